@@ -1,0 +1,301 @@
+#include "app/driver/script_driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/driver/json_text.h"
+#include "platform/real/sqlite_store.h"
+#include "ui/Toast.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr double frame_seconds = 1.0 / 60.0;
+
+std::string number_text(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+std::string number_text(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+// Splits "command rest of the line".
+std::pair<std::string, std::string> split_first(const std::string& line) {
+    const auto space = line.find(' ');
+    if (space == std::string::npos) return {line, {}};
+    return {line.substr(0, space), line.substr(space + 1)};
+}
+
+template <typename T>
+bool parse_int(const std::string& text, T& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, out);
+    return error == std::errc() && end == last && first != last;
+}
+
+bool parse_seconds(const std::string& text, double& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() && std::isfinite(out) &&
+           out >= 0;
+}
+
+std::string value_text(const std::optional<platform::stored_value>& value) {
+    if (!value) return "(absent)";
+    if (const auto* i = std::get_if<std::int32_t>(&*value)) return std::to_string(*i);
+    return json_quote(std::get<std::string>(*value));
+}
+
+}  // namespace
+
+script_driver::script_driver(options opts, std::ostream& out) : opts_(std::move(opts)), out_(out) {}
+
+script_driver::~script_driver() { stop_app(); }
+
+bool script_driver::start_app() {
+    if (!world_) world_ = std::make_unique<platform::fake_platform>(opts_.seed);
+    platform::persistence* backing = &memory_;
+    if (opts_.store_file) {
+        platform::result outcome;
+        file_store_ = platform::sqlite_store::open(*opts_.store_file, outcome);
+        if (!file_store_) {
+            out_ << "error: " << outcome.error << '\n';
+            return false;
+        }
+        backing = file_store_.get();
+    }
+    runtime_ = std::make_unique<game_runtime>(world_->os, *backing);
+    if (auto r = runtime_->open(); !r) {
+        out_ << "error: " << r.error << '\n';
+        return false;
+    }
+    frame_ = 0;
+    return true;
+}
+
+void script_driver::stop_app() {
+    runtime_.reset();
+    file_store_.reset();
+}
+
+void script_driver::run_frames(long frames) {
+    for (long i = 0; i < frames; ++i) {
+        ++frame_;
+        world_->clock.advance(frame_seconds);
+        runtime_->frame(static_cast<double>(frame_) / 60.0);
+    }
+}
+
+bool script_driver::fail(const std::string& message) {
+    out_ << "error: " << message << '\n';
+    return false;
+}
+
+void script_driver::refuse(const std::string& message) { out_ << "refused: " << message << '\n'; }
+
+int script_driver::run(std::istream& in) {
+    if (!start_app()) return 1;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        line = line.substr(first);
+        if (!execute(line)) return 2;
+        if (const std::string e = world_->random.take_error(); !e.empty()) {
+            out_ << "error: line " << number << ": " << e << '\n';
+            return 2;
+        }
+        // Between commands is between frames: loads asked for take effect and
+        // what changed is saved.
+        runtime_->host().apply_pending_load();
+        runtime_->store().commit();
+        out_.flush();
+    }
+    return 0;
+}
+
+bool script_driver::execute(const std::string& line) {
+    const auto [command, rest] = split_first(line);
+    engine::screen* screen = runtime_->host().current();
+    statestore& store = runtime_->store();
+
+    if (command == "minute") {
+        std::int64_t minute = 0;
+        if (!parse_int(rest, minute)) return fail("minute needs a whole number: " + line);
+        world_->http.answer(200, rest);
+    } else if (command == "respond") {
+        const auto [status_text, body] = split_first(rest);
+        int status = 0;
+        if (!parse_int(status_text, status) || status < 100 || status > 999) {
+            return fail("respond needs a status code and a text: " + line);
+        }
+        world_->http.answer(status, unescape_script_text(body));
+    } else if (command == "offline") {
+        if (!rest.empty()) return fail("offline takes no argument");
+        world_->http.go_offline();
+    } else if (command == "draws") {
+        std::istringstream values(rest);
+        std::string token;
+        bool any = false;
+        while (values >> token) {
+            std::int32_t value = 0;
+            if (!parse_int(token, value)) return fail("draws needs whole numbers: " + line);
+            world_->random.queue(value);
+            any = true;
+        }
+        if (!any) return fail("draws needs at least one value");
+    } else if (command == "open") {
+        if (rest.empty()) return fail("open needs a screen name");
+        if (!runtime_->host().has_screen(rest)) {
+            refuse("there is no screen named " + json_quote(rest));
+        } else {
+            runtime_->open_screen(rest);
+        }
+    } else if (command == "run") {
+        double seconds = 0;
+        if (!parse_seconds(rest, seconds)) return fail("run needs a number of seconds: " + line);
+        run_frames(std::lround(seconds * 60.0));
+    } else if (command == "frames") {
+        long frames = 0;
+        if (!parse_int(rest, frames) || frames < 0) return fail("frames needs a whole number: " + line);
+        run_frames(frames);
+    } else if (command == "press") {
+        if (rest.empty()) return fail("press needs a widget name");
+        engine::widget* w = screen != nullptr ? screen->find(rest) : nullptr;
+        if (w == nullptr || w->kind() != engine::widget_kind::button) {
+            refuse("there is no button " + json_quote(rest));
+        } else if (!w->visible()) {
+            refuse(json_quote(rest) + " is hidden");
+        } else if (!w->interactable()) {
+            refuse(json_quote(rest) + " is not interactable");
+        } else {
+            w->press();
+        }
+    } else if (command == "call") {
+        const auto [action, argument] = split_first(rest);
+        if (action.empty() || action.find('.') == std::string::npos) return fail("call needs CLASS.METHOD: " + line);
+        if (screen == nullptr || !screen->call(action, argument)) refuse("there is no action " + action + " here");
+    } else if (command == "type" || command == "choose") {
+        const auto [name, text] = split_first(rest);
+        if (name.empty()) return fail(command + " needs a widget name");
+        const auto wanted = command == "type" ? engine::widget_kind::input_field : engine::widget_kind::dropdown;
+        engine::widget* w = screen != nullptr ? screen->find(name) : nullptr;
+        if (w == nullptr || w->kind() != wanted) {
+            refuse(std::string("there is no ") + (command == "type" ? "input field " : "dropdown ") + json_quote(name));
+        } else if (command == "type") {
+            w->set_text(text);
+        } else {
+            const auto& options = w->options();
+            const auto it = std::find(options.begin(), options.end(), text);
+            if (it == options.end()) {
+                refuse(json_quote(name) + " has no option " + json_quote(text));
+            } else {
+                w->select(static_cast<int>(it - options.begin()));
+            }
+        }
+    } else if (command == "set") {
+        const auto [key, value_text_] = split_first(rest);
+        std::int32_t value = 0;
+        if (key.empty() || !parse_int(value_text_, value)) return fail("set needs a key and a 32-bit integer: " + line);
+        store.setInt(key, value);
+    } else if (command == "sets") {
+        const auto [key, text] = split_first(rest);
+        if (key.empty()) return fail("sets needs a key");
+        store.setString(key, text);
+    } else if (command == "get") {
+        std::istringstream keys(rest);
+        std::string key;
+        bool any = false;
+        while (keys >> key) {
+            out_ << key << " = " << value_text(store.find(key)) << '\n';
+            any = true;
+        }
+        if (!any) return fail("get needs at least one key");
+    } else if (command == "keys") {
+        for (const auto& key : store.sorted_keys()) out_ << key << " = " << value_text(store.find(key)) << '\n';
+    } else if (command == "widget") {
+        if (rest.empty()) return fail("widget needs a name");
+        print_widget(rest);
+    } else if (command == "toast") {
+        const Toast* t = Toast::Instance;
+        if (t == nullptr || !t->isToasting()) {
+            out_ << "toast: none\n";
+        } else {
+            out_ << "toast: " << json_quote(t->text()) << ' ' << number_text(t->duration()) << "s\n";
+        }
+    } else if (command == "notifications") {
+        const auto& sent = world_->notifications.sent_notifications();
+        for (; notifications_seen_ < sent.size(); ++notifications_seen_) {
+            const auto& [n, sent_at] = sent[notifications_seen_];
+            const std::int64_t minutes = (n.fire_time - sent_at) / 60;
+            out_ << "notification: " << json_quote(n.title) << ' ' << json_quote(n.text) << " +" << minutes << ' '
+                 << n.small_icon << ' ' << n.large_icon << ' ' << n.channel_id << '\n';
+        }
+    } else if (command == "log") {
+        for (const auto& l : world_->log.take()) {
+            out_ << (l.level == platform::log_level::warning ? "log warning: " : "log: ") << json_escape(l.text)
+                 << '\n';
+        }
+    } else if (command == "links") {
+        const auto& links = world_->browser.links();
+        for (; links_seen_ < links.size(); ++links_seen_) out_ << "link: " << links[links_seen_] << '\n';
+    } else if (command == "audio") {
+        for (const auto& s : world_->audio.sources()) {
+            out_ << "audio: " << json_quote(s.name) << ' ' << platform::to_string(s.state) << '\n';
+        }
+    } else if (command == "screen") {
+        out_ << "screen: " << (screen != nullptr ? screen->name() : std::string("none")) << '\n';
+    } else if (command == "restart") {
+        if (!rest.empty()) return fail("restart takes no argument");
+        stop_app();
+        if (!start_app()) return false;
+    } else {
+        return fail("unknown command: " + line);
+    }
+    return true;
+}
+
+void script_driver::print_widget(const std::string& name) {
+    const engine::screen* screen = runtime_->host().current();
+    const engine::widget* w = screen != nullptr ? screen->find_any(name) : nullptr;
+    if (w == nullptr) {
+        out_ << name << ": none\n";
+        return;
+    }
+    using engine::widget_kind;
+    const widget_kind kind = w->kind();
+    std::ostringstream line;
+    line << name << ": " << engine::to_string(kind);
+    if (kind == widget_kind::label || kind == widget_kind::button || kind == widget_kind::input_field) {
+        line << " text=" << json_quote(w->text());
+    }
+    if (kind == widget_kind::dropdown) line << " selected=" << json_quote(w->selected_text());
+    if (kind == widget_kind::image || kind == widget_kind::sprite) line << " picture=" << json_quote(w->picture());
+    line << " visible=" << (w->visible() ? 1 : 0);
+    if (w->removed()) line << " removed=1";
+    if (kind == widget_kind::button || kind == widget_kind::input_field || kind == widget_kind::dropdown) {
+        line << " interactable=" << (w->interactable() ? 1 : 0);
+    }
+    if (kind == widget_kind::image || kind == widget_kind::sprite || kind == widget_kind::label) {
+        line << " alpha=" << number_text(w->alpha());
+    }
+    line << " scale=" << number_text(w->scale());
+    line << " x=" << number_text(w->position().x) << " y=" << number_text(w->position().y);
+    for (const auto& [parameter, value] : w->parameters()) line << " param " << parameter << '=' << (value ? 1 : 0);
+    out_ << line.str() << '\n';
+}
+
+}  // namespace durnhollow

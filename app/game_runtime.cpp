@@ -1,0 +1,35 @@
+#include "app/game_runtime.h"
+
+#include "screens/screencatalog.h"
+
+namespace durnhollow {
+
+game_runtime::game_runtime(platform::services& os, platform::persistence& backing)
+    : os_(os), store_(&backing), host_(os.http, os.log), context_{store_, host_, os_} {
+    register_screens(host_, context_);
+}
+
+game_runtime::~game_runtime() {
+    // Whatever the last frame changed still reaches the disk.
+    if (store_.has_changes()) store_.commit();
+}
+
+platform::result game_runtime::open() { return store_.load(); }
+
+bool game_runtime::open_screen(const std::string& name) {
+    host_.load_screen(name);
+    return host_.apply_pending_load();
+}
+
+void game_runtime::frame(double now) {
+    host_.apply_pending_load();
+    host_.frame(now);
+    const bool was_saving = last_commit_.ok;
+    last_commit_ = store_.commit();
+    // Said once when saving starts failing and once when it works again.
+    if (was_saving && !last_commit_) os_.log.warning("The game could not be saved: " + last_commit_.error);
+    if (!was_saving && last_commit_) os_.log.warning("The game is saved again");
+    os_.notifications.poll(os_.clock.unix_seconds());
+}
+
+}  // namespace durnhollow

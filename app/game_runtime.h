@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+
+#include "engine/host.h"
+#include "platform/persistence.h"
+#include "platform/result.h"
+#include "platform/services.h"
+#include "state/game.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+// One run of the app: the store, the engine with every screen registered and
+// the game context, over whatever platform it is given (the real one in the
+// window, fakes in the driver and the tests).
+class game_runtime {
+public:
+    game_runtime(platform::services& os, platform::persistence& backing);
+    ~game_runtime();
+    game_runtime(const game_runtime&) = delete;
+    game_runtime& operator=(const game_runtime&) = delete;
+
+    // Reads the store. On failure the game must not start: the store file is
+    // left as it is and the error says what is wrong and where.
+    platform::result open();
+
+    // Loads a screen by name right away (between frames).
+    bool open_screen(const std::string& name);
+
+    // One frame at `now` seconds since the app started: engine steps, then
+    // the store's commit and the notifications that fell due.
+    void frame(double now);
+
+    // The last commit's outcome; a failure is retried every frame.
+    const platform::result& last_commit() const { return last_commit_; }
+
+    engine::host& host() { return host_; }
+    statestore& store() { return store_; }
+    game& context() { return context_; }
+
+private:
+    platform::services& os_;
+    statestore store_;
+    engine::host host_;
+    game context_;
+    platform::result last_commit_;
+};
+
+}  // namespace durnhollow

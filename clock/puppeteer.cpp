@@ -1,0 +1,136 @@
+#include "clock/puppeteer.h"
+
+#include <charconv>
+
+#include "clock/timebody.h"
+#include "state/newgame.h"
+#include "state/statestore.h"
+#include "ui/tutorial.h"
+
+namespace durnhollow {
+
+namespace {
+
+void show(engine::widget* w, bool visible) {
+    if (w != nullptr) w->set_active(visible);
+}
+
+void write(engine::widget* w, const std::string& text) {
+    if (w != nullptr) w->set_text(text);
+}
+
+std::string seconds_text(double seconds) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+}  // namespace
+
+puppeteer::puppeteer(game& g, engine::screen& screen)
+    : loading(screen.find("loading")),
+      Date(screen.find("Date")),
+      foodcounter(screen.find("foodcounter")),
+      woodcounter(screen.find("woodcounter")),
+      steelcounter(screen.find("steelcounter")),
+      prismcounter(screen.find("prismcounter")),
+      manpowercounter(screen.find("manpowercounter")),
+      stabilitycounter(screen.find("stabilitycounter")),
+      daycounter(screen.find("daycounter")),
+      titans{screen.find("titannorth"), screen.find("titaneast"), screen.find("titansouth"), screen.find("titanwest")},
+      explosions{screen.find("northexplosion"), screen.find("eastexplosion"), screen.find("southexplosion"),
+                 screen.find("westexplosion")},
+      arrows{screen.find("arrow1"), screen.find("arrow2"), screen.find("arrow3"), screen.find("arrow4")},
+      notification(screen.find("notification")),
+      mapskin(screen.find("mapskin")),
+      mapskinbottom(screen.find("mapskinbottom")),
+      g_(g),
+      screen_(screen),
+      tick_(g, *this) {}
+
+void puppeteer::start() {
+    statestore& s = g_.store;
+    const std::string& name = screen_.name();
+    if (name == "SampleScene 1") {
+        for (auto* arrow : arrows) show(arrow, false);
+        show(notification, false);
+    }
+    if (name == "Economy") show(arrows[0], false);
+    if (name == "Decisions") s.addInt("tutorialstep", -1);
+    if (s.getInt("firstboot") == 1) show(loading, false);
+    screen_.start(GetRequest(g_.os.settings.time_endpoint));
+    if (s.getInt("firstboot") == 0 && s.getInt("firstbootwithinternet") == 0) {
+        show(loading, true);
+        screen_.start(startgame(*this));
+    } else if (s.getInt("firstboot") == 1) {
+        g_.os.log.info("normal boot");
+    }
+    for (auto* titan : titans) show(titan, false);
+    for (auto* explosion : explosions) show(explosion, false);
+    if (is_new_game(s)) set_up_new_game(s, g_.os.random);
+    refresh_counters();
+    refresh_stability();
+    screen_.start(onCoroutine());
+    write(Date, "loading...");
+    if (s.getInt("christmasmap2020") == 1) {
+        if (mapskin != nullptr) mapskin->set_picture("christmasmap2020");
+        if (mapskinbottom != nullptr) mapskinbottom->set_picture("christmasmap2020bottom");
+    }
+    g_.os.log.info("KROOK" + std::to_string(s.getInt("tutorialstep")));
+    if (s.getInt("tutorialstep") <= 8) screen_.start(startgame(*this));
+}
+
+void puppeteer::update(float /*seconds*/) {
+    // The map, walls and titans are drawn from the store by the main screen
+    // display; the resource bar follows the tick.
+}
+
+engine::sequence puppeteer::GetRequest(std::string uri) {
+    const platform::http_response response = co_await engine::http_get{uri, {}};
+    const std::size_t slash = uri.find_last_of('/');
+    const std::string prefix = slash == std::string::npos ? uri : uri.substr(slash + 1);
+    if (!response.received) {
+        show(loading, true);
+        g_.os.log.info(prefix + ": Error: " + response.error);
+        co_return;
+    }
+    g_.os.log.info(prefix + ":\nReceived: " + response.body);
+    const auto minute = response.body_over_cap ? std::nullopt : parse_time_body(response.body);
+    if (!minute) {
+        g_.os.log.info(prefix + ": Error: the answer is not a minute count");
+        co_return;
+    }
+    g_.store.setInt("epochminutes", *minute);
+    show(loading, false);
+    g_.store.setInt("firstbootwithinternet", 1);
+}
+
+engine::sequence puppeteer::onCoroutine() {
+    bool first = true;
+    for (;;) {
+        if (!first) tick_.body();
+        first = false;
+        if (!continueCoroutine) co_return;
+        g_.os.log.info("OnCoroutine: " + seconds_text(g_.host.now()));
+        screen_.start(GetRequest(g_.os.settings.time_endpoint));
+        co_await engine::wait_seconds{1.0};
+    }
+}
+
+void puppeteer::show_date(std::int32_t epochminutes) { write(Date, std::to_string(epochminutes)); }
+
+void puppeteer::refresh_counters() {
+    const statestore& s = g_.store;
+    write(foodcounter, std::to_string(s.getInt("food")));
+    write(woodcounter, std::to_string(s.getInt("wood")));
+    write(steelcounter, std::to_string(s.getInt("steel")));
+    write(prismcounter, std::to_string(s.getInt("prism")));
+    write(manpowercounter, std::to_string(s.getInt("manpower")) + "\nmanpower");
+    write(daycounter, "Day " + std::to_string(s.getInt("day")));
+}
+
+void puppeteer::refresh_stability() {
+    write(stabilitycounter, std::to_string(g_.store.getInt("stabilityextended")) + "%\nstability");
+}
+
+}  // namespace durnhollow

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace durnhollow {
+
+// Reads the time endpoint's answer: a decimal 32-bit signed integer, with
+// white space around it and an optional leading sign allowed. Anything else
+// (empty, other characters, out of range) is not a minute.
+std::optional<std::int32_t> parse_time_body(std::string_view body);
+
+}  // namespace durnhollow

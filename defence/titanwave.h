@@ -1,0 +1,10 @@
+#pragma once
+#include "clock/tickpass.h"
+#include "state/game.h"
+
+namespace durnhollow {
+
+// Schedules, announces and fights the current titan wave.
+void titanwave(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

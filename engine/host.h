@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/scheduler.h"
+#include "engine/screen.h"
+#include "platform/http_client.h"
+#include "platform/log.h"
+
+namespace engine {
+
+// Runs the frames: owns the current screen, the screens it can load, the
+// objects kept across screens and the timeline every sequence waits on.
+class host {
+public:
+    using screen_builder = std::function<void(screen&)>;
+
+    host(platform::http_client& http, platform::log& log);
+    ~host();
+    host(const host&) = delete;
+    host& operator=(const host&) = delete;
+
+    void register_screen(const std::string& name, screen_builder builder);
+    bool has_screen(const std::string& name) const;
+    std::vector<std::string> screen_names() const;
+
+    // Asks for a screen; it replaces the current one at the next safe point
+    // (between frames), so that nothing running is destroyed under itself.
+    void load_screen(const std::string& name);
+    // Carries out a pending load now. Call only between frames.
+    bool apply_pending_load();
+    screen* current() const { return current_.get(); }
+
+    // Objects kept across screen changes, found by tag.
+    component& keep(const std::string& tag, std::unique_ptr<component> object);
+    component* find_kept(const std::string& tag) const;
+
+    // Input: a press made while drawing is carried out at the next frame.
+    void queue_press(const std::string& widget_name);
+
+    // One frame at the given time (seconds since the app started): input,
+    // finished requests, due waits, frame steps, animations.
+    void frame(double now);
+    double now() const { return timeline_.now(); }
+    // True while a tween or slide is moving: the window keeps drawing.
+    bool animating() const { return animating_; }
+
+    scheduler& timeline() { return timeline_; }
+
+private:
+    platform::log& log_;
+    scheduler timeline_;
+    std::map<std::string, screen_builder> builders_;
+    std::unique_ptr<screen> current_;
+    std::optional<std::string> pending_;
+    std::vector<std::pair<std::string, std::unique_ptr<component>>> kept_;
+    std::vector<std::string> presses_;
+    bool animating_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// A wait resumed this much later than its deadline counts from the frame that
+// resumed it: after a stall the timeline moves on instead of catching up.
+constexpr double max_lag_seconds = 0.25;
+// Frame times are sums of fractions; forgive the rounding.
+constexpr double epsilon = 1e-9;
+}  // namespace
+
+void wait_seconds::await_suspend(sequence::handle_type h) {
+    auto& p = h.promise();
+    p.owner->wait_until(h, p.time_base + seconds);
+}
+
+void http_get::await_suspend(sequence::handle_type h) { h.promise().owner->wait_for_request(h, *this); }
+
+scheduler::~scheduler() {
+    for (const auto& r : requests_) http_.cancel(r.id);
+}
+
+void scheduler::wait_until(sequence::handle_type h, double deadline) {
+    timers_.push_back({deadline, next_order_++, h, h.promise().alive});
+}
+
+void scheduler::wait_for_request(sequence::handle_type h, http_get& awaiter) {
+    const auto id = http_.start_get(awaiter.url);
+    requests_.push_back({id, h, h.promise().alive, &awaiter});
+}
+
+void scheduler::resume_finished_requests() {
+    finished_.clear();
+    http_.poll(finished_);
+    for (auto& response : finished_) {
+        const auto it = std::find_if(requests_.begin(), requests_.end(),
+                                     [&](const request& r) { return r.id == response.id; });
+        if (it == requests_.end()) continue;
+        const request r = *it;
+        requests_.erase(it);
+        if (r.alive.expired()) continue;
+        r.awaiter->response = std::move(response);
+        r.handle.promise().time_base = now_;
+        r.handle.resume();
+    }
+    // Requests of sequences that died meanwhile: nobody wants their answer.
+    std::erase_if(requests_, [&](const request& r) {
+        if (!r.alive.expired()) return false;
+        http_.cancel(r.id);
+        return true;
+    });
+}
+
+void scheduler::resume_due_timers() {
+    std::vector<timer> due;
+    std::erase_if(timers_, [&](const timer& t) {
+        if (t.alive.expired()) return true;
+        if (t.deadline > now_ + epsilon) return false;
+        due.push_back(t);
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](const timer& a, const timer& b) {
+        return a.deadline != b.deadline ? a.deadline < b.deadline : a.order < b.order;
+    });
+    for (const auto& t : due) {
+        // An earlier resume this frame may have destroyed it.
+        if (t.alive.expired()) continue;
+        t.handle.promise().time_base = now_ - t.deadline > max_lag_seconds ? now_ : t.deadline;
+        t.handle.resume();
+    }
+}
+
+}  // namespace engine

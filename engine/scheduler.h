@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/sequence.h"
+#include "platform/http_client.h"
+
+namespace engine {
+
+// Resumes waiting sequences: those whose request has ended and those whose
+// wait has run out. Entries of destroyed sequences are dropped unseen.
+class scheduler {
+public:
+    explicit scheduler(platform::http_client& http) : http_(http) {}
+    ~scheduler();
+    scheduler(const scheduler&) = delete;
+    scheduler& operator=(const scheduler&) = delete;
+
+    double now() const { return now_; }
+    void set_now(double now) { now_ = now; }
+
+    void wait_until(sequence::handle_type h, double deadline);
+    void wait_for_request(sequence::handle_type h, http_get& awaiter);
+
+    // Frame step: resume the sequences whose requests have ended.
+    void resume_finished_requests();
+    // Frame step: resume the sequences whose waits have run out.
+    void resume_due_timers();
+
+    std::size_t pending_timers() const { return timers_.size(); }
+    std::size_t pending_requests() const { return requests_.size(); }
+
+private:
+    struct timer {
+        double deadline;
+        std::uint64_t order;  // ties resume in the order the waits began
+        sequence::handle_type handle;
+        std::weak_ptr<char> alive;
+    };
+    struct request {
+        platform::request_id id;
+        sequence::handle_type handle;
+        std::weak_ptr<char> alive;
+        http_get* awaiter;
+    };
+
+    platform::http_client& http_;
+    double now_ = 0.0;
+    std::uint64_t next_order_ = 0;
+    std::vector<timer> timers_;
+    std::vector<request> requests_;
+    std::vector<platform::http_response> finished_;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/screen.h"
+
+#include <algorithm>
+
+#include "engine/scheduler.h"
+
+namespace engine {
+
+screen::screen(std::string name, scheduler& timeline) : name_(std::move(name)), timeline_(timeline) {}
+
+screen::~screen() {
+    // Sequences first: they may point at components and widgets.
+    sequences_.clear();
+    tweens_.clear();
+    components_.clear();
+}
+
+widget& screen::add(const std::string& name, widget_kind kind, rect frame, widget* parent) {
+    auto owned = std::make_unique<widget>(name, kind, frame, &revision_);
+    widget& ref = *owned;
+    ref.set_parent(parent);
+    widgets_.push_back(std::move(owned));
+    by_name_[name] = &ref;
+    ++revision_;
+    return ref;
+}
+
+widget* screen::find(const std::string& name) const {
+    widget* w = find_any(name);
+    return w != nullptr && !w->removed() ? w : nullptr;
+}
+
+widget* screen::find_any(const std::string& name) const {
+    const auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second;
+}
+
+void screen::start_components() {
+    // A start step may attach further components; index, do not iterate.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->start();
+}
+
+void screen::update_components(float seconds) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i]->removed()) components_[i]->update(seconds);
+    }
+    std::erase_if(components_, [](const auto& c) { return c->removed(); });
+}
+
+void screen::register_action(const std::string& qualified_name, action act) {
+    actions_[qualified_name] = std::move(act);
+}
+
+bool screen::has_action(const std::string& qualified_name) const { return actions_.contains(qualified_name); }
+
+bool screen::call(const std::string& qualified_name, const std::string& argument) {
+    const auto it = actions_.find(qualified_name);
+    if (it == actions_.end()) return false;
+    // Copy: the action may register others.
+    const action act = it->second;
+    act(argument);
+    return true;
+}
+
+void screen::bind(widget& button, const std::string& qualified_name, std::string argument) {
+    button.set_on_press([this, qualified_name, argument = std::move(argument)] { call(qualified_name, argument); });
+}
+
+void screen::start(sequence s) {
+    if (!s.valid()) return;
+    auto handle = s.handle();
+    sequences_.push_back(std::move(s));
+    std::erase_if(sequences_, [&](const sequence& q) { return q.done() && q.handle() != handle; });
+    handle.promise().owner = &timeline_;
+    handle.promise().time_base = timeline_.now();
+    handle.resume();
+}
+
+std::size_t screen::running_sequences() const {
+    return static_cast<std::size_t>(
+        std::count_if(sequences_.begin(), sequences_.end(), [](const sequence& s) { return !s.done(); }));
+}
+
+void screen::tween_scale(widget& target, float to_scale, float seconds, easing kind, float delay) {
+    tweens_.emplace_back(target, to_scale, seconds, kind, delay);
+}
+
+bool screen::advance_animations(float seconds) {
+    bool moving = false;
+    for (auto& w : widgets_) moving = w->advance_animation(seconds) || moving;
+    std::erase_if(tweens_, [&](tween& t) { return !t.advance(seconds); });
+    return moving || !tweens_.empty();
+}
+
+}  // namespace engine

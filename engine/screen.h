@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/easing.h"
+#include "engine/sequence.h"
+#include "engine/tween.h"
+#include "engine/widget.h"
+
+namespace engine {
+
+class scheduler;
+
+// A loaded screen: its widgets, its components, the sequences and tweens it
+// started. Destroying the screen ends all of them.
+class screen {
+public:
+    using action = std::function<void(const std::string& argument)>;
+
+    screen(std::string name, scheduler& timeline);
+    ~screen();
+    screen(const screen&) = delete;
+    screen& operator=(const screen&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // Layout.
+    widget& add(const std::string& name, widget_kind kind, rect frame, widget* parent = nullptr);
+    // Null when the screen has no such widget, or it was removed.
+    widget* find(const std::string& name) const;
+    // Also removed ones; for the driver's inspection.
+    widget* find_any(const std::string& name) const;
+    const std::vector<std::unique_ptr<widget>>& widgets() const { return widgets_; }
+
+    // Components, in the order their steps run.
+    template <typename T, typename... Args>
+    T& attach(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        components_.push_back(std::move(owned));
+        return ref;
+    }
+    void start_components();
+    void update_components(float seconds);
+
+    // Handler actions, by "class.method", and buttons bound to them.
+    void register_action(const std::string& qualified_name, action act);
+    bool has_action(const std::string& qualified_name) const;
+    bool call(const std::string& qualified_name, const std::string& argument);
+    void bind(widget& button, const std::string& qualified_name, std::string argument = {});
+
+    // Timed sequences owned by this screen.
+    void start(sequence s);
+    std::size_t running_sequences() const;
+
+    // Tweens owned by this screen.
+    void tween_scale(widget& target, float to_scale, float seconds, easing kind, float delay = 0.0f);
+    // Advances tweens and slide animations; true while anything still moves.
+    bool advance_animations(float seconds);
+
+    // Bumped by every visible change of any widget.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    std::string name_;
+    scheduler& timeline_;
+    std::uint64_t revision_ = 0;
+    std::vector<std::unique_ptr<widget>> widgets_;
+    std::unordered_map<std::string, widget*> by_name_;
+    std::vector<std::unique_ptr<component>> components_;
+    std::map<std::string, action> actions_;
+    std::vector<sequence> sequences_;
+    std::vector<tween> tweens_;
+};
+
+}  // namespace engine

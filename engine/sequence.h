@@ -1,0 +1,115 @@
+#pragma once
+#include <coroutine>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/http_client.h"
+
+namespace engine {
+
+class scheduler;
+
+// A timed sequence: a coroutine that runs on the main thread and waits for
+// seconds or for a request between its steps. It is started by a screen (or
+// awaited by another sequence) and dies with its owner.
+class sequence {
+public:
+    struct promise_type {
+        // Expires with the coroutine frame, so that waits of a destroyed
+        // sequence are dropped instead of resumed.
+        std::shared_ptr<char> alive = std::make_shared<char>('s');
+        scheduler* owner = nullptr;
+        // The moment the sequence's own timeline stands at: waits are counted
+        // from here, not from the frame that happened to resume it.
+        double time_base = 0.0;
+        std::coroutine_handle<> continuation;
+
+        sequence get_return_object() {
+            return sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        auto final_suspend() noexcept {
+            struct final_awaiter {
+                bool await_ready() noexcept { return false; }
+                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                    if (auto next = h.promise().continuation) return next;
+                    return std::noop_coroutine();
+                }
+                void await_resume() noexcept {}
+            };
+            return final_awaiter{};
+        }
+        void return_void() {}
+        // A fault in a sequence is a bug: let it reach whoever resumed it.
+        void unhandled_exception() { throw; }
+    };
+    using handle_type = std::coroutine_handle<promise_type>;
+
+    sequence() = default;
+    explicit sequence(handle_type handle) : handle_(handle) {}
+    sequence(sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    sequence& operator=(sequence&& other) noexcept {
+        if (this != &other) {
+            reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    sequence(const sequence&) = delete;
+    sequence& operator=(const sequence&) = delete;
+    ~sequence() { reset(); }
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    bool done() const { return !handle_ || handle_.done(); }
+    handle_type handle() const { return handle_; }
+
+    // Awaiting a sequence runs it to its end inside the awaiting one.
+    auto operator co_await() && {
+        struct child_awaiter {
+            sequence child;
+            handle_type parent;
+            bool await_ready() const noexcept { return child.done(); }
+            std::coroutine_handle<> await_suspend(handle_type awaiting) noexcept {
+                parent = awaiting;
+                auto& p = child.handle_.promise();
+                p.owner = awaiting.promise().owner;
+                p.time_base = awaiting.promise().time_base;
+                p.continuation = awaiting;
+                return child.handle_;
+            }
+            void await_resume() noexcept {
+                if (parent && child.valid()) parent.promise().time_base = child.handle_.promise().time_base;
+            }
+        };
+        return child_awaiter{std::move(*this), {}};
+    }
+
+private:
+    void reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    handle_type handle_;
+};
+
+// co_await wait_seconds{1.0}: resume once that much time has passed on the
+// sequence's own timeline.
+struct wait_seconds {
+    double seconds = 0.0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(sequence::handle_type h);
+    void await_resume() const noexcept {}
+};
+
+// co_await http_get{url}: start one GET and resume when it has ended, with
+// its response (or its network failure).
+struct http_get {
+    std::string url;
+    platform::http_response response;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(sequence::handle_type h);
+    platform::http_response await_resume() { return std::move(response); }
+};
+
+}  // namespace engine

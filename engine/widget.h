@@ -1,0 +1,133 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+enum class widget_kind { label, input_field, dropdown, button, image, sprite, object };
+
+const char* to_string(widget_kind kind);
+
+// How a widget looks; set by the screen's layout, not by the rules.
+struct widget_style {
+    float font_size = 28.0f;
+    color text_color{1.0f, 1.0f, 1.0f, 1.0f};
+    text_align align = text_align::center;
+    bool wrap = true;
+    // Buttons, fields and dropdowns draw a plate of this colour behind them.
+    color plate{0.16f, 0.14f, 0.12f, 0.92f};
+};
+
+// Two poses of a widget, picked by one boolean parameter of its animator:
+// the widget glides to the offset of the pose whose value the parameter has.
+struct slide_animation {
+    std::string parameter;
+    vec2 offset_when_false;
+    vec2 offset_when_true;
+    float seconds = 0.25f;
+};
+
+// One element of a screen. Everything the rules may change is here; the
+// renderer reads it, the driver prints it.
+class widget {
+public:
+    widget(std::string name, widget_kind kind, rect frame, std::uint64_t* revision);
+
+    const std::string& name() const { return name_; }
+    widget_kind kind() const { return kind_; }
+
+    // Layout (canvas units). The anchor is the frame's centre; position() is
+    // an offset from it with y pointing up, as the screen designs give it.
+    const rect& frame() const { return frame_; }
+    void set_frame(rect frame);
+    vec2 position() const { return position_; }
+    void set_position(vec2 offset);
+    // Where the widget stands now on the canvas, parents and slides included.
+    rect placed_frame() const;
+
+    widget* parent() const { return parent_; }
+    void set_parent(widget* parent) { parent_ = parent; }
+
+    // Shown or hidden (the screen object's active flag).
+    bool active() const { return active_; }
+    void set_active(bool active);
+    // Active and every parent active, and not removed.
+    bool visible() const;
+
+    bool removed() const { return removed_; }
+    void remove();
+
+    const std::string& text() const { return text_; }
+    void set_text(const std::string& text);
+
+    bool interactable() const { return interactable_; }
+    void set_interactable(bool interactable);
+
+    color tint() const { return tint_; }
+    void set_color(color c);
+    float alpha() const { return tint_.a; }
+    void set_alpha(float alpha);
+
+    float scale() const { return scale_; }
+    void set_scale(float scale);
+
+    // Picture name of an image or sprite, resolved by the renderer.
+    const std::string& picture() const { return picture_; }
+    void set_picture(const std::string& picture);
+
+    // Dropdowns.
+    const std::vector<std::string>& options() const { return options_; }
+    void set_options(std::vector<std::string> options);
+    int selected_index() const { return selected_; }
+    void select(int index);
+    std::string selected_text() const;
+
+    // Animator parameters.
+    bool get_bool(const std::string& parameter) const;
+    void set_bool(const std::string& parameter, bool value);
+    const std::map<std::string, bool>& parameters() const { return parameters_; }
+    void set_slide(slide_animation slide);
+    const slide_animation* slide() const { return has_slide_ ? &slide_ : nullptr; }
+    // Advances the slide towards its target pose; true while still moving.
+    bool advance_animation(float seconds);
+
+    widget_style& style() { return style_; }
+    const widget_style& style() const { return style_; }
+
+    // Buttons: what pressing calls.
+    void set_on_press(std::function<void()> on_press) { on_press_ = std::move(on_press); }
+    bool pressable() const;
+    void press() const;
+
+private:
+    void touch() { ++*revision_; }
+
+    std::string name_;
+    widget_kind kind_;
+    rect frame_;
+    std::uint64_t* revision_;
+    vec2 position_;
+    widget* parent_ = nullptr;
+    bool active_ = true;
+    bool removed_ = false;
+    std::string text_;
+    bool interactable_ = true;
+    color tint_{1.0f, 1.0f, 1.0f, 1.0f};
+    float scale_ = 1.0f;
+    std::string picture_;
+    std::vector<std::string> options_;
+    int selected_ = -1;
+    std::map<std::string, bool> parameters_;
+    bool has_slide_ = false;
+    slide_animation slide_;
+    float slide_progress_ = 0.0f;  // 0 at the false pose, 1 at the true pose
+    widget_style style_;
+    std::function<void()> on_press_;
+};
+
+}  // namespace engine

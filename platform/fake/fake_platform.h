@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/fake/recording_audio.h"
+#include "platform/fake/recording_browser.h"
+#include "platform/fake/recording_log.h"
+#include "platform/fake/recording_notifications.h"
+#include "platform/fake/scripted_http.h"
+#include "platform/fake/scripted_random.h"
+#include "platform/fake/virtual_device_clock.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+
+namespace platform {
+
+// The whole outside world, faked: what tests and the driver run the game on.
+struct fake_platform {
+    explicit fake_platform(std::uint32_t seed = 1) : random(seed) {}
+    fake_platform(const fake_platform&) = delete;
+    fake_platform& operator=(const fake_platform&) = delete;
+
+    recording_log log;
+    scripted_http http;
+    recording_audio audio;
+    virtual_device_clock clock;
+    recording_notifications notifications{clock};
+    recording_browser browser;
+    scripted_random random;
+    platform::settings settings;
+    services os{log, http, audio, notifications, browser, random, clock, settings};
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/fake/memory_persistence.h"
+
+namespace platform {
+
+result memory_persistence::load(std::vector<stored_entry>& out) {
+    out.clear();
+    for (const auto& [key, value] : values_) out.push_back({key, value});
+    return result::success();
+}
+
+result memory_persistence::commit(const change_set& changes) {
+    if (failing_) return result::failure("no space left on device");
+    if (changes.empty()) return result::success();
+    ++commits_;
+    if (changes.clear_all) values_.clear();
+    for (const auto& key : changes.deletes) values_.erase(key);
+    for (const auto& e : changes.writes) values_[e.key] = e.value;
+    return result::success();
+}
+
+}  // namespace platform

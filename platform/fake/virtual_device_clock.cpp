@@ -1,0 +1,14 @@
+#include "platform/fake/virtual_device_clock.h"
+
+#include <ctime>
+
+namespace platform {
+
+std::tm virtual_device_clock::local_time() const {
+    const std::time_t t = static_cast<std::time_t>(seconds_);
+    std::tm out{};
+    gmtime_r(&t, &out);
+    return out;
+}
+
+}  // namespace platform

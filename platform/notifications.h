@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct notification_channel {
+    std::string id;
+    std::string name;
+    std::string description;
+    int importance = 0;
+};
+
+struct local_notification {
+    std::string title;
+    std::string text;
+    // Device time (seconds since the Unix epoch) at which it is shown.
+    std::int64_t fire_time = 0;
+    std::string small_icon;
+    std::string large_icon;
+    std::string channel_id;
+};
+
+// Local notifications scheduled for later. Failing quietly is fine: a device
+// without a notification service simply shows nothing.
+class notifications {
+public:
+    virtual ~notifications() = default;
+    virtual void register_channel(const notification_channel& channel) = 0;
+    virtual void schedule(const local_notification& notification) = 0;
+    // Shows whatever has fallen due; called from the frame loop.
+    virtual void poll(std::int64_t /*device_now*/) {}
+};
+
+}  // namespace platform

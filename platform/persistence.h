@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace platform {
+
+using stored_value = std::variant<std::int32_t, std::string>;
+
+struct stored_entry {
+    std::string key;
+    stored_value value;
+};
+
+// One frame's worth of writes. When clear_all is set, every stored key is
+// removed before the changes are applied (the game's delete-all).
+struct change_set {
+    bool clear_all = false;
+    std::vector<stored_entry> writes;
+    std::vector<std::string> deletes;
+
+    bool empty() const { return !clear_all && writes.empty() && deletes.empty(); }
+};
+
+// Where the key-value store lives between runs of the game.
+class persistence {
+public:
+    virtual ~persistence() = default;
+    // Reads every stored key. Fails (without touching the file) when the
+    // store exists but cannot be read.
+    virtual result load(std::vector<stored_entry>& out) = 0;
+    // Applies one change set atomically.
+    virtual result commit(const change_set& changes) = 0;
+    // Human-readable place of the store, for messages.
+    virtual std::string location() const = 0;
+};
+
+}  // namespace platform

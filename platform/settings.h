@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/log.h"
+
+namespace platform {
+
+// The app's settings: read from the settings file, then overridden by the
+// command line.
+struct settings {
+    std::string time_endpoint = "http://127.0.0.1:8642/time/minutes-since-unix-epoch.php";
+    std::filesystem::path data_dir;  // empty: the XDG data folder
+    std::string community_link = "https://chat.durnhollow.invalid/invite";
+    std::string tutorial_video_link = "https://video.durnhollow.invalid/tutorial";
+    std::string store_page_link = "https://store.durnhollow.invalid/durnhollow";
+    std::string advert_game_id = "durnhollow-desktop";
+    log_level terminal_log_level = log_level::warning;
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/screen.h"
+
+namespace durnhollow {
+
+// The resource bar across the top of the screens that show it: food, wood,
+// steel and prisms, then manpower, stability and the day, and the clock.
+void add_resource_bar(engine::screen& screen);
+
+}  // namespace durnhollow

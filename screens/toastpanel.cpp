@@ -1,0 +1,25 @@
+#include "screens/toastpanel.h"
+
+#include "ui/Toast.h"
+
+namespace durnhollow {
+
+void add_toast_panel(engine::screen& screen) {
+    using engine::widget_kind;
+    engine::widget& panel = screen.add("toast", widget_kind::image, {40, 1090, 640, 130});
+    panel.set_color({0.10f, 0.09f, 0.11f, 0.94f});
+    panel.set_slide({"isToastUp", {0, -260}, {0, 0}, 0.25f});
+    engine::widget& text = screen.add("toastText", widget_kind::label, {64, 1100, 592, 110}, &panel);
+    text.style().font_size = 28;
+    static const Toast::palette palette = {{
+        {0.10f, 0.09f, 0.11f, 0.94f},  // Dark
+        {0.55f, 0.10f, 0.10f, 0.94f},  // Red
+        {0.12f, 0.42f, 0.18f, 0.94f},  // Green
+        {0.12f, 0.24f, 0.52f, 0.94f},  // Blue
+        {0.48f, 0.12f, 0.48f, 0.94f},  // Magenta
+        {0.74f, 0.36f, 0.52f, 0.94f},  // Pink
+    }};
+    screen.attach<Toast>(panel, text, palette);
+}
+
+}  // namespace durnhollow

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/host.h"
+#include "platform/services.h"
+
+namespace durnhollow {
+
+class statestore;
+
+// What every rule, view and handler works with: the store, the engine and the
+// outside world. Passed by reference; nothing in it is owned here.
+struct game {
+    statestore& store;
+    engine::host& host;
+    platform::services& os;
+};
+
+}  // namespace durnhollow

@@ -1,0 +1,43 @@
+#include "state/newgame.h"
+
+#include <array>
+#include <string>
+
+#include "state/keyschema.h"
+
+namespace durnhollow {
+
+namespace {
+constexpr std::array<const char*, 4> directions = {"North", "East", "South", "West"};
+}  // namespace
+
+bool is_new_game(const statestore& store) {
+    return store.getInt("food") == 0 && store.getInt("wood") == 0 && store.getInt("steel") == 0 &&
+           store.getInt("day") == 0;
+}
+
+void set_up_new_game(statestore& store, platform::random_source& random) {
+    int order = 0;  // drawn when the first event day is reached
+    for (const key_info& key : key_schema()) {
+        switch (key.setup) {
+        case new_game_value::absent: break;
+        case new_game_value::fixed:
+            if (key.kind == key_kind::text) {
+                store.setString(key.name, std::string(key.text));
+            } else {
+                store.setInt(key.name, key.number);
+            }
+            break;
+        case new_game_value::random_direction:
+            store.setString(key.name, directions[static_cast<std::size_t>(random.range(1, 4) - 1)]);
+            break;
+        case new_game_value::random_referral: store.setInt(key.name, random.range(10010, 99997)); break;
+        case new_game_value::event_order:
+            if (order == 0) order = random.range(1, 8);
+            store.setInt(key.name, event_orders[order - 1][key.number - 1]);
+            break;
+        }
+    }
+}
+
+}  // namespace durnhollow
