@@ -86,7 +86,10 @@ void puppeteer::update(float /*seconds*/) {
 }
 
 engine::sequence puppeteer::GetRequest(std::string uri) {
-    const platform::http_response response = co_await engine::http_get{uri, {}};
+    // A named awaiter: g++ 12 mishandles a temporary one when the screen is
+    // left while the request is in flight.
+    engine::http_get request{uri, {}};
+    const platform::http_response response = co_await request;
     const std::size_t slash = uri.find_last_of('/');
     const std::string prefix = slash == std::string::npos ? uri : uri.substr(slash + 1);
     if (!response.received) {

@@ -102,8 +102,10 @@ struct wait_seconds {
     void await_resume() const noexcept {}
 };
 
-// co_await http_get{url}: start one GET and resume when it has ended, with
-// its response (or its network failure).
+// engine::http_get request{url, {}}; co_await request: start one GET and
+// resume when it has ended, with its response (or its network failure). Keep
+// the awaiter in a named variable: g++ 12 destroys a temporary awaiter with
+// non-trivial members wrongly when the sequence dies while suspended on it.
 struct http_get {
     std::string url;
     platform::http_response response;

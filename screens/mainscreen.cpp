@@ -47,7 +47,10 @@ void build_main_screen(engine::screen& screen, game& g) {
     plate.set_color({0.12f, 0.10f, 0.09f, 0.95f});
     screen.add("notificationtext", widget_kind::label, {84, 440, 552, 280}, &notification);
 
-    screen.add("loading", widget_kind::image, {0, 0, 720, 1280}).set_picture("loading");
+    // Shown by the clock only while no time can be had.
+    engine::widget& loading = screen.add("loading", widget_kind::image, {0, 0, 720, 1280});
+    loading.set_picture("loading");
+    loading.set_active(false);
 
     add_toast_panel(screen);
     screen.attach<puppeteer>(g, screen);

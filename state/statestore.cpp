@@ -20,6 +20,7 @@ platform::result statestore::load() {
 }
 
 std::int32_t statestore::getInt(std::string_view key, std::int32_t fallback) const {
+    ++accesses_.reads;
     const auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     const auto* value = std::get_if<std::int32_t>(&it->second.value);
@@ -27,6 +28,7 @@ std::int32_t statestore::getInt(std::string_view key, std::int32_t fallback) con
 }
 
 std::string statestore::getString(std::string_view key, const std::string& fallback) const {
+    ++accesses_.reads;
     const auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     const auto* value = std::get_if<std::string>(&it->second.value);
@@ -40,6 +42,7 @@ void statestore::mark(map::value_type& node) {
 }
 
 void statestore::setInt(std::string_view key, std::int32_t value) {
+    ++accesses_.writes;
     auto it = values_.find(key);
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), entry{value, false}).first;
@@ -52,6 +55,7 @@ void statestore::setInt(std::string_view key, std::int32_t value) {
 }
 
 void statestore::setString(std::string_view key, std::string value) {
+    ++accesses_.writes;
     auto it = values_.find(key);
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), entry{std::move(value), false}).first;

@@ -37,6 +37,13 @@ public:
     std::vector<std::string> sorted_keys() const;
     std::size_t size() const { return values_.size(); }
 
+    // How many reads and writes the store has served; for measurements.
+    struct access_counts {
+        std::uint64_t reads = 0;
+        std::uint64_t writes = 0;
+    };
+    const access_counts& accesses() const { return accesses_; }
+
     bool has_changes() const { return clear_all_ || !dirty_.empty(); }
     // Writes this frame's changes. On failure they stay pending and the next
     // commit tries again.
@@ -61,6 +68,7 @@ private:
     // Nodes of an unordered_map stay put, so the keys can be pointed at.
     std::vector<map::value_type*> dirty_;
     bool clear_all_ = false;
+    mutable access_counts accesses_;
 };
 
 }  // namespace durnhollow

@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "clock/puppeteer.h"
+#include "screens/resourcebar.h"
+#include "screens/toastpanel.h"
+#include "tests/game/headless_game.h"
+
+namespace durnhollow {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(start_up, first_start_without_a_network_shows_loading_and_keeps_the_clock_absent) {
+    testing::headless_game game;
+    game.open("SampleScene 1");
+    game.run(3);
+    EXPECT_TRUE(game.widget("loading").visible());
+    EXPECT_FALSE(game.store().find("epochminutes").has_value());
+    EXPECT_FALSE(game.store().find("firstbootwithinternet").has_value());
+    EXPECT_EQ(game.widget("Date").text(), "0");
+    const auto lines = game.log();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "minutes-since-unix-epoch.php: Error: Cannot connect to destination host"),
+              lines.end());
+}
+
+TEST(start_up, the_opening_runs_its_steps_in_order) {
+    testing::headless_game game;
+    game.open("SampleScene 1");
+    EXPECT_THAT(game.log(), ElementsAre("OnCoroutine: 0", "KROOK0"));
+    EXPECT_EQ(game.widget("Date").text(), "loading...");
+    EXPECT_EQ(game.widget("foodcounter").text(), "5000");
+    EXPECT_EQ(game.widget("prismcounter").text(), "0");
+    EXPECT_EQ(game.widget("manpowercounter").text(), "1000\nmanpower");
+    EXPECT_EQ(game.widget("stabilitycounter").text(), "0%\nstability");
+    EXPECT_EQ(game.widget("daycounter").text(), "Day 1");
+    for (const char* hidden : {"arrow1", "arrow4", "notification", "titannorth", "westexplosion"}) {
+        EXPECT_FALSE(game.widget(hidden).visible()) << hidden;
+    }
+    // One fetch from the opening, one from the tick loop's first pass.
+    EXPECT_EQ(game.world.http.in_flight(), 2U);
+}
+
+TEST(start_up, a_successful_fetch_hides_loading_and_marks_the_first_boot_with_internet) {
+    testing::headless_game game;
+    game.online(29000000);
+    game.open("SampleScene 1");
+    game.frames(1);
+    EXPECT_FALSE(game.widget("loading").visible());
+    EXPECT_EQ(game.store().getInt("epochminutes"), 29000000);
+    EXPECT_EQ(game.store().getInt("firstbootwithinternet"), 1);
+    const auto lines = game.log();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "minutes-since-unix-epoch.php:\nReceived: 29000000"),
+              lines.end());
+
+    // The next opening does not show loading again, although the tutorial is not over.
+    game.world.http.go_offline();
+    game.restart();
+    game.open("SampleScene 1");
+    EXPECT_FALSE(game.widget("loading").visible());
+}
+
+struct fetch_case {
+    int status;
+    const char* body;
+    bool stored;
+    std::int32_t minute;
+};
+
+class fetch_answers : public ::testing::TestWithParam<fetch_case> {};
+
+TEST_P(fetch_answers, are_stored_only_when_the_body_is_a_minute_whatever_the_status) {
+    const fetch_case c = GetParam();
+    testing::headless_game game;
+    game.store().setInt("epochminutes", 777);
+    game.world.http.answer(c.status, c.body);
+    game.open("SampleScene 1");
+    game.frames(1);
+    EXPECT_EQ(game.store().getInt("epochminutes"), c.stored ? c.minute : 777);
+    EXPECT_EQ(game.widget("loading").visible(), !c.stored);
+    EXPECT_EQ(game.store().getInt("firstbootwithinternet"), c.stored ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(start_up, fetch_answers,
+                         ::testing::Values(fetch_case{200, "29000000", true, 29000000},
+                                           fetch_case{500, "29000001\n", true, 29000001},
+                                           fetch_case{500, "<html>Internal Server Error</html>", false, 0},
+                                           fetch_case{200, "", false, 0}, fetch_case{404, "Not Found", false, 0},
+                                           fetch_case{200, " -12 ", true, -12}));
+
+TEST(start_up, a_body_over_the_cap_is_not_a_minute) {
+    // The real client cuts long bodies and says so; the cut start must not count.
+    class capped_http final : public platform::http_client {
+    public:
+        platform::request_id start_get(const std::string&) override { return ++last; }
+        void poll(std::vector<platform::http_response>& finished) override {
+            for (; done < last; ++done) {
+                platform::http_response r;
+                r.id = done + 1;
+                r.received = true;
+                r.status = 200;
+                r.body = "29000000";
+                r.body_over_cap = true;
+                finished.push_back(r);
+            }
+        }
+        void cancel(platform::request_id) override {}
+        platform::request_id last = 0, done = 0;
+    } http;
+    platform::fake_platform world;
+    platform::services os{world.log, http, world.audio, world.notifications, world.browser,
+                          world.random, world.clock, world.settings};
+    platform::memory_persistence disk;
+    game_runtime runtime(os, disk);
+    ASSERT_TRUE(runtime.open());
+    runtime.open_screen("SampleScene 1");
+    runtime.frame(1.0 / 60);
+    EXPECT_EQ(runtime.store().getInt("epochminutes"), 0);
+}
+
+TEST(start_up, a_network_failure_after_success_keeps_the_minute_and_shows_loading) {
+    testing::headless_game game;
+    game.online(29000000);
+    game.open("SampleScene 1");
+    game.run(1.5);
+    game.world.http.go_offline();
+    game.run(1);
+    EXPECT_EQ(game.store().getInt("epochminutes"), 29000000);
+    EXPECT_TRUE(game.widget("loading").visible());
+    game.online(29000003);
+    game.run(1);
+    EXPECT_FALSE(game.widget("loading").visible());
+}
+
+TEST(start_up, after_the_tutorial_loading_starts_hidden_and_the_boot_is_normal) {
+    testing::headless_game game;
+    game.store().setInt("day", 1);  // a game in progress
+    game.store().setInt("firstboot", 1);
+    game.store().setInt("tutorialstep", 12);
+    game.open("SampleScene 1");
+    EXPECT_FALSE(game.widget("loading").visible());
+    EXPECT_THAT(game.log(), ElementsAre("normal boot", "OnCoroutine: 0", "KROOK12"));
+}
+
+TEST(start_up, the_winter_map_shows_from_the_first_frame) {
+    testing::headless_game game;
+    game.store().setInt("christmasmap2020", 1);
+    game.open("SampleScene 1");
+    EXPECT_EQ(game.widget("mapskin").picture(), "christmasmap2020");
+    EXPECT_EQ(game.widget("mapskinbottom").picture(), "christmasmap2020bottom");
+}
+
+TEST(start_up, screens_are_told_apart_by_their_exact_names) {
+    testing::headless_game game;
+    auto& g = game.runtime->context();
+    for (const char* name : {"Decisions", "decisions", "Economy"}) {
+        game.runtime->host().register_screen(name, [&g](engine::screen& s) {
+            add_resource_bar(s);
+            s.add("arrow1", engine::widget_kind::sprite, {0, 0, 10, 10});
+            add_toast_panel(s);
+            s.attach<puppeteer>(g, s);
+        });
+    }
+    game.store().setInt("day", 1);
+    game.store().setInt("tutorialstep", 5);
+    for (int i = 0; i < 3; ++i) game.open("Decisions");
+    EXPECT_EQ(game.store().getInt("tutorialstep"), 2);
+    game.open("decisions");
+    EXPECT_EQ(game.store().getInt("tutorialstep"), 2);
+    game.open("Economy");
+    EXPECT_FALSE(game.widget("arrow1").visible());
+}
+
+TEST(start_up, leaving_a_screen_ends_its_tick_loop_and_fetches) {
+    testing::headless_game game;
+    game.online(29000000);
+    game.open("SampleScene 1");
+    game.run(2);
+    game.open("SampleScene 1");
+    game.run(0.5);
+    game.log();
+    game.run(1);
+    // One loop only: one "OnCoroutine" line a second.
+    const auto lines = game.log();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("OnCoroutine", 0) == 0; }),
+              1);
+}
+
+}  // namespace
+}  // namespace durnhollow

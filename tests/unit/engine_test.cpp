@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/host.h"
+#include "platform/fake/recording_log.h"
+#include "platform/fake/scripted_http.h"
+
+namespace engine {
+namespace {
+
+struct engine_fixture {
+    platform::scripted_http http;
+    platform::recording_log log;
+    host h{http, log};
+    std::vector<std::string> events;
+    long frame = 0;
+
+    void frames(long n) {
+        for (long i = 0; i < n; ++i) h.frame(static_cast<double>(++frame) / 60.0);
+    }
+};
+
+sequence ticker(std::vector<std::string>& events, const host& h, int times) {
+    for (int i = 0; i < times; ++i) {
+        events.push_back("tick at " + std::to_string(h.now()));
+        co_await wait_seconds{1.0};
+    }
+    events.push_back("done");
+}
+
+TEST(sequences, run_at_once_up_to_the_first_wait_and_resume_on_their_deadlines) {
+    engine_fixture f;
+    f.h.register_screen("a", [&](screen& s) { s.start(ticker(f.events, f.h, 3)); });
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    ASSERT_EQ(f.events.size(), 1U);
+    f.frames(59);
+    EXPECT_EQ(f.events.size(), 1U);
+    f.frames(1);
+    EXPECT_EQ(f.events.size(), 2U);
+    f.frames(600);
+    EXPECT_EQ(f.events.back(), "done");
+    EXPECT_EQ(f.events.size(), 4U);
+}
+
+TEST(sequences, waits_count_from_their_own_deadline_so_odd_frames_do_not_drift) {
+    platform::scripted_http http;
+    scheduler timeline(http);
+    screen s("drift", timeline);
+    int passes = 0;
+    auto loop = [&]() -> sequence {
+        for (;;) {
+            ++passes;
+            co_await wait_seconds{1.0};
+        }
+    };
+    s.start(loop());
+    // Frames of 0.3 s: a wait measured from the resuming frame would slip 0.2 s a second.
+    for (int i = 1; i <= 100; ++i) {
+        timeline.set_now(0.3 * i);
+        timeline.resume_due_timers();
+    }
+    EXPECT_EQ(passes, 31);  // at 0, 1, ..., 30 seconds
+}
+
+TEST(sequences, die_with_their_screen_and_their_requests_are_forgotten) {
+    engine_fixture f;
+    f.http.answer(200, "42");
+    bool resumed = false;
+    f.h.register_screen("a", [&](screen& s) {
+        s.start([](bool& flag) -> sequence {
+            http_get request{"http://127.0.0.1/x", {}};
+            co_await request;
+            flag = true;
+        }(resumed));
+        // A parent that dies while it waits inside a child.
+        s.start([](std::vector<std::string>& events, const host& h) -> sequence {
+            co_await ticker(events, h, 50);
+        }(f.events, f.h));
+        s.start(ticker(f.events, f.h, 100));
+    });
+    f.h.register_screen("b", [](screen&) {});
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    f.h.load_screen("b");
+    f.h.apply_pending_load();
+    f.frames(120);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(f.events.size(), 2U);
+    EXPECT_EQ(f.h.timeline().pending_timers(), 0U);
+    EXPECT_EQ(f.h.timeline().pending_requests(), 0U);
+}
+
+TEST(sequences, a_request_resumes_with_its_answer_or_its_failure) {
+    engine_fixture f;
+    std::vector<platform::http_response> answers;
+    auto fetch = [&]() -> sequence {
+        http_get request{"http://127.0.0.1/t", {}};
+        answers.push_back(co_await request);
+    };
+    f.h.register_screen("a", [&](screen& s) {
+        s.start(fetch());
+        s.start(fetch());
+    });
+    f.http.answer(500, "oops");
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    f.frames(1);
+    f.http.go_offline("no route");
+    f.h.current()->start(fetch());
+    f.frames(1);
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_TRUE(answers[0].received);
+    EXPECT_EQ(answers[0].status, 500);
+    EXPECT_EQ(answers[0].body, "oops");
+    EXPECT_FALSE(answers[2].received);
+    EXPECT_EQ(answers[2].error, "no route");
+}
+
+TEST(sequences, awaiting_a_sequence_runs_it_to_its_end_first) {
+    engine_fixture f;
+    auto inner = [&]() -> sequence {
+        f.events.push_back("inner start");
+        co_await wait_seconds{0.5};
+        f.events.push_back("inner end");
+    };
+    auto outer = [&]() -> sequence {
+        f.events.push_back("outer start");
+        co_await inner();
+        f.events.push_back("outer after inner");
+        co_await wait_seconds{0.5};
+        f.events.push_back("outer end");
+    };
+    f.h.register_screen("a", [&](screen& s) { s.start(outer()); });
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    f.frames(30);
+    EXPECT_EQ(f.events, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
+    f.frames(30);
+    EXPECT_EQ(f.events.back(), "outer end");
+}
+
+TEST(screens, a_load_asked_for_during_a_frame_happens_between_frames) {
+    engine_fixture f;
+    screen* during = nullptr;
+    f.h.register_screen("a", [&](screen& s) {
+        widget& b = s.add("go", widget_kind::button, {0, 0, 10, 10});
+        s.register_action("menubuttonhandler.open", [&](const std::string& name) {
+            f.h.load_screen(name);
+            during = f.h.current();
+        });
+        s.bind(b, "menubuttonhandler.open", "b");
+    });
+    f.h.register_screen("b", [](screen&) {});
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    screen* a = f.h.current();
+    f.h.queue_press("go");
+    f.frames(1);
+    EXPECT_EQ(during, a);
+    EXPECT_EQ(f.h.current()->name(), "a");
+    f.h.apply_pending_load();
+    EXPECT_EQ(f.h.current()->name(), "b");
+}
+
+TEST(screens, hidden_or_disabled_buttons_do_not_press) {
+    engine_fixture f;
+    int presses = 0;
+    f.h.register_screen("a", [&](screen& s) {
+        widget& panel = s.add("panel", widget_kind::object, {0, 0, 10, 10});
+        widget& b = s.add("b", widget_kind::button, {0, 0, 10, 10}, &panel);
+        s.register_action("x.y", [&](const std::string&) { ++presses; });
+        s.bind(b, "x.y");
+    });
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    widget* b = f.h.current()->find("b");
+    f.h.current()->find("panel")->set_active(false);
+    f.h.queue_press("b");
+    f.frames(1);
+    f.h.current()->find("panel")->set_active(true);
+    b->set_interactable(false);
+    f.h.queue_press("b");
+    f.frames(1);
+    EXPECT_EQ(presses, 0);
+    b->set_interactable(true);
+    f.h.queue_press("b");
+    f.frames(1);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST(screens, unknown_screens_are_refused_with_a_warning_and_the_old_one_stays) {
+    engine_fixture f;
+    f.h.register_screen("a", [](screen&) {});
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    f.h.load_screen("nowhere");
+    EXPECT_FALSE(f.h.apply_pending_load());
+    EXPECT_EQ(f.h.current()->name(), "a");
+    ASSERT_FALSE(f.log.lines().empty());
+    EXPECT_EQ(f.log.lines().back().level, platform::log_level::warning);
+}
+
+TEST(kept_objects, survive_screen_changes_and_keep_their_frame_step) {
+    struct keeper final : component {
+        void update(float) override { ++frames; }
+        int frames = 0;
+    };
+    engine_fixture f;
+    f.h.register_screen("a", [](screen&) {});
+    auto& k = static_cast<keeper&>(f.h.keep("Music", std::make_unique<keeper>()));
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    f.frames(2);
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    f.frames(3);
+    EXPECT_EQ(&k, f.h.find_kept("Music"));
+    EXPECT_EQ(k.frames, 5);
+    EXPECT_EQ(f.h.find_kept("Music2"), nullptr);
+}
+
+TEST(tweens, scale_to_the_target_after_the_delay_with_the_easing) {
+    platform::scripted_http http;
+    scheduler timeline(http);
+    screen s("t", timeline);
+    widget& w = s.add("age2", widget_kind::object, {0, 0, 10, 10});
+    s.tween_scale(w, 2.0f, 1.0f, easing::linear, 0.5f);
+    s.advance_animations(0.5f);
+    EXPECT_FLOAT_EQ(w.scale(), 1.0f);
+    s.advance_animations(0.5f);
+    EXPECT_FLOAT_EQ(w.scale(), 1.5f);
+    EXPECT_TRUE(s.advance_animations(0.25f));
+    EXPECT_FALSE(s.advance_animations(1.0f));
+    EXPECT_FLOAT_EQ(w.scale(), 2.0f);
+    for (const easing e : {easing::in_quad, easing::out_back, easing::out_bounce, easing::in_out_sine}) {
+        EXPECT_FLOAT_EQ(ease(e, 0.0f), 0.0f);
+        EXPECT_FLOAT_EQ(ease(e, 1.0f), 1.0f);
+    }
+}
+
+TEST(widgets, changes_move_the_revision_and_equal_writes_do_not) {
+    platform::scripted_http http;
+    scheduler timeline(http);
+    screen s("w", timeline);
+    widget& label = s.add("Date", widget_kind::label, {0, 0, 10, 10});
+    const auto before = s.revision();
+    label.set_text("loading...");
+    const auto after = s.revision();
+    EXPECT_GT(after, before);
+    label.set_text("loading...");
+    label.set_active(true);
+    EXPECT_EQ(s.revision(), after);
+}
+
+}  // namespace
+}  // namespace engine
