@@ -1,5 +1,6 @@
 #include "app/driver/script_driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -15,12 +16,6 @@ namespace durnhollow {
 namespace {
 
 constexpr double frame_seconds = 1.0 / 60.0;
-
-std::string number_text(double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : "0";
-}
 
 std::string number_text(float value) {
     char buffer[32];
@@ -198,12 +193,12 @@ bool script_driver::execute(const std::string& line) {
         } else if (command == "type") {
             w->set_text(text);
         } else {
-            const auto& options = w->options();
-            const auto it = std::find(options.begin(), options.end(), text);
-            if (it == options.end()) {
+            const auto& choices = w->options();
+            const auto it = std::find(choices.begin(), choices.end(), text);
+            if (it == choices.end()) {
                 refuse(json_quote(name) + " has no option " + json_quote(text));
             } else {
-                w->select(static_cast<int>(it - options.begin()));
+                w->select(static_cast<int>(it - choices.begin()));
             }
         }
     } else if (command == "set") {
