@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "state/game.h"
+
+namespace durnhollow {
+
+// Schedules a notification for `minutes` from the device's time now, on the
+// game's one channel (registered again before every send, which is harmless).
+void sendnotification(game& g, const std::string& title, const std::string& text, std::int64_t minutes);
+
+}  // namespace durnhollow
