@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/timeserver/minute_clock.h"
+#include "app/timeserver/time_server.h"
+#include "app/timeserver/timeserver_options.h"
+
+namespace {
+
+using timeserver::time_server;
+using timeserver::timeserver_options;
+
+constexpr std::int64_t start_minute = 29'000'000;
+
+// A server on a free loopback port, serving on its own thread for one test.
+class running_server {
+public:
+    explicit running_server(timeserver_options options) {
+        options.port = 0;
+        server_ = std::make_unique<time_server>(
+            options, timeserver::minute_clock(start_minute, std::chrono::nanoseconds(0), options.speed,
+                                              timeserver::minute_clock::steady::now()));
+        bound_ = server_->bind();
+        if (bound_) {
+            thread_ = std::thread([this] { server_->run(); });
+        }
+    }
+    ~running_server() {
+        server_->stop();
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+    const platform::result& bound() const { return bound_; }
+    time_server& server() { return *server_; }
+
+private:
+    std::unique_ptr<time_server> server_;
+    platform::result bound_;
+    std::thread thread_;
+};
+
+class time_server_http : public testing::Test {
+protected:
+    running_server running{timeserver_options{}};
+    httplib::Client client{"127.0.0.1", running.server().port()};
+};
+
+TEST_F(time_server_http, serves_the_minute_as_plain_decimal_text) {
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    ASSERT_GT(running.server().port(), 0);
+    EXPECT_EQ(running.server().url(), "http://127.0.0.1:" + std::to_string(running.server().port()) +
+                                          "/time/minutes-since-unix-epoch.php");
+
+    for (const char* path : {"/time/minutes-since-unix-epoch.php", "/time/minutes-since-unix-epoch.php?nocache=7"}) {
+        const auto reply = client.Get(path);
+        ASSERT_TRUE(reply) << path << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200) << path;
+        // A test never runs a real minute, so at speed 1 the start minute is exact.
+        EXPECT_EQ(reply->body, std::to_string(start_minute)) << path;
+        EXPECT_EQ(reply->get_header_value("Content-Type"), "text/plain") << path;
+    }
+}
+
+TEST_F(time_server_http, answers_404_to_every_other_path_and_method) {
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    for (const char* path : {"/", "/time", "/time/", "/time/minutes-since-unix-epochXphp",
+                             "/time/minutes-since-unix-epoch.php/", "/time/minutes-since-unix-epoch.php.bak",
+                             "/TIME/minutes-since-unix-epoch.php", "/other/time/minutes-since-unix-epoch.php"}) {
+        const auto reply = client.Get(path);
+        ASSERT_TRUE(reply) << path;
+        EXPECT_EQ(reply->status, 404) << path;
+    }
+    const char* path = time_server::time_path;
+    const auto head = client.Head(path);
+    const auto post = client.Post(path, "x=1", "application/x-www-form-urlencoded");
+    const auto put = client.Put(path, "1", "text/plain");
+    const auto remove = client.Delete(path);
+    const auto options = client.Options(path);
+    for (const auto* reply : {&head, &post, &put, &remove, &options}) {
+        ASSERT_TRUE(*reply);
+        EXPECT_EQ((*reply)->status, 404);
+    }
+    // The connection still works after the refusals.
+    const auto again = client.Get(path);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200);
+}
+
+TEST(time_server, fast_speed_moves_the_served_minute) {
+    timeserver_options options;
+    options.speed = *timeserver::clock_speed::parse("600000");  // ten thousand minutes a real second
+    running_server running(options);
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    httplib::Client client("127.0.0.1", running.server().port());
+    const auto first = client.Get(time_server::time_path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto second = client.Get(time_server::time_path);
+    ASSERT_TRUE(first && second);
+    EXPECT_GE(std::stoll(first->body), start_minute);
+    EXPECT_GT(std::stoll(second->body), std::stoll(first->body));
+}
+
+TEST(time_server, stop_before_run_and_twice_is_harmless) {
+    timeserver_options options;
+    options.port = 0;
+    time_server server(options, timeserver::minute_clock::from_system_time(options.speed));
+    ASSERT_TRUE(server.bind());
+    server.stop();
+    EXPECT_TRUE(server.run());  // returns at once: the stop came first
+    server.stop();
+}
+
+TEST(time_server, a_port_in_use_is_a_clear_failure) {
+    running_server first{timeserver_options{}};
+    ASSERT_TRUE(first.bound());
+    timeserver_options options;
+    options.port = first.server().port();
+    time_server second(options, timeserver::minute_clock::from_system_time(options.speed));
+    const auto bound = second.bind();
+    ASSERT_FALSE(bound);
+    EXPECT_NE(bound.error.find("cannot listen on 127.0.0.1 port " + std::to_string(options.port)), std::string::npos)
+        << bound.error;
+}
+
+// A throw-away self-signed certificate for 127.0.0.1, made in-process.
+class tls_files : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        EVP_PKEY* key = EVP_EC_gen("P-256");
+        ASSERT_NE(key, nullptr);
+        X509* cert = X509_new();
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert, name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+        X509_EXTENSION* alt_name = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+        ASSERT_NE(alt_name, nullptr);
+        X509_add_ext(cert, alt_name, -1);
+        X509_EXTENSION_free(alt_name);
+        ASSERT_GT(X509_sign(cert, key, EVP_sha256()), 0);
+
+        FILE* cert_out = std::fopen(cert_file.c_str(), "w");
+        FILE* key_out = std::fopen(key_file.c_str(), "w");
+        ASSERT_TRUE(cert_out && key_out);
+        PEM_write_X509(cert_out, cert);
+        PEM_write_PrivateKey(key_out, key, nullptr, nullptr, 0, nullptr, nullptr);
+        std::fclose(cert_out);
+        std::fclose(key_out);
+        X509_free(cert);
+        EVP_PKEY_free(key);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("durnhollow-timeserver-test-" + std::to_string(::getpid()));
+    const std::string cert_file = (dir / "cert.pem").string();
+    const std::string key_file = (dir / "key.pem").string();
+};
+
+TEST_F(tls_files, serves_https_that_verifies_against_its_certificate) {
+    timeserver_options options;
+    options.cert_file = cert_file;
+    options.key_file = key_file;
+    running_server running(options);
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    EXPECT_TRUE(running.server().url().starts_with("https://127.0.0.1:")) << running.server().url();
+
+    httplib::SSLClient client("127.0.0.1", running.server().port());
+    client.set_ca_cert_path(cert_file.c_str());
+    client.enable_server_certificate_verification(true);
+    const auto reply = client.Get(time_server::time_path);
+    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, std::to_string(start_minute));
+}
+
+TEST_F(tls_files, unusable_certificate_files_are_a_clear_failure) {
+    struct bad_pair {
+        std::string cert;
+        std::string key;
+        const char* message_part;
+    };
+    const std::string garbage = (dir / "garbage.pem").string();
+    std::FILE* out = std::fopen(garbage.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("not a certificate\n", out);
+    std::fclose(out);
+
+    for (const auto& c : {bad_pair{(dir / "missing.pem").string(), key_file, "cannot read the certificate file"},
+                          bad_pair{cert_file, (dir / "missing.pem").string(), "cannot read the private key file"},
+                          bad_pair{garbage, key_file, "must be PEM files"},
+                          bad_pair{cert_file, garbage, "must be PEM files"}}) {
+        timeserver_options options;
+        options.port = 0;
+        options.cert_file = c.cert;
+        options.key_file = c.key;
+        time_server server(options, timeserver::minute_clock::from_system_time(options.speed));
+        const auto bound = server.bind();
+        ASSERT_FALSE(bound) << c.cert << " " << c.key;
+        EXPECT_NE(bound.error.find(c.message_part), std::string::npos) << bound.error;
+    }
+}
+
+}  // namespace
