@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/notifications.h"
+#include "platform/result.h"
+
+namespace platform {
+
+class sqlite_store;
+
+// Local notifications on the desktop. Scheduled ones wait in the saved game
+// (or in memory without one) until their fire time, then go to the desktop's
+// notification service. Without such a service they vanish quietly: one info
+// line, and they are still marked shown so that they never pile up.
+class desktop_notifications final : public notifications {
+public:
+    enum class urgency { low, normal };
+    // Puts one notification on screen. The default one talks to the desktop's
+    // notification service; tests give their own.
+    using show_function = std::function<result(const std::string& title, const std::string& text,
+                                               const std::string& icon, urgency level)>;
+
+    desktop_notifications(sqlite_store* table, log& log, std::string app_name);
+    desktop_notifications(sqlite_store* table, log& log, std::string app_name, show_function show);
+    ~desktop_notifications() override;
+    desktop_notifications(const desktop_notifications&) = delete;
+    desktop_notifications& operator=(const desktop_notifications&) = delete;
+
+    void register_channel(const notification_channel& channel) override;
+    void schedule(const local_notification& notification) override;
+    // Cheap unless something has fallen due: it only compares with the next fire time.
+    void poll(std::int64_t device_now) override;
+
+    // Called once at start, before the first poll: notifications that fell due
+    // while the game was closed are shown as one summary.
+    void show_missed(std::int64_t device_now);
+
+private:
+    using due_list = std::vector<std::pair<std::int64_t, local_notification>>;
+
+    due_list take_due(std::int64_t now);
+    void mark_shown(const due_list& shown);
+    void refresh_next_fire_time();
+    void show(const std::string& title, const std::string& text, const std::string& icon, urgency level);
+    urgency urgency_of(const std::string& channel_id) const;
+
+    sqlite_store* table_;
+    log& log_;
+    std::string app_name_;
+    show_function show_;
+    bool service_failed_ = false;
+    bool library_started_ = false;
+    std::unordered_map<std::string, notification_channel> channels_;
+    std::optional<std::int64_t> next_fire_time_;
+    // Without a saved game: the unshown notifications, with made-up ids.
+    due_list pending_;
+    std::int64_t last_memory_id_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "platform/log.h"
+
+namespace platform {
+
+// The game's log: every line goes to a file, and lines at or above the
+// terminal level also go to stderr. The file is capped: past max_bytes it
+// moves to "<file>.1" (replacing the older one) and a new file starts.
+// Warnings reach the file at once; info lines are buffered and flushed at
+// least once a second by a small flusher thread, and at destruction.
+class file_log final : public log {
+public:
+    static constexpr std::uintmax_t default_max_bytes = 4 * 1024 * 1024;
+
+    file_log(std::filesystem::path file, log_level terminal_level, std::uintmax_t max_bytes = default_max_bytes);
+    ~file_log() override;
+    file_log(const file_log&) = delete;
+    file_log& operator=(const file_log&) = delete;
+
+    void write(log_level level, std::string_view line) override;
+
+    // Writes buffered lines to the file now.
+    void flush();
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void open_file();
+    void rotate();
+    void flush_locked();
+    void file_failed(const std::string& what);
+    void flusher_loop(const std::stop_token& stop);
+
+    const std::filesystem::path file_;
+    const log_level terminal_level_;
+    const std::uintmax_t max_bytes_;
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    int fd_ = -1;
+    std::uintmax_t file_bytes_ = 0;  // what is in the file, not counting buffer_
+    std::string buffer_;
+    bool failure_reported_ = false;
+    std::jthread flusher_;  // last: it uses everything above
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// Sound sources on SDL2_mixer, one mixer channel each. Clips are
+// "<sounds_dir>/<clip>.ogg" or ".wav", decoded once and shared. Without a
+// sound device, or for a missing clip, a source plays silently: its states
+// are kept just the same, and a silent clip counts as playing until stopped.
+class sdl_audio final : public audio {
+public:
+    sdl_audio(std::filesystem::path sounds_dir, log& log);
+    ~sdl_audio() override;
+    sdl_audio(const sdl_audio&) = delete;
+    sdl_audio& operator=(const sdl_audio&) = delete;
+
+    sound_id create_source(const std::string& name, const std::string& clip, bool loop) override;
+    void play(sound_id id) override;
+    void stop(sound_id id) override;
+    void pause(sound_id id) override;
+    bool is_playing(sound_id id) const override;
+    void destroy(sound_id id) override;
+
+    // What the source was last told; destroyed for an unknown id.
+    sound_state state(sound_id id) const;
+    // True when no sound device could be opened.
+    bool silent() const { return !device_open_; }
+
+private:
+    struct source {
+        std::string name;
+        Mix_Chunk* chunk = nullptr;  // null: plays silently
+        bool loop = false;
+        int channel = -1;
+        sound_state state = sound_state::stopped;
+    };
+
+    Mix_Chunk* clip_chunk(const std::string& clip);
+    int take_channel();
+    source* find(sound_id id);
+    const source* find(sound_id id) const;
+
+    const std::filesystem::path sounds_dir_;
+    log& log_;
+    bool sdl_audio_started_ = false;
+    bool device_open_ = false;
+    std::unordered_map<std::string, Mix_Chunk*> clips_;  // null entries: missing or unreadable
+    std::unordered_map<sound_id, source> sources_;
+    std::vector<int> free_channels_;
+    int channels_used_ = 0;
+    int channels_allocated_ = 0;
+    sound_id last_id_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,453 @@
+#include "platform/real/sqlite_store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// "DRNH" in the file header marks a Durnhollow store; user_version is the
+// layout of its tables.
+constexpr std::int32_t application_id = 0x44524E48;
+constexpr int store_version = 1;
+
+constexpr const char* schema_sql = R"sql(
+BEGIN;
+CREATE TABLE entries (
+    key TEXT PRIMARY KEY NOT NULL,
+    kind TEXT NOT NULL,
+    int_value INTEGER,
+    text_value TEXT,
+    -- a key holds exactly one kind of value
+    CHECK ((kind = 'int' AND typeof(int_value) = 'integer' AND int_value BETWEEN -2147483648 AND 2147483647
+            AND text_value IS NULL)
+        OR (kind = 'text' AND typeof(text_value) = 'text' AND int_value IS NULL))
+) WITHOUT ROWID;
+CREATE TABLE notifications (
+    id INTEGER PRIMARY KEY,
+    title TEXT NOT NULL,
+    text TEXT NOT NULL,
+    fire_time INTEGER NOT NULL,
+    small_icon TEXT NOT NULL,
+    large_icon TEXT NOT NULL,
+    channel_id TEXT NOT NULL,
+    shown INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX notifications_unshown ON notifications (shown, fire_time);
+COMMIT;
+)sql";
+
+// Closes a descriptor unless released, so that every early return drops the lock.
+struct fd_guard {
+    int fd = -1;
+    ~fd_guard() {
+        if (fd >= 0) ::close(fd);
+    }
+    int release() { return std::exchange(fd, -1); }
+};
+
+std::string place(const std::filesystem::path& file) {
+    return file.string();
+}
+
+std::string untouched(const std::filesystem::path& file, const std::string& problem) {
+    return "cannot use the saved game " + place(file) + ": " + problem + "; the file was left untouched";
+}
+
+int take_lock(const std::filesystem::path& file, result& outcome) {
+    std::filesystem::path lock_file = file;
+    lock_file += ".lock";
+    fd_guard lock{::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)};
+    if (lock.fd < 0) {
+        outcome = result::failure("cannot lock the saved game " + place(file) + " (" + lock_file.string() +
+                                  "): " + std::strerror(errno));
+        return -1;
+    }
+    // flock locks belong to the open file description, so a second open in
+    // this same process is refused too.
+    while (flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK)
+            outcome = result::failure("Durnhollow is already running with the saved game " + place(file) +
+                                      " (only one game may use it at a time)");
+        else
+            outcome = result::failure("cannot lock the saved game " + place(file) + " (" + lock_file.string() +
+                                      "): " + std::strerror(errno));
+        return -1;
+    }
+    return lock.release();
+}
+
+void sync_folder(const std::filesystem::path& folder) {
+    fd_guard dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) fsync(dir.fd);
+}
+
+// Builds a complete new store beside file and moves it into place, so that
+// a store file is never seen half made.
+result create_store(const std::filesystem::path& file) {
+    std::filesystem::path fresh = file;
+    fresh += ".new";
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        std::filesystem::path leftover = fresh;
+        std::filesystem::remove(leftover += suffix, ignored);
+    }
+
+    sqlite3* db = nullptr;
+    int code =
+        sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    if (code == SQLITE_OK) {
+        const std::string setup = "PRAGMA application_id = " + std::to_string(application_id) +
+                                  "; PRAGMA user_version = " + std::to_string(store_version) +
+                                  "; PRAGMA journal_mode = WAL;" + schema_sql;
+        code = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) error = sqlite3_errmsg(db);
+    }
+    const int closed = sqlite3_close(db);
+    if (code == SQLITE_OK && closed != SQLITE_OK) {
+        code = closed;
+        error = sqlite3_errstr(closed);
+    }
+    if (code != SQLITE_OK) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh, ignored);
+        return result::failure("cannot create the saved game " + place(file) + ": " + error);
+    }
+
+    if (renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
+        const int rename_error = errno;
+        std::error_code ignored;
+        if (rename_error == EEXIST) {  // someone made it meanwhile: check theirs instead
+            std::filesystem::remove(fresh, ignored);
+            return result::success();
+        }
+        if ((rename_error != EINVAL && rename_error != ENOSYS) || std::rename(fresh.c_str(), file.c_str()) != 0) {
+            std::filesystem::remove(fresh, ignored);
+            return result::failure("cannot create the saved game " + place(file) + ": " + std::strerror(rename_error));
+        }
+    }
+    sync_folder(file.parent_path());
+    return result::success();
+}
+
+std::uint32_t big_endian(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+           std::uint32_t{bytes[3]};
+}
+
+// Checks the file header by hand before SQLite sees the file, so that SQLite
+// never recovers, checkpoints or otherwise writes to a file that is not ours.
+result check_header(const std::filesystem::path& file) {
+    fd_guard in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0) return result::failure("cannot read the saved game " + place(file) + ": " + std::strerror(errno));
+    std::array<unsigned char, 100> header{};
+    std::size_t got = 0;
+    while (got < header.size()) {
+        const ssize_t n = ::read(in.fd, header.data() + got, header.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return result::failure("cannot read the saved game " + place(file) + ": " + std::strerror(errno));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    static constexpr char magic[] = "SQLite format 3";  // with its closing NUL: 16 bytes
+    if (got < header.size() || std::memcmp(header.data(), magic, sizeof magic) != 0)
+        return result::failure(untouched(file, "it is not a database file"));
+    if (big_endian(header.data() + 68) != static_cast<std::uint32_t>(application_id))
+        return result::failure(untouched(file, "it is a database of another program, not a Durnhollow saved game"));
+    return result::success();
+}
+
+result writable(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (access(file.c_str(), R_OK | W_OK) != 0)
+        return result::failure("cannot write the saved game " + place(file) + ": " + std::strerror(errno));
+    // WAL mode keeps two files beside the store.
+    if (access(folder.c_str(), W_OK) != 0)
+        return result::failure("cannot write in the folder of the saved game " + place(file) + ": " +
+                               std::strerror(errno));
+    return result::success();
+}
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// First column of the first row of sql, as text; nullopt when it fails.
+std::optional<std::string> single_text(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+    std::optional<std::string> value;
+    if (sqlite3_step(raw) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        value = text != nullptr ? text : "";
+    }
+    sqlite3_finalize(raw);
+    return value;
+}
+
+std::string column_string(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+void bind_string(sqlite3_stmt* statement, int index, const std::string& text) {
+    // SQLITE_STATIC: every statement is stepped and reset while text lives.
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// Resets a statement that was stepped through rows, whatever way we leave.
+struct reset_on_exit {
+    sqlite3_stmt* statement;
+    ~reset_on_exit() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+}  // namespace
+
+void sqlite_store::statement_deleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& file, result& outcome) {
+    outcome = result::success();
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+        outcome = result::failure("cannot create the folder of the saved game " + place(file) + ": " + error.message());
+        return nullptr;
+    }
+
+    fd_guard lock{take_lock(file, outcome)};
+    if (lock.fd < 0) return nullptr;
+
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        if (outcome = create_store(file); !outcome) return nullptr;
+    } else if (error) {
+        outcome = result::failure("cannot read the saved game " + place(file) + ": " + error.message());
+        return nullptr;
+    } else if (!std::filesystem::is_regular_file(status)) {
+        outcome = result::failure(untouched(file, "it is not a file"));
+        return nullptr;
+    }
+    if (outcome = check_header(file); !outcome) return nullptr;
+    if (outcome = writable(file); !outcome) return nullptr;
+
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // From here the object owns db and the lock, and frees both on failure.
+    std::unique_ptr<sqlite_store> store(new sqlite_store(file, db, lock.release()));
+    if (code != SQLITE_OK) {
+        outcome = result::failure("cannot open the saved game " + place(file) + ": " +
+                                  (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 250);
+    // Until the file has proved to be ours: no writes, and no checkpoint at close.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(db, "main") == 1 || !exec(db, "PRAGMA query_only = ON")) {
+        outcome = result::failure("cannot write the saved game " + place(file));
+        return nullptr;
+    }
+
+    const std::optional<std::string> check = single_text(db, "PRAGMA quick_check(1)");
+    if (!check || *check != "ok") {
+        outcome = result::failure(
+            untouched(file, "it is damaged (" + (check ? *check : std::string(sqlite3_errmsg(db))) + ")"));
+        return nullptr;
+    }
+    const std::optional<std::string> version = single_text(db, "PRAGMA user_version");
+    if (!version || std::stoll(*version) > store_version) {
+        outcome = result::failure(untouched(file, "it was written by a newer version of Durnhollow"));
+        return nullptr;
+    }
+    if (outcome = store->prepare_all(); !outcome) {
+        outcome = result::failure(
+            untouched(file, "it does not hold the tables of a Durnhollow saved game (" + outcome.error + ")"));
+        return nullptr;
+    }
+
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // NORMAL in WAL mode: a crash of the game loses nothing committed; only a
+    // power cut may lose the last frames, never consistency. FULL would cost
+    // a disk sync for every frame that changes something.
+    if (!exec(db, "PRAGMA query_only = OFF") || single_text(db, "PRAGMA journal_mode = WAL").value_or("") != "wal" ||
+        !exec(db, "PRAGMA synchronous = NORMAL")) {
+        outcome = result::failure("cannot write the saved game " + place(file) + ": " + sqlite3_errmsg(db));
+        return nullptr;
+    }
+    return store;
+}
+
+sqlite_store::sqlite_store(std::filesystem::path file, sqlite3* db, int lock_fd)
+    : file_(std::move(file)), db_(db), lock_fd_(lock_fd) {}
+
+sqlite_store::~sqlite_store() {
+    for (statement* s : {&begin_, &commit_, &rollback_, &delete_all_, &delete_key_, &write_key_, &load_all_,
+                         &add_notification_, &due_notifications_, &mark_shown_, &next_fire_time_})
+        s->reset();
+    sqlite3_close(db_);
+    // The lock goes last, once the file is closed and checkpointed.
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+result sqlite_store::prepare_all() {
+    const std::pair<statement*, const char*> all[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&delete_all_, "DELETE FROM entries"},
+        {&delete_key_, "DELETE FROM entries WHERE key = ?1"},
+        {&write_key_,
+         "INSERT INTO entries (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key) DO "
+         "UPDATE SET kind = excluded.kind, int_value = excluded.int_value, text_value = excluded.text_value"},
+        {&load_all_, "SELECT key, kind, int_value, text_value FROM entries ORDER BY key"},
+        {&add_notification_,
+         "INSERT INTO notifications (title, text, fire_time, small_icon, large_icon, channel_id, shown) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0)"},
+        {&due_notifications_,
+         "SELECT id, title, text, fire_time, small_icon, large_icon, channel_id FROM notifications "
+         "WHERE shown = 0 AND fire_time <= ?1 ORDER BY fire_time, id"},
+        {&mark_shown_, "UPDATE notifications SET shown = 1 WHERE id = ?1"},
+        {&next_fire_time_, "SELECT min(fire_time) FROM notifications WHERE shown = 0"},
+    };
+    for (const auto& [target, sql] : all) {
+        sqlite3_stmt* raw = nullptr;
+        // Kept for the store's life: prepared once, reused every frame.
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK)
+            return result::failure(sqlite3_errmsg(db_));
+        target->reset(raw);
+    }
+    return result::success();
+}
+
+std::string sqlite_store::failure_text(const char* doing) const {
+    return std::string("could not ") + doing + " (saved game " + place(file_) + "): " + sqlite3_errmsg(db_);
+}
+
+result sqlite_store::step_done(sqlite3_stmt* query, const char* doing) {
+    const int code = sqlite3_step(query);
+    result outcome = code == SQLITE_DONE ? result::success() : result::failure(failure_text(doing));
+    sqlite3_reset(query);
+    sqlite3_clear_bindings(query);
+    return outcome;
+}
+
+result sqlite_store::load(std::vector<stored_entry>& out) {
+    out.clear();
+    const reset_on_exit reset{load_all_.get()};
+    int code;
+    while ((code = sqlite3_step(load_all_.get())) == SQLITE_ROW) {
+        std::string key = column_string(load_all_.get(), 0);
+        const std::string kind = column_string(load_all_.get(), 1);
+        if (kind == "int") {
+            out.push_back({std::move(key), static_cast<std::int32_t>(sqlite3_column_int64(load_all_.get(), 2))});
+        } else if (kind == "text") {
+            out.push_back({std::move(key), column_string(load_all_.get(), 3)});
+        } else {
+            out.clear();
+            return result::failure("the saved game " + place(file_) + " is damaged (the key \"" + key +
+                                   "\" has an unknown kind \"" + kind + "\")");
+        }
+    }
+    if (code != SQLITE_DONE) {
+        out.clear();
+        return result::failure(failure_text("read the saved game"));
+    }
+    return result::success();
+}
+
+result sqlite_store::write_changes(const change_set& changes) {
+    if (changes.clear_all)
+        if (result done = step_done(delete_all_.get(), "clear the saved game"); !done) return done;
+    for (const std::string& key : changes.deletes) {
+        bind_string(delete_key_.get(), 1, key);
+        if (result done = step_done(delete_key_.get(), "save the game"); !done) return done;
+    }
+    for (const stored_entry& entry : changes.writes) {
+        sqlite3_stmt* write = write_key_.get();
+        bind_string(write, 1, entry.key);
+        if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+            sqlite3_bind_text(write, 2, "int", 3, SQLITE_STATIC);
+            sqlite3_bind_int(write, 3, *number);
+        } else {
+            sqlite3_bind_text(write, 2, "text", 4, SQLITE_STATIC);
+            bind_string(write, 4, std::get<std::string>(entry.value));
+        }
+        if (result done = step_done(write, "save the game"); !done) return done;
+    }
+    return result::success();
+}
+
+result sqlite_store::commit(const change_set& changes) {
+    if (changes.empty()) return result::success();  // no transaction at all
+    if (result begun = step_done(begin_.get(), "start saving the game"); !begun) return begun;
+    result outcome = write_changes(changes);
+    if (outcome) outcome = step_done(commit_.get(), "finish saving the game");
+    // A failed step or COMMIT may leave the transaction open; nothing of it stays.
+    if (!outcome && sqlite3_get_autocommit(db_) == 0) step_done(rollback_.get(), "undo a failed save");
+    return outcome;
+}
+
+std::string sqlite_store::location() const {
+    return file_.string();
+}
+
+result sqlite_store::add_notification(const local_notification& notification) {
+    sqlite3_stmt* add = add_notification_.get();
+    bind_string(add, 1, notification.title);
+    bind_string(add, 2, notification.text);
+    sqlite3_bind_int64(add, 3, notification.fire_time);
+    bind_string(add, 4, notification.small_icon);
+    bind_string(add, 5, notification.large_icon);
+    bind_string(add, 6, notification.channel_id);
+    return step_done(add, "store a notification");
+}
+
+std::vector<std::pair<std::int64_t, local_notification>> sqlite_store::unshown_notifications_due(std::int64_t now) {
+    sqlite3_stmt* due = due_notifications_.get();
+    const reset_on_exit reset{due};
+    sqlite3_bind_int64(due, 1, now);
+    std::vector<std::pair<std::int64_t, local_notification>> found;
+    int code;
+    while ((code = sqlite3_step(due)) == SQLITE_ROW) {
+        local_notification n;
+        n.title = column_string(due, 1);
+        n.text = column_string(due, 2);
+        n.fire_time = sqlite3_column_int64(due, 3);
+        n.small_icon = column_string(due, 4);
+        n.large_icon = column_string(due, 5);
+        n.channel_id = column_string(due, 6);
+        found.emplace_back(sqlite3_column_int64(due, 0), std::move(n));
+    }
+    if (code != SQLITE_DONE) found.clear();
+    return found;
+}
+
+result sqlite_store::mark_notification_shown(std::int64_t id) {
+    sqlite3_bind_int64(mark_shown_.get(), 1, id);
+    return step_done(mark_shown_.get(), "mark a notification shown");
+}
+
+std::optional<std::int64_t> sqlite_store::next_unshown_fire_time() {
+    sqlite3_stmt* next = next_fire_time_.get();
+    const reset_on_exit reset{next};
+    if (sqlite3_step(next) != SQLITE_ROW || sqlite3_column_type(next, 0) == SQLITE_NULL) return std::nullopt;
+    return sqlite3_column_int64(next, 0);
+}
+
+}  // namespace platform

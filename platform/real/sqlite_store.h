@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/notifications.h"
+#include "platform/persistence.h"
+#include "platform/result.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The saved game: one SQLite file in WAL mode holding the key-value store and
+// the scheduled notifications. Only one live object (in any process) may own a
+// file; the lock is held for the object's life. A file that is there but is
+// not a readable store is refused and never written to.
+class sqlite_store final : public persistence {
+public:
+    // Opens file, creating it and its folders when missing. On failure returns
+    // null and outcome says what is wrong and where the file is.
+    static std::unique_ptr<sqlite_store> open(const std::filesystem::path& file, result& outcome);
+
+    ~sqlite_store() override;
+    sqlite_store(const sqlite_store&) = delete;
+    sqlite_store& operator=(const sqlite_store&) = delete;
+
+    result load(std::vector<stored_entry>& out) override;
+    result commit(const change_set& changes) override;
+    std::string location() const override;
+
+    // Scheduled notifications, for the desktop notifier.
+    result add_notification(const local_notification& notification);
+    // Unshown notifications whose fire time is at or before now, oldest first,
+    // with their row ids. Empty on a read failure.
+    std::vector<std::pair<std::int64_t, local_notification>> unshown_notifications_due(std::int64_t now);
+    result mark_notification_shown(std::int64_t id);
+    std::optional<std::int64_t> next_unshown_fire_time();
+
+private:
+    struct statement_deleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using statement = std::unique_ptr<sqlite3_stmt, statement_deleter>;
+
+    sqlite_store(std::filesystem::path file, sqlite3* db, int lock_fd);
+    result prepare_all();
+    result step_done(sqlite3_stmt* query, const char* doing);
+    result write_changes(const change_set& changes);
+    std::string failure_text(const char* doing) const;
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    int lock_fd_ = -1;
+
+    statement begin_;
+    statement commit_;
+    statement rollback_;
+    statement delete_all_;
+    statement delete_key_;
+    statement write_key_;
+    statement load_all_;
+    statement add_notification_;
+    statement due_notifications_;
+    statement mark_shown_;
+    statement next_fire_time_;
+};
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/real/curl_http_client.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::curl_http_client;
+using platform::http_response;
+using platform::request_id;
+
+// A loopback server with an answer for each case; /slow holds its answer
+// until the test ends, so that only the client's time-out can end it.
+class curl_http_client_test : public testing::Test {
+protected:
+    void SetUp() override {
+        server_.Get("/ok",
+                    [](const httplib::Request&, httplib::Response& r) { r.set_content("minute 42", "text/plain"); });
+        server_.Get("/broken", [](const httplib::Request&, httplib::Response& r) {
+            r.status = 500;
+            r.set_content("the clock fell over", "text/plain");
+        });
+        server_.Get("/big", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(10000, 'b'), "text/plain");
+        });
+        // Chunked and endless: no length in the headers, so only the client's
+        // own cap can end it (before the time-out).
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& r) {
+            r.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                const std::string piece(1000, 'c');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
+        server_.Get("/exact", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(curl_http_client::default_body_cap, 'e'), "text/plain");
+        });
+        server_.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ok"); });
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
+            std::unique_lock lock(mutex_);
+            release_.wait_for(lock, 10s, [this] { return released_; });
+            r.set_content("too late", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port_, 0);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // bind_to_any_port already listens: early connections wait in its backlog.
+    }
+
+    void TearDown() override {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        release_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    // Polls as the frame loop would until the answer to id arrives.
+    static std::optional<http_response> wait_for(curl_http_client& client, request_id id,
+                                                 std::chrono::milliseconds limit = 10s) {
+        const auto give_up = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < give_up) {
+            std::vector<http_response> finished;
+            client.poll(finished);
+            for (http_response& r : finished)
+                if (r.id == id) return std::move(r);
+            std::this_thread::sleep_for(2ms);
+        }
+        return std::nullopt;
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable release_;
+    bool released_ = false;
+};
+
+TEST_F(curl_http_client_test, delivers_bodies_of_every_status_up_to_the_cap) {
+    struct case_t {
+        const char* path;
+        int status;
+        std::string body;
+        bool over_cap;
+    };
+    const case_t cases[] = {
+        {"/ok", 200, "minute 42", false},
+        {"/broken", 500, "the clock fell over", false},
+        {"/big", 200, std::string(4096, 'b'), true},
+        {"/endless", 200, std::string(4096, 'c'), true},
+        {"/exact", 200, std::string(4096, 'e'), false},
+        {"/moved", 302, "", false},  // redirects are not followed
+    };
+    curl_http_client client;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.path);
+        const request_id id = client.start_get(url(c.path));
+        const std::optional<http_response> r = wait_for(client, id);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(r->received) << r->error;
+        EXPECT_EQ(r->status, c.status);
+        EXPECT_EQ(r->body, c.body);
+        EXPECT_EQ(r->body_over_cap, c.over_cap);
+    }
+}
+
+TEST_F(curl_http_client_test, network_failures_carry_the_reason) {
+    // A port that was just free and is closed again refuses the connection.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    close(probe);
+    const std::string closed = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/t";
+
+    struct case_t {
+        std::string url;
+        const char* says;
+    };
+    const case_t cases[] = {
+        {closed, "onnect"},
+        {url("/slow"), "timed out"},  // past the short time-out below
+        {"ftp://127.0.0.1/t", "rotocol"},
+        {"file:///etc/hostname", "rotocol"},
+    };
+    curl_http_client client(300ms, 300ms);
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.url);
+        const std::optional<http_response> r = wait_for(client, client.start_get(c.url));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_FALSE(r->received);
+        EXPECT_THAT(r->error, testing::HasSubstr(c.says));
+    }
+}
+
+TEST_F(curl_http_client_test, a_cancelled_request_never_answers) {
+    curl_http_client client(400ms, 400ms);
+    const request_id slow = client.start_get(url("/slow"));
+    const request_id quick = client.start_get(url("/ok"));
+    std::vector<http_response> finished;
+    client.poll(finished);  // the slow one is under way now
+    client.cancel(slow);
+
+    const std::optional<http_response> r = wait_for(client, quick);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->body, "minute 42");
+    // Past the slow one's time-out: still nothing, not even a failure.
+    EXPECT_EQ(wait_for(client, slow, 800ms), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/real/sdl_audio.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::sdl_audio;
+using platform::sound_state;
+using testing::HasSubstr;
+
+struct recording_log final : platform::log {
+    std::vector<std::string> lines;
+    void write(platform::log_level, std::string_view line) override { lines.emplace_back(line); }
+};
+
+// A mono 16-bit PCM wave of the given length: a quiet square tone.
+void write_wave(const std::filesystem::path& file, std::chrono::milliseconds length) {
+    constexpr std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(rate * length.count() / 1000);
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + samples * 2);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 == 0 ? 0x0400 : 0xFC00);
+}
+
+class sdl_audio_test : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/durnhollow-audio-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        write_wave(folder_ / "click.wav", 30ms);
+        write_wave(folder_ / "theme.wav", 200ms);
+        // Set before SDL starts its audio: no real sound device in tests.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        std::filesystem::remove_all(folder_);
+    }
+
+    std::filesystem::path folder_;
+    recording_log log_;
+};
+
+TEST_F(sdl_audio_test, sources_play_pause_end_and_loop_on_a_device) {
+    sdl_audio audio(folder_, log_);
+    ASSERT_FALSE(audio.silent()) << (log_.lines.empty() ? "" : log_.lines[0]);
+    // More sources than the mixer starts with, so that channels have to grow.
+    std::vector<platform::sound_id> crowd;
+    for (int i = 0; i < 20; ++i) crowd.push_back(audio.create_source("crowd", "theme", true));
+    for (platform::sound_id id : crowd) audio.play(id);
+    const platform::sound_id click = audio.create_source("button", "click", false);
+    const platform::sound_id music = crowd.back();
+
+    audio.play(click);
+    EXPECT_TRUE(audio.is_playing(click));
+    // A clip that is not looping ends by itself.
+    for (int i = 0; i < 500 && audio.is_playing(click); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(audio.is_playing(click));
+    EXPECT_EQ(audio.state(click), sound_state::stopped);
+    std::this_thread::sleep_for(300ms);  // longer than the theme: it loops on
+    EXPECT_TRUE(audio.is_playing(music));
+
+    audio.pause(music);
+    EXPECT_FALSE(audio.is_playing(music));
+    EXPECT_EQ(audio.state(music), sound_state::paused);
+    audio.play(music);
+    EXPECT_TRUE(audio.is_playing(music));
+    audio.stop(music);
+    EXPECT_FALSE(audio.is_playing(music));
+    audio.destroy(music);
+    EXPECT_EQ(audio.state(music), sound_state::destroyed);
+    audio.play(music);  // a destroyed source stays quiet
+    EXPECT_FALSE(audio.is_playing(music));
+    EXPECT_TRUE(audio.is_playing(crowd.front()));
+    EXPECT_TRUE(log_.lines.empty());
+}
+
+TEST_F(sdl_audio_test, a_missing_clip_is_logged_once_and_plays_silently) {
+    sdl_audio audio(folder_, log_);
+    const platform::sound_id first = audio.create_source("horn", "war-horn", false);
+    const platform::sound_id second = audio.create_source("horn again", "war-horn", false);
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_THAT(log_.lines[0], HasSubstr("war-horn"));
+
+    audio.play(first);
+    audio.play(second);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(audio.is_playing(first));  // silence never ends by itself
+    audio.stop(first);
+    EXPECT_FALSE(audio.is_playing(first));
+    EXPECT_TRUE(audio.is_playing(second));
+}
+
+TEST_F(sdl_audio_test, without_a_sound_device_states_are_kept_silently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    sdl_audio audio(folder_, log_);
+    EXPECT_TRUE(audio.silent());
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_THAT(log_.lines[0], HasSubstr("silently"));
+
+    const platform::sound_id click = audio.create_source("button", "click", false);
+    EXPECT_FALSE(audio.is_playing(click));
+    audio.play(click);
+    std::this_thread::sleep_for(100ms);  // longer than the clip
+    EXPECT_TRUE(audio.is_playing(click));
+    audio.pause(click);
+    EXPECT_EQ(audio.state(click), sound_state::paused);
+    audio.play(click);
+    EXPECT_TRUE(audio.is_playing(click));
+    audio.stop(click);
+    EXPECT_FALSE(audio.is_playing(click));
+}
+
+}  // namespace

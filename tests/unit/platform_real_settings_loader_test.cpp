@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "platform/real/settings_loader.h"
+#include "platform/real/xdg_paths.h"
+
+namespace {
+
+using platform::log_level;
+using platform::settings;
+using testing::HasSubstr;
+
+// Points the XDG folders at a fresh temp folder, so the default settings file is ours.
+class settings_loader_test : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/durnhollow-settings-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
+        std::filesystem::create_directories(folder_ / "durnhollow");
+    }
+    void TearDown() override {
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
+        std::filesystem::remove_all(folder_);
+    }
+    void write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+    std::filesystem::path default_file() const { return folder_ / "durnhollow" / "settings.ini"; }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(settings_loader_test, reads_the_file_then_lets_the_command_line_win) {
+    struct case_t {
+        const char* name;
+        std::optional<std::string> default_file_text;
+        std::vector<std::string> args;
+        std::function<void(const settings&)> check;
+        std::vector<std::string> leftover;
+    };
+    const settings defaults;
+    const case_t cases[] = {
+        {"nothing at all",
+         std::nullopt,
+         {},
+         [&](const settings& s) {
+             EXPECT_EQ(s.time_endpoint, defaults.time_endpoint);
+             EXPECT_EQ(s.terminal_log_level, defaults.terminal_log_level);
+         },
+         {}},
+        {"every key, comments, blank and CRLF lines",
+         "\xEF\xBB\xBF# my settings\n\n  time_endpoint = https://time.example.org/now \r\n"
+         "data_dir=/srv/durnhollow\nlog_level = none\ncommunity_link = https://c/#fragment\n"
+         "tutorial_video_link = https://t\nstore_page_link = https://s\nadvert_game_id = game-7\n",
+         {},
+         [](const settings& s) {
+             EXPECT_EQ(s.time_endpoint, "https://time.example.org/now");
+             EXPECT_EQ(s.data_dir, "/srv/durnhollow");
+             EXPECT_EQ(s.terminal_log_level, log_level::none);
+             EXPECT_EQ(s.community_link, "https://c/#fragment");
+             EXPECT_EQ(s.tutorial_video_link, "https://t");
+             EXPECT_EQ(s.store_page_link, "https://s");
+             EXPECT_EQ(s.advert_game_id, "game-7");
+         },
+         {}},
+        {"both option forms override the file, unknown arguments pass through in order",
+         "log_level = none\ndata_dir = /from/file\n",
+         {"--speed", "60", "--log-level=info", "--data-dir", "/from/args", "play", "--advert-id=x", "--", "--data-dir",
+          "z"},
+         [](const settings& s) {
+             EXPECT_EQ(s.terminal_log_level, log_level::info);
+             EXPECT_EQ(s.data_dir, "/from/args");
+             EXPECT_EQ(s.advert_game_id, "x");
+         },
+         {"--speed", "60", "play", "--", "--data-dir", "z"}},
+        {"loopback http endpoints",
+         std::nullopt,
+         {"--time-endpoint", "http://localhost:8642/t", "--time-endpoint=http://127.9.8.7/t", "--time-endpoint",
+          "http://[::1]:80/t"},
+         [](const settings& s) { EXPECT_EQ(s.time_endpoint, "http://[::1]:80/t"); },
+         {}},
+        {"named settings file replaces the default one",
+         "advert_game_id = from-default\n",
+         {"--settings", "NAMED"},
+         [](const settings& s) { EXPECT_EQ(s.advert_game_id, "from-named"); },
+         {}},
+    };
+    write(folder_ / "named.ini", "advert_game_id = from-named\n");
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(default_file());
+        if (c.default_file_text) write(default_file(), *c.default_file_text);
+        std::vector<std::string> args = c.args;
+        for (std::string& a : args)
+            if (a == "NAMED") a = (folder_ / "named.ini").string();
+
+        settings s;
+        std::vector<std::string> leftover;
+        const platform::result outcome = platform::load_settings(args, s, leftover);
+        ASSERT_TRUE(outcome.ok) << outcome.error;
+        c.check(s);
+        EXPECT_EQ(leftover, c.leftover);
+    }
+}
+
+TEST_F(settings_loader_test, bad_input_is_refused_naming_where_it_came_from) {
+    struct case_t {
+        const char* name;
+        std::string file_text;
+        std::vector<std::string> args;
+        std::vector<std::string> says;
+    };
+    const std::string file = default_file().string();
+    const case_t cases[] = {
+        {"unknown key", "log_level = info\ncolour = red\n", {}, {file, "line 2", "colour"}},
+        {"no equals sign", "# fine\nlog_level info\n", {}, {file, "line 2", "key = value"}},
+        {"bad level in the file", "log_level = loud\n", {}, {file, "line 1", "loud", "info, warning or none"}},
+        {"bad level on the command line", "", {"--log-level", "debug"}, {"--log-level", "debug"}},
+        {"not a web endpoint", "", {"--time-endpoint=ftp://127.0.0.1/t"}, {"--time-endpoint", "http:// or https://"}},
+        {"plain http off this computer",
+         "time_endpoint = http://time.example.org/t\n",
+         {},
+         {file, "line 1", "https://"}},
+        {"loopback look-alike host", "", {"--time-endpoint", "http://127.0.0.1.example.org/t"}, {"https://"}},
+        {"loopback only as user name", "", {"--time-endpoint", "http://localhost@example.org/t"}, {"https://"}},
+        {"no host", "", {"--time-endpoint", "http:///t"}, {"no host"}},
+        {"bad port", "", {"--time-endpoint", "http://127.0.0.1:99999/t"}, {"port"}},
+        {"option without its value", "", {"--data-dir"}, {"--data-dir", "needs a value"}},
+        {"named file missing", "", {"--settings", "/nonexistent/durnhollow.ini"}, {"/nonexistent/durnhollow.ini"}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(default_file(), c.file_text);
+        settings s;
+        std::vector<std::string> leftover;
+        const platform::result outcome = platform::load_settings(c.args, s, leftover);
+        EXPECT_FALSE(outcome.ok);
+        for (const std::string& part : c.says) EXPECT_THAT(outcome.error, HasSubstr(part));
+    }
+}
+
+TEST_F(settings_loader_test, data_dir_defaults_to_the_xdg_data_folder_and_help_lists_every_option) {
+    settings s;
+    EXPECT_EQ(platform::data_dir_of(s), folder_ / "data" / "durnhollow");
+    s.data_dir = "/elsewhere";
+    EXPECT_EQ(platform::data_dir_of(s), "/elsewhere");
+
+    const std::string help = platform::settings_help();
+    for (const char* flag : {"--settings", "--time-endpoint", "--data-dir", "--log-level", "--community-link",
+                             "--tutorial-video-link", "--store-page-link", "--advert-id"})
+        EXPECT_THAT(help, HasSubstr(flag));
+}
+
+TEST(xdg_paths, follow_absolute_xdg_variables_and_ignore_relative_ones) {
+    struct case_t {
+        const char* variable;
+        std::filesystem::path (*dir)();
+        const char* below_home;
+    };
+    const char* real_home = std::getenv("HOME");
+    const std::string saved_home = real_home != nullptr ? real_home : "";
+    setenv("HOME", "/home/tester", 1);
+    for (const case_t& c : {case_t{"XDG_DATA_HOME", platform::xdg_data_dir, ".local/share"},
+                            case_t{"XDG_STATE_HOME", platform::xdg_state_dir, ".local/state"},
+                            case_t{"XDG_CONFIG_HOME", platform::xdg_config_dir, ".config"}}) {
+        SCOPED_TRACE(c.variable);
+        setenv(c.variable, "/custom/place", 1);
+        EXPECT_EQ(c.dir(), "/custom/place/durnhollow");
+        setenv(c.variable, "relative/place", 1);
+        EXPECT_EQ(c.dir(), std::filesystem::path("/home/tester") / c.below_home / "durnhollow");
+        unsetenv(c.variable);
+        EXPECT_EQ(c.dir(), std::filesystem::path("/home/tester") / c.below_home / "durnhollow");
+    }
+    if (real_home != nullptr)
+        setenv("HOME", saved_home.c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
+}  // namespace
