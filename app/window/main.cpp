@@ -1,0 +1,268 @@
+// The game window: reads the settings, builds the real platform, opens the
+// saved game and runs the frames until the window closes.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_runtime.h"
+#include "app/window/font_set.h"
+#include "app/window/frame_pacer.h"
+#include "app/window/picture_cache.h"
+#include "app/window/redraw_policy.h"
+#include "app/window/resource_dir.h"
+#include "app/window/screenshot.h"
+#include "app/window/sdl_gl_window.h"
+#include "app/window/widget_renderer.h"
+#include "app/window/window_options.h"
+#include "platform/real/curl_http_client.h"
+#include "platform/real/desktop_notifications.h"
+#include "platform/real/file_log.h"
+#include "platform/real/sdl_audio.h"
+#include "platform/real/settings_loader.h"
+#include "platform/real/sqlite_store.h"
+#include "platform/real/system_device_clock.h"
+#include "platform/real/system_random.h"
+#include "platform/real/xdg_browser.h"
+#include "platform/real/xdg_paths.h"
+
+#ifndef DURNHOLLOW_VERSION
+#define DURNHOLLOW_VERSION "unknown"
+#endif
+
+namespace {
+
+using durnhollow::window_options;
+
+constexpr const char* first_screen = "SampleScene 1";
+constexpr int window_width = 450;
+constexpr int window_height = 800;
+
+std::string usage() {
+    return "Usage: durnhollow [options]\n\nSettings:\n" + platform::settings_help() + "\nWindow:\n" +
+           window_options::help();
+}
+
+// SDL's message box on X11 does not wrap: one long line runs off the screen.
+std::string wrap_for_box(const std::string& text, std::size_t width = 64) {
+    std::string out;
+    std::size_t column = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\n') {
+            out += '\n';
+            column = 0;
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \n", i), text.size());
+        const std::size_t word = end - i;
+        if (column > 0 && column + 1 + word > width) {
+            out += '\n';
+            column = 0;
+        } else if (column > 0) {
+            out += ' ';
+            ++column;
+        }
+        out.append(text, i, word);
+        column += word;
+        i = end;
+        if (i < text.size() && text[i] == ' ') ++i;
+    }
+    return out;
+}
+
+// A failure the player must see: on the terminal and, unless the game runs
+// unattended (a script would wait on the box forever), in a message box.
+int fail(const std::string& message, const window_options& options, platform::log* log, SDL_Window* parent = nullptr) {
+    std::cerr << "durnhollow: " << message << '\n';
+    if (log != nullptr) log->info(message);  // the terminal has it already
+    const bool unattended = options.quit_after.has_value() || options.first_frame_exit;
+    if (!unattended) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Durnhollow", wrap_for_box(message).c_str(), parent);
+    return 1;
+}
+
+bool is_input(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_WINDOWEVENT: return true;
+    default: return false;
+    }
+}
+
+int run(const platform::settings& settings, const window_options& options) {
+    platform::file_log log(platform::xdg_state_dir() / "durnhollow.log", settings.terminal_log_level);
+    log.info(std::string("Durnhollow ") + DURNHOLLOW_VERSION + " starting");
+
+    const std::filesystem::path data_dir = platform::data_dir_of(settings);
+    platform::result outcome;
+    std::unique_ptr<platform::sqlite_store> store = platform::sqlite_store::open(data_dir / "durnhollow.db", outcome);
+    if (!store) return fail("The game cannot start: " + outcome.error, options, &log);
+
+    const durnhollow::resource_dir resources = durnhollow::resource_dir::find();
+    if (resources.path.empty()) {
+        std::string tried;
+        for (const auto& place : resources.tried) tried += "\n  " + place.string();
+        log.warning("The game's pictures and sounds were not found; looked in:" + tried +
+                    "\nSet DURNHOLLOW_RESOURCES to the resources folder.");
+    }
+
+    platform::curl_http_client http;
+    platform::sdl_audio audio(resources.path / "sounds", log);
+    platform::desktop_notifications notifications(store.get(), log, "Durnhollow");
+    platform::xdg_browser browser(log);
+    platform::system_random random;
+    platform::system_device_clock clock;
+    platform::services services{log, http, audio, notifications, browser, random, clock, settings};
+
+    durnhollow::game_runtime runtime(services, *store);
+    if (auto opened = runtime.open(); !opened) return fail("The saved game cannot be read: " + opened.error, options, &log);
+    notifications.show_missed(clock.unix_seconds());
+
+    std::unique_ptr<durnhollow::sdl_gl_window> window =
+        durnhollow::sdl_gl_window::open("Durnhollow", window_width, window_height, outcome);
+    if (!window) return fail(outcome.error, options, &log);
+    log.info(window->description());
+
+    durnhollow::font_set fonts;
+    if (auto loaded = fonts.load(durnhollow::font_set::default_regular(), durnhollow::font_set::default_bold());
+        !loaded)
+        return fail(loaded.error, options, &log, window->handle());
+    // Textures live in the window's GL context: declared after it, gone before it.
+    durnhollow::picture_cache pictures(resources.path / "pictures", log);
+    durnhollow::widget_renderer renderer(runtime.host(), pictures, fonts);
+
+    if (!runtime.open_screen(first_screen))
+        return fail(std::string("The game has no screen named \"") + first_screen + "\"", options, &log,
+                    window->handle());
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    durnhollow::frame_pacer pacer(60.0);
+    durnhollow::redraw_policy redraw;
+    std::string shown_warning;
+    bool screenshot_saved = false;
+    bool screenshot_failed = false;
+    long frames_run = 0;
+    long frames_drawn = 0;
+
+    for (bool running = true; running;) {
+        bool input = false;
+        bool snap = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            window->process(event);
+            if (event.type == SDL_QUIT) running = false;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) snap = true;
+            input = input || is_input(event);
+        }
+        if (!running) break;
+
+        const double now = seconds();
+        runtime.frame(now);
+        ++frames_run;
+
+        const platform::result& saved = runtime.last_commit();
+        const std::string warning =
+            saved ? std::string() : "The game cannot be saved: " + saved.error + "\nIt keeps trying.";
+        const bool screenshot_due =
+            !options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed && now >= options.screenshot_after;
+        if (screenshot_due || snap) redraw.invalidate();
+
+        const engine::screen* shown = runtime.host().current();
+        durnhollow::redraw_policy::frame_facts facts;
+        facts.now = now;
+        facts.screen = shown;
+        facts.revision = shown != nullptr ? shown->revision() : 0;
+        facts.window_event = input;
+        facts.animating = runtime.host().animating();
+        facts.interacting = renderer.interacting();
+        facts.overlay_changed = warning != shown_warning;
+        if (redraw.should_draw(facts)) {
+            ++frames_drawn;
+            shown_warning = warning;
+            window->begin_frame();
+            renderer.draw(window->size(), warning);
+            window->render(durnhollow::widget_renderer::bar_color);
+            int w = 0, h = 0;
+            window->drawable_size(w, h);
+            if (screenshot_due) {
+                if (auto r = durnhollow::screenshot::save(options.screenshot_file, w, h); r) {
+                    screenshot_saved = true;
+                    log.info("Screenshot saved to " + options.screenshot_file);
+                } else {
+                    screenshot_failed = true;
+                    log.warning(r.error);
+                }
+            }
+            if (snap) {
+                const auto file = durnhollow::screenshot::name_in(data_dir);
+                if (const auto r = durnhollow::screenshot::save(file, w, h); r) {
+                    // Said on the terminal too: whoever pressed F12 wants to find it.
+                    std::cout << "Screenshot saved to " << file.string() << std::endl;
+                    log.info("Screenshot saved to " + file.string());
+                } else {
+                    log.warning(r.error);
+                }
+            }
+            window->present();
+            if (options.first_frame_exit) break;
+        }
+        if (options.quit_after && now >= *options.quit_after) break;
+        pacer.wait();
+    }
+
+    // How much of the time the screen stood still: the idle cost's measure.
+    log.info("Frames: " + std::to_string(frames_run) + " run, " + std::to_string(frames_drawn) + " drawn in " +
+             std::to_string(static_cast<long>(seconds())) + " s");
+    if (!options.screenshot_file.empty() && !screenshot_saved) {
+        if (!screenshot_failed) log.warning("No screenshot was taken: the game closed before it was due");
+        return 1;
+    }
+    // The runtime commits whatever the last frame changed as it goes.
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // These two work whatever state the settings file is in.
+    for (const auto& arg : args) {
+        if (arg == "--help") {
+            std::cout << usage();
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "durnhollow " << DURNHOLLOW_VERSION << '\n';
+            return 0;
+        }
+    }
+    platform::settings settings;
+    std::vector<std::string> leftover;
+    if (auto r = platform::load_settings(args, settings, leftover); !r) {
+        std::cerr << "durnhollow: " << r.error << '\n';
+        return 2;
+    }
+    window_options options;
+    if (auto r = window_options::parse(leftover, options); !r) {
+        std::cerr << "durnhollow: " << r.error << '\n';
+        return 2;
+    }
+    return run(settings, options);
+}

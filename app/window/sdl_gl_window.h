@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+#include "platform/result.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace durnhollow {
+
+// The game's window: SDL2 video, an OpenGL 3 context (3.3 core, or 3.0 where
+// that is all there is) and the Dear ImGui context with its SDL2 and OpenGL 3
+// backends. Owns them all; everything that holds GL objects must go first.
+class sdl_gl_window {
+public:
+    static std::unique_ptr<sdl_gl_window> open(const std::string& title, int width, int height,
+                                               platform::result& outcome);
+    ~sdl_gl_window();
+    sdl_gl_window(const sdl_gl_window&) = delete;
+    sdl_gl_window& operator=(const sdl_gl_window&) = delete;
+
+    // Hands an event to ImGui.
+    void process(const SDL_Event& event);
+
+    // One drawn frame: begin, submit ImGui draw calls, render, then present.
+    void begin_frame();
+    void render(engine::color clear);
+    void present();
+
+    // The window's size in the units ImGui draws in.
+    engine::vec2 size() const;
+    // The framebuffer's size in pixels (what a screenshot holds).
+    void drawable_size(int& width, int& height) const;
+    SDL_Window* handle() const { return window_; }
+    // "OpenGL 3.3 (Mesa ...)": for the log.
+    const std::string& description() const { return description_; }
+
+private:
+    sdl_gl_window() = default;
+    platform::result create(const std::string& title, int width, int height);
+
+    bool video_ = false;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool imgui_ = false;
+    bool sdl_backend_ = false;
+    bool gl_backend_ = false;
+    std::string description_;
+};
+
+}  // namespace durnhollow

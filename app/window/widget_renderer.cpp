@@ -1,0 +1,347 @@
+#include "app/window/widget_renderer.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "app/window/text_layout.h"
+
+namespace durnhollow {
+namespace {
+
+using engine::color;
+using engine::rect;
+using engine::widget;
+using engine::widget_kind;
+
+ImU32 to_u32(color c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)));
+}
+ImVec4 to_vec4(color c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
+color times(color a, color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+color with_alpha(color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+color lighter(color c, float by) {
+    return {std::min(1.0f, c.r + by), std::min(1.0f, c.g + by), std::min(1.0f, c.b + by), c.a};
+}
+color darker(color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+color greyed(color c) {
+    const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {(c.r + grey) / 2, (c.g + grey) / 2, (c.b + grey) / 2, c.a};
+}
+bool light(color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.55f; }
+
+// Whole pixels, so that edges are sharp rather than smeared over two.
+ImVec2 min_of(const rect& r) { return ImVec2(std::round(r.x), std::round(r.y)); }
+ImVec2 max_of(const rect& r) { return ImVec2(std::round(r.x + r.w), std::round(r.y + r.h)); }
+
+bool contains(const rect& r, engine::vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h; }
+
+ImTextureID texture_id(unsigned texture) {
+    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
+}
+
+// Whether a widget catches clicks, keeping them from what lies beneath.
+bool takes_clicks(const widget& w) {
+    switch (w.kind()) {
+    case widget_kind::button:
+    case widget_kind::input_field:
+    case widget_kind::dropdown: return true;
+    case widget_kind::image: return w.alpha() > 0.01f;
+    case widget_kind::sprite:
+    case widget_kind::label:
+    case widget_kind::object: return false;
+    }
+    return false;
+}
+
+constexpr ImGuiWindowFlags canvas_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
+                                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
+                                          ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoFocusOnAppearing;
+
+// Canvas units of the corner rounding of plates and panels.
+constexpr float plate_rounding = 12.0f;
+constexpr float panel_rounding = 6.0f;
+
+// Sets ImGui's style so that a field or a list matches the layout's plate,
+// text colour and size; undone by the destructor.
+class field_look {
+public:
+    field_look(const widget& w, const rect& r, ImFont* font, float pixels, float scale) {
+        const auto& st = w.style();
+        const float alpha = w.alpha() * (w.interactable() ? 1.0f : 0.55f);
+        const color plate = w.interactable() ? st.plate : greyed(st.plate);
+        ImGui::PushFont(font);
+        ImGui::SetWindowFontScale(pixels / font->FontSize);
+        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, std::clamp(alpha, 0.0f, 1.0f));
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                            ImVec2(10.0f * scale, std::max(0.0f, (r.h - ImGui::GetFontSize()) / 2.0f)));
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, plate_rounding * scale);
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, std::max(1.0f, 1.5f * scale));
+        ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, panel_rounding * scale);
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(8.0f * scale, 6.0f * scale));
+        ImGui::PushStyleColor(ImGuiCol_Text, to_vec4(st.text_color));
+        ImGui::PushStyleColor(ImGuiCol_FrameBg, to_vec4(plate));
+        ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, to_vec4(lighter(plate, 0.06f)));
+        ImGui::PushStyleColor(ImGuiCol_FrameBgActive, to_vec4(lighter(plate, 0.10f)));
+        ImGui::PushStyleColor(ImGuiCol_Border, to_vec4(with_alpha(lighter(plate, 0.18f), 0.9f)));
+        ImGui::PushStyleColor(ImGuiCol_Button, to_vec4(darker(plate, 0.8f)));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, to_vec4(lighter(plate, 0.08f)));
+        ImGui::PushStyleColor(ImGuiCol_PopupBg, to_vec4(color{plate.r * 0.8f, plate.g * 0.8f, plate.b * 0.8f, 0.98f}));
+        ImGui::PushStyleColor(ImGuiCol_Header, to_vec4(lighter(plate, 0.12f)));
+        ImGui::PushStyleColor(ImGuiCol_HeaderHovered, to_vec4(lighter(plate, 0.2f)));
+        ImGui::PushStyleColor(ImGuiCol_HeaderActive, to_vec4(lighter(plate, 0.25f)));
+        ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, ImVec4(0.85f, 0.62f, 0.25f, 0.45f));
+    }
+    ~field_look() {
+        ImGui::PopStyleColor(12);
+        ImGui::PopStyleVar(6);
+        ImGui::SetWindowFontScale(1.0f);
+        ImGui::PopFont();
+    }
+    field_look(const field_look&) = delete;
+    field_look& operator=(const field_look&) = delete;
+};
+
+}  // namespace
+
+widget_renderer::widget_renderer(engine::host& host, picture_cache& pictures, const font_set& fonts)
+    : host_(host), pictures_(pictures), fonts_(fonts) {}
+
+bool widget_renderer::interacting() const {
+    return ImGui::IsAnyItemActive() || ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
+}
+
+void widget_renderer::draw(engine::vec2 window_size, const std::string& warning) {
+    view_ = canvas_view::fit(window_size.x, window_size.y);
+
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(window_size.x, window_size.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin("##canvas", nullptr, canvas_flags);
+    ImGui::PopStyleVar(2);
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+
+    const rect area = view_.area();
+    dl.AddRectFilled(min_of(area), max_of(area), to_u32(canvas_color));
+    dl.PushClipRect(min_of(area), max_of(area), true);
+
+    if (host_.current() != shown_) {
+        // Another screen: nothing pressed or typed carries over.
+        shown_ = host_.current();
+        fields_.clear();
+        pressed_.clear();
+    }
+    if (engine::screen* s = host_.current(); s != nullptr) {
+        const ImVec2 mouse = ImGui::GetIO().MousePos;
+        const engine::vec2 pointer{mouse.x, mouse.y};
+        const engine::widget* top =
+            ImGui::IsMousePosValid() && contains(area, pointer) ? topmost_under(*s, view_.to_canvas(pointer)) : nullptr;
+        handle_clicks(*s, top);
+
+        for (const auto& owned : s->widgets()) {
+            widget& w = *owned;
+            if (!w.visible()) continue;
+            const rect r = view_.to_window(w.placed_frame());
+            if (r.w <= 0.0f || r.h <= 0.0f) continue;
+            switch (w.kind()) {
+            case widget_kind::object: break;  // only gates its children
+            case widget_kind::image:
+            case widget_kind::sprite: draw_image(dl, w, r); break;
+            case widget_kind::label: draw_label(dl, w, r); break;
+            case widget_kind::button: draw_button(dl, w, r, top); break;
+            case widget_kind::input_field: draw_input(w, r); break;
+            case widget_kind::dropdown: draw_dropdown(w, r); break;
+            }
+        }
+    }
+    if (!warning.empty()) draw_warning(dl, warning);
+    dl.PopClipRect();
+    ImGui::End();
+}
+
+const engine::widget* widget_renderer::topmost_under(const engine::screen& s, engine::vec2 p) const {
+    const auto& widgets = s.widgets();
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        const widget& w = **it;
+        if (takes_clicks(w) && w.visible() && contains(w.placed_frame(), p)) return &w;
+    }
+    return nullptr;
+}
+
+void widget_renderer::handle_clicks(const engine::screen& s, const engine::widget* top) {
+    // An open list takes the clicks meant for it, not the buttons under it.
+    if (ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId)) {
+        pressed_.clear();
+        return;
+    }
+    const bool on_button = top != nullptr && top->kind() == widget_kind::button && top->pressable();
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) pressed_ = on_button ? top->name() : std::string();
+    if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+        // A press counts when the pointer comes up on the button it went
+        // down on, as with any button.
+        if (on_button && !pressed_.empty() && top->name() == pressed_ && s.find(pressed_) == top)
+            host_.queue_press(pressed_);
+        pressed_.clear();
+    }
+}
+
+void widget_renderer::draw_image(ImDrawList& dl, const widget& w, const rect& r) {
+    const color tint = w.tint();
+    if (tint.a <= 0.0f) return;
+    if (w.picture().empty()) {
+        // A plain panel; rounded, unless it fills the width of the screen.
+        const bool full_width = r.w >= view_.area().w * 0.98f;
+        dl.AddRectFilled(min_of(r), max_of(r), to_u32(tint), full_width ? 0.0f : panel_rounding * view_.scale);
+        return;
+    }
+    if (const picture* p = pictures_.find(w.picture()); p != nullptr) {
+        dl.AddImage(texture_id(p->texture), min_of(r), max_of(r), ImVec2(0, 0), ImVec2(1, 1), to_u32(tint));
+        return;
+    }
+    // Missing picture: a quiet grey card with a cross, so the layout still reads.
+    const ImU32 fill = to_u32(color{0.32f, 0.33f, 0.36f, 0.85f * tint.a});
+    const ImU32 line = to_u32(color{0.55f, 0.56f, 0.6f, 0.9f * tint.a});
+    dl.AddRectFilled(min_of(r), max_of(r), fill);
+    dl.AddRect(min_of(r), max_of(r), line, 0.0f, 0, 1.0f);
+    dl.AddLine(min_of(r), max_of(r), line);
+    dl.AddLine(ImVec2(min_of(r).x, max_of(r).y), ImVec2(max_of(r).x, min_of(r).y), line);
+}
+
+void widget_renderer::draw_label(ImDrawList& dl, const widget& w, const rect& r) {
+    if (w.text().empty()) return;
+    const auto& st = w.style();
+    const color c = with_alpha(st.text_color, w.alpha());
+    if (c.a <= 0.0f) return;
+    // Large type is a heading: bold reads better there.
+    draw_text(dl, w.text(), r,
+              {st.font_size * w.scale() * view_.scale, c, st.align, st.wrap, st.font_size >= 44.0f, 0.0f, light(c)});
+}
+
+void widget_renderer::draw_button(ImDrawList& dl, const widget& w, const rect& r, const engine::widget* top) {
+    const auto& st = w.style();
+    const bool enabled = w.interactable();
+    const bool hovered = enabled && top == &w;
+    const bool held = hovered && pressed_ == w.name() && ImGui::IsMouseDown(ImGuiMouseButton_Left);
+    color plate = times(st.plate, w.tint());
+    if (!enabled) plate = with_alpha(greyed(plate), 0.55f);
+    else if (held) plate = darker(plate, 0.82f);
+    else if (hovered) plate = lighter(plate, 0.09f);
+
+    const float s = view_.scale;
+    const float rounding = std::min(plate_rounding * s, r.h / 2.0f);
+    if (plate.a > 0.0f) {
+        const ImVec2 a = min_of(r), b = max_of(r);
+        const float lift = held ? 1.0f : std::max(1.0f, std::round(3.0f * s));
+        // A shadow under the plate lifts it off the screen; a lit rim gives it an edge.
+        dl.AddRectFilled(ImVec2(a.x, a.y + lift), ImVec2(b.x, b.y + lift), to_u32(color{0, 0, 0, 0.35f * plate.a}),
+                         rounding);
+        dl.AddRectFilled(a, b, to_u32(plate), rounding);
+        dl.AddRect(a, b, to_u32(with_alpha(lighter(plate, 0.16f), 0.8f)), rounding, 0, std::max(1.0f, 1.5f * s));
+    }
+    if (w.text().empty()) return;
+    color text = with_alpha(st.text_color, w.alpha() * (enabled ? 1.0f : 0.5f));
+    rect inner = r;
+    if (held) inner.y += 1.0f;
+    draw_text(dl, w.text(), inner, {st.font_size * w.scale() * s, text, st.align, st.wrap, true, 10.0f * s, false});
+}
+
+void widget_renderer::draw_input(widget& w, const rect& r) {
+    const float pixels = w.style().font_size * w.scale() * view_.scale;
+    const field_look look(w, r, fonts_.pick(pixels, false), pixels, view_.scale);
+    ImGui::PushID(w.name().c_str());
+    ImGui::SetCursorScreenPos(min_of(r));
+    ImGui::SetNextItemWidth(std::round(r.w));
+    field& f = fields_[w.name()];
+    // While the player types, the field's own buffer is the truth; otherwise
+    // whatever the game put in the widget is.
+    if (!f.editing) f.buffer = w.text();
+    const ImGuiInputTextFlags flags = w.interactable() ? ImGuiInputTextFlags_None : ImGuiInputTextFlags_ReadOnly;
+    if (ImGui::InputText("##field", &f.buffer, flags)) w.set_text(f.buffer);
+    f.editing = ImGui::IsItemActive();
+    ImGui::PopID();
+}
+
+void widget_renderer::draw_dropdown(widget& w, const rect& r) {
+    const float pixels = w.style().font_size * w.scale() * view_.scale;
+    ImFont* font = fonts_.pick(pixels, false);
+    const field_look look(w, r, font, pixels, view_.scale);
+    ImGui::PushID(w.name().c_str());
+    ImGui::SetCursorScreenPos(min_of(r));
+    ImGui::SetNextItemWidth(std::round(r.w));
+    if (!w.interactable()) ImGui::BeginDisabled();
+    const std::string shown = w.selected_text();
+    if (ImGui::BeginCombo("##list", shown.c_str(), ImGuiComboFlags_HeightLarge)) {
+        ImGui::SetWindowFontScale(pixels / font->FontSize);
+        const auto& options = w.options();
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const bool chosen = static_cast<int>(i) == w.selected_index();
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(options[i].c_str(), chosen, 0, ImVec2(0, pixels * 1.6f)))
+                w.select(static_cast<int>(i));
+            if (chosen) ImGui::SetItemDefaultFocus();
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    if (!w.interactable()) ImGui::EndDisabled();
+    ImGui::PopID();
+}
+
+void widget_renderer::draw_text(ImDrawList& dl, const std::string& text, const rect& r, const text_style& st) {
+    if (st.pixels < 1.0f) return;
+    const float room_w = std::max(1.0f, r.w - 2.0f * st.padding);
+    // Translations run longer than the English the layout was made for:
+    // rather than spill out of its frame, text shrinks a little to fit.
+    float pixels = st.pixels;
+    ImFont* font = fonts_.pick(pixels, st.bold);
+    text_layout layout = text_layout::make(*font, pixels, text, st.wrap ? room_w : 0.0f);
+    for (int step = 0; step < 6; ++step) {
+        const bool too_wide = layout.widest > room_w + 0.5f;
+        const bool too_tall = layout.lines.size() > 1 && layout.height() > r.h + 0.5f;
+        if (!too_wide && !too_tall) break;
+        pixels *= 0.9f;
+        font = fonts_.pick(pixels, st.bold);
+        layout = text_layout::make(*font, pixels, text, st.wrap ? room_w : 0.0f);
+    }
+
+    const ImU32 col = to_u32(st.color);
+    const ImU32 shade = to_u32(color{0.0f, 0.0f, 0.0f, 0.5f * st.color.a});
+    const float drop = std::max(1.0f, std::round(pixels / 16.0f));
+    float y = r.y + (r.h - layout.height()) / 2.0f;
+    for (const auto& line : layout.lines) {
+        float x = r.x + st.padding;
+        if (st.align == engine::text_align::center) x = r.x + (r.w - line.width) / 2.0f;
+        if (st.align == engine::text_align::right) x = r.x + r.w - st.padding - line.width;
+        const ImVec2 at(std::round(x), std::round(y));
+        const char* b = line.text.data();
+        const char* e = b + line.text.size();
+        if (b != e) {
+            // Light letters over bright art get a soft drop shadow to stand on.
+            if (st.shadow) dl.AddText(font, pixels, ImVec2(at.x + drop, at.y + drop), shade, b, e);
+            dl.AddText(font, pixels, at, col, b, e);
+        }
+        y += layout.line_height;
+    }
+}
+
+void widget_renderer::draw_warning(ImDrawList& dl, const std::string& warning) {
+    const float s = view_.scale;
+    const rect area = view_.area();
+    const float pixels = std::max(13.0f, 22.0f * s);  // readable even in a small window
+    const float pad = 14.0f * s;
+    ImFont* font = fonts_.pick(pixels, true);
+    const text_layout layout = text_layout::make(*font, pixels, warning, area.w - 2.0f * pad);
+    const rect band{area.x, area.y, area.w, layout.height() + 2.0f * pad};
+    dl.AddRectFilled(min_of(band), max_of(band), to_u32(color{0.62f, 0.08f, 0.07f, 0.96f}));
+    dl.AddLine(ImVec2(band.x, std::round(band.y + band.h)), ImVec2(band.x + band.w, std::round(band.y + band.h)),
+               to_u32(color{0.25f, 0.02f, 0.02f, 1.0f}), std::max(1.0f, 2.0f * s));
+    draw_text(dl, warning, band, {pixels, color{1, 1, 1, 1}, engine::text_align::center, true, true, pad, true});
+}
+
+}  // namespace durnhollow

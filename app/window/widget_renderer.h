@@ -1,0 +1,70 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "app/window/canvas_view.h"
+#include "app/window/font_set.h"
+#include "app/window/picture_cache.h"
+#include "engine/host.h"
+#include "engine/widget.h"
+
+struct ImDrawList;
+
+namespace durnhollow {
+
+// Draws the current screen with ImGui draw lists, in the order of its
+// widgets, on the canvas fitted into the window; and turns clicks into
+// presses. A click goes to the topmost widget under the pointer that takes
+// clicks (buttons, fields, lists and images, as UI images catch clicks):
+// what is drawn over a button shields it. Sprites, labels and objects let
+// clicks through.
+class widget_renderer {
+public:
+    static constexpr engine::color bar_color{0.027f, 0.031f, 0.039f, 1.0f};
+    static constexpr engine::color canvas_color{0.075f, 0.08f, 0.09f, 1.0f};
+
+    widget_renderer(engine::host& host, picture_cache& pictures, const font_set& fonts);
+
+    // One frame's drawing and input, between the window's begin and render.
+    // A non-empty warning is shown as a red banner over the top of the screen.
+    void draw(engine::vec2 window_size, const std::string& warning);
+
+    // A text field is being edited or a list is open: keep drawing.
+    bool interacting() const;
+
+private:
+    struct text_style {
+        float pixels;
+        engine::color color;
+        engine::text_align align;
+        bool wrap;
+        bool bold;
+        float padding;  // window units on each side
+        bool shadow;
+    };
+
+    const engine::widget* topmost_under(const engine::screen& s, engine::vec2 canvas_point) const;
+    void handle_clicks(const engine::screen& s, const engine::widget* top);
+
+    void draw_image(ImDrawList& dl, const engine::widget& w, const engine::rect& r);
+    void draw_label(ImDrawList& dl, const engine::widget& w, const engine::rect& r);
+    void draw_button(ImDrawList& dl, const engine::widget& w, const engine::rect& r, const engine::widget* top);
+    void draw_input(engine::widget& w, const engine::rect& r);
+    void draw_dropdown(engine::widget& w, const engine::rect& r);
+    void draw_text(ImDrawList& dl, const std::string& text, const engine::rect& r, const text_style& style);
+    void draw_warning(ImDrawList& dl, const std::string& warning);
+
+    engine::host& host_;
+    picture_cache& pictures_;
+    const font_set& fonts_;
+    canvas_view view_;
+    const engine::screen* shown_ = nullptr;
+    std::string pressed_;  // the button the pointer went down on
+    struct field {
+        std::string buffer;
+        bool editing = false;
+    };
+    std::map<std::string, field> fields_;  // text fields, by widget name
+};
+
+}  // namespace durnhollow

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace durnhollow {
+
+// The window's own command-line flags, read from what the settings loader
+// left over.
+struct window_options {
+    std::string screenshot_file;         // empty: no timed screenshot
+    double screenshot_after = 3.0;       // seconds after start
+    std::optional<double> quit_after;    // seconds after start
+    bool first_frame_exit = false;       // leave once the first frame is on screen
+
+    // Fails on an unknown flag or a bad value, naming it.
+    static platform::result parse(const std::vector<std::string>& args, window_options& out);
+    // Usage lines for the flags above.
+    static std::string help();
+};
+
+}  // namespace durnhollow
