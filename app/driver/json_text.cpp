@@ -29,7 +29,14 @@ std::string json_escape(std::string_view text) {
     return out;
 }
 
-std::string json_quote(std::string_view text) { return "\"" + json_escape(text) + "\""; }
+std::string json_quote(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += json_escape(text);
+    out += '"';
+    return out;
+}
 
 std::string unescape_script_text(std::string_view text) {
     std::string out;
