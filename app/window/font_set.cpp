@@ -9,13 +9,18 @@ namespace durnhollow {
 namespace {
 
 // English, Indonesian, French, Portuguese, Spanish and Russian, with the
-// punctuation translators reach for (dashes, curly quotes, the ellipsis).
+// punctuation translators reach for (dashes, curly quotes, the ellipsis,
+// guillemets, the numero sign). Every letter is rasterised four times, so
+// nothing goes in that no language of the game writes: of Cyrillic, the
+// Russian letters' part; the rest of the block is other languages' letters.
 const ImWchar glyph_ranges[] = {
     0x0020, 0x00FF,  // Basic Latin, Latin-1 Supplement
     0x0100, 0x017F,  // Latin Extended-A
-    0x0400, 0x04FF,  // Cyrillic
-    0x2010, 0x205E,  // General Punctuation
+    0x0400, 0x045F,  // Cyrillic: Russian and its neighbours
+    0x2010, 0x2027,  // dashes, quotes, bullets, the ellipsis
+    0x2030, 0x203A,  // per mille, primes, single guillemets
     0x20AC, 0x20AC,  // euro sign
+    0x2116, 0x2116,  // numero sign
     0x2190, 0x2193,  // arrows
     0xFFFD, 0xFFFD,  // replacement character
     0,
@@ -40,21 +45,28 @@ platform::result read_font(const std::filesystem::path& file, void*& data, int& 
     return platform::result::success();
 }
 
-platform::result add_font(const std::filesystem::path& file, float pixels, ImFont*& out) {
+// One font file at both sizes. The atlas keeps the file's bytes (to rebuild
+// from, should its texture have to be made again), once for both.
+platform::result add_font(ImFontAtlas& atlas, const std::filesystem::path& file, ImFont* (&out)[2]) {
     void* data = nullptr;
     int size = 0;
     if (auto r = read_font(file, data, size); !r) return r;
-    ImFontConfig config;
-    config.FontDataOwnedByAtlas = true;
-    // Small text is drawn at fractional positions: sub-pixel samples across
-    // keep it even. Large type does not need them, and they would double the
-    // atlas.
-    config.OversampleH = pixels < font_set::large_pixels ? 2 : 1;
-    config.OversampleV = 1;
-    config.PixelSnapH = false;
-    std::snprintf(config.Name, sizeof config.Name, "%s %.0fpx", file.filename().c_str(), static_cast<double>(pixels));
-    out = ImGui::GetIO().Fonts->AddFontFromMemoryTTF(data, size, pixels, &config, glyph_ranges);
-    if (out == nullptr) return platform::result::failure("The font " + file.string() + " is not a font ImGui can read");
+    const float sizes[2] = {font_set::small_pixels, font_set::large_pixels};
+    for (int i = 0; i < 2; ++i) {
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = i == 0;
+        // Small text is drawn at fractional positions: sub-pixel samples
+        // across keep it even. Large type does not need them, and they would
+        // double the atlas.
+        config.OversampleH = sizes[i] < font_set::large_pixels ? 2 : 1;
+        config.OversampleV = 1;
+        config.PixelSnapH = false;
+        std::snprintf(config.Name, sizeof config.Name, "%s %.0fpx", file.filename().c_str(),
+                      static_cast<double>(sizes[i]));
+        out[i] = atlas.AddFontFromMemoryTTF(data, size, sizes[i], &config, glyph_ranges);
+        if (out[i] == nullptr)
+            return platform::result::failure("The font " + file.string() + " is not a font ImGui can read");
+    }
     return platform::result::success();
 }
 
@@ -63,16 +75,19 @@ platform::result add_font(const std::filesystem::path& file, float pixels, ImFon
 std::filesystem::path font_set::default_regular() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
 std::filesystem::path font_set::default_bold() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
 
+font_set::font_set() : atlas_(std::make_unique<ImFontAtlas>()) {}
+font_set::~font_set() = default;
+
 platform::result font_set::load(const std::filesystem::path& regular, const std::filesystem::path& bold) {
+    ImFontAtlas& atlas = *atlas_;
+    // The pointer is drawn by the system, not from the atlas; and a height cut
+    // to what the letters take, not rounded up to a power of two, leaves no
+    // empty band in GPU memory.
+    atlas.Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
     // The first font added is ImGui's default, used by the text fields.
-    const float sizes[2] = {small_pixels, large_pixels};
-    for (int i = 0; i < 2; ++i) {
-        if (auto r = add_font(regular, sizes[i], regular_[i]); !r) return r;
-    }
-    for (int i = 0; i < 2; ++i) {
-        if (auto r = add_font(bold, sizes[i], bold_[i]); !r) return r;
-    }
-    if (!ImGui::GetIO().Fonts->Build()) return platform::result::failure("The font atlas cannot be built");
+    if (auto r = add_font(atlas, regular, regular_); !r) return r;
+    if (auto r = add_font(atlas, bold, bold_); !r) return r;
+    if (!atlas.Build()) return platform::result::failure("The font atlas cannot be built");
     return platform::result::success();
 }
 

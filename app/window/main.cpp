@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "app/window/font_set.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/picture_cache.h"
+#include "app/window/picture_reader.h"
 #include "app/window/redraw_policy.h"
 #include "app/window/resource_dir.h"
 #include "app/window/screenshot.h"
@@ -133,23 +135,32 @@ int run(const platform::settings& settings, const window_options& options) {
     durnhollow::game_runtime runtime(services, *store);
     if (auto opened = runtime.open(); !opened) return fail("The saved game cannot be read: " + opened.error, options, &log);
     notifications.show_missed(clock.unix_seconds());
+    if (!runtime.open_screen(first_screen))
+        return fail(std::string("The game has no screen named \"") + first_screen + "\"", options, &log);
+
+    // Opening the window is mostly waiting on the display and the GL driver:
+    // meanwhile, other threads rasterise the fonts and read the first
+    // screen's pictures.
+    durnhollow::picture_reader picture_files(resources.path / "pictures");
+    if (const engine::screen* shown = runtime.host().current(); shown != nullptr)
+        picture_files.start(durnhollow::widget_renderer::pictures_shown(*shown));
+    durnhollow::font_set fonts;
+    // Should no thread be had, the fonts are built where they are waited for.
+    std::future<platform::result> fonts_built = std::async(std::launch::async | std::launch::deferred, [&fonts] {
+        return fonts.load(durnhollow::font_set::default_regular(), durnhollow::font_set::default_bold());
+    });
 
     std::unique_ptr<durnhollow::sdl_gl_window> window =
         durnhollow::sdl_gl_window::open("Durnhollow", window_width, window_height, outcome);
     if (!window) return fail(outcome.error, options, &log);
     log.info(window->description());
+    if (auto built = fonts_built.get(); !built) return fail(built.error, options, &log, window->handle());
+    if (auto started_ui = window->start_ui(fonts.atlas()); !started_ui)
+        return fail(started_ui.error, options, &log, window->handle());
 
-    durnhollow::font_set fonts;
-    if (auto loaded = fonts.load(durnhollow::font_set::default_regular(), durnhollow::font_set::default_bold());
-        !loaded)
-        return fail(loaded.error, options, &log, window->handle());
     // Textures live in the window's GL context: declared after it, gone before it.
-    durnhollow::picture_cache pictures(resources.path / "pictures", log);
+    durnhollow::picture_cache pictures(picture_files, log);
     durnhollow::widget_renderer renderer(runtime.host(), pictures, fonts);
-
-    if (!runtime.open_screen(first_screen))
-        return fail(std::string("The game has no screen named \"") + first_screen + "\"", options, &log,
-                    window->handle());
 
     const auto started = std::chrono::steady_clock::now();
     const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };

@@ -1,10 +1,7 @@
 #include "app/window/picture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
-
-#include <vector>
 
 namespace durnhollow {
 namespace {
@@ -17,8 +14,17 @@ generate_mipmap_fn generate_mipmap() {
     return fn;
 }
 
-bool valid_name(const std::string& name) {
-    // Names are plain file names: nothing that climbs out of the folder.
+}  // namespace
+
+picture_cache::picture_cache(picture_reader& reader, platform::log& log) : reader_(reader), log_(log) {}
+
+picture_cache::~picture_cache() {
+    for (auto& [name, p] : pictures_) {
+        if (p) glDeleteTextures(1, &p->texture);
+    }
+}
+
+bool picture_cache::valid_name(const std::string& name) {
     if (name.empty() || name.size() > 128) return false;
     for (const char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -28,21 +34,21 @@ bool valid_name(const std::string& name) {
     return true;
 }
 
-}  // namespace
-
-picture_cache::picture_cache(std::filesystem::path pictures_dir, platform::log& log)
-    : dir_(std::move(pictures_dir)), log_(log) {}
-
-picture_cache::~picture_cache() {
-    for (auto& [name, p] : pictures_) {
-        if (p) glDeleteTextures(1, &p->texture);
-    }
+void picture_cache::prefetch(const std::vector<std::string>& names) {
+    std::vector<std::string> wanted;
+    for (const auto& name : names)
+        if (valid_name(name) && pictures_.find(name) == pictures_.end()) wanted.push_back(name);
+    reader_.start(wanted);
 }
 
-const picture* picture_cache::find(const std::string& name) {
+const picture* picture_cache::find(const std::string& name, engine::vec2 drawn) {
     auto it = pictures_.find(name);
     if (it == pictures_.end()) it = pictures_.emplace(name, load(name)).first;
-    return it->second ? &*it->second : nullptr;
+    if (!it->second) return nullptr;
+    picture& p = *it->second;
+    const bool minified = drawn.x * 2.0f < static_cast<float>(p.width) || drawn.y * 2.0f < static_cast<float>(p.height);
+    if (minified && !p.mipmapped) make_mipmaps(p);
+    return &p;
 }
 
 std::optional<picture> picture_cache::load(const std::string& name) {
@@ -50,84 +56,37 @@ std::optional<picture> picture_cache::load(const std::string& name) {
         log_.warning("There is no picture named \"" + name + "\"");
         return std::nullopt;
     }
-    const std::filesystem::path file = dir_ / (name + ".png");
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) {
-        log_.warning("The picture \"" + name + "\" cannot be shown: " + file.string() + ": " + IMG_GetError());
+    const picture_pixels pixels = reader_.take(name);
+    if (!pixels.rgba) {
+        log_.warning("The picture \"" + name + "\" cannot be shown: " + pixels.error);
         return std::nullopt;
     }
-    // Bytes R, G, B, A in memory, whatever the file held.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        log_.warning("The picture \"" + name + "\" cannot be shown: " + SDL_GetError());
-        return std::nullopt;
-    }
-    const int w = rgba->w, h = rgba->h;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * w * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    bleed_edges(pixels.data(), w, h);
-
-    picture p{0, w, h};
+    picture p{0, pixels.width, pixels.height, false};
     glGenTextures(1, &p.texture);
     glBindTexture(GL_TEXTURE_2D, p.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Linear and clamped, as the font atlas is: a software rasteriser builds
+    // a shader for each way of sampling it meets, each at a cost. No mipmaps
+    // until the picture is drawn small (see find): making them is the
+    // slowest thing a software rasteriser does at start.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // Pictures are mostly drawn smaller than they are (the window is smaller
-    // than the canvas): mipmaps keep them smooth instead of grainy.
-    if (const auto mipmap = generate_mipmap()) {
-        mipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.get());
     glBindTexture(GL_TEXTURE_2D, 0);
-    return p;
+    return p;  // the pixels go now: GL has its own copy
 }
 
-void picture_cache::bleed_edges(std::uint8_t* rgba, int width, int height) {
-    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x); };
-    std::vector<std::uint8_t> known(index(0, height), 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) known[index(x, y)] = rgba[index(x, y) * 4 + 3] != 0;
-    // Two rings of neighbours are as far as a bilinear (or one mip level)
-    // sample reaches into the transparent part.
-    for (int pass = 0; pass < 2; ++pass) {
-        std::vector<std::uint8_t> next = known;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (known[index(x, y)]) continue;
-                int r = 0, g = 0, b = 0, n = 0;
-                for (int ny = y - 1; ny <= y + 1; ++ny) {
-                    for (int nx = x - 1; nx <= x + 1; ++nx) {
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height || !known[index(nx, ny)]) continue;
-                        const std::uint8_t* q = rgba + index(nx, ny) * 4;
-                        r += q[0];
-                        g += q[1];
-                        b += q[2];
-                        ++n;
-                    }
-                }
-                if (n == 0) continue;
-                std::uint8_t* p = rgba + index(x, y) * 4;
-                p[0] = static_cast<std::uint8_t>(r / n);
-                p[1] = static_cast<std::uint8_t>(g / n);
-                p[2] = static_cast<std::uint8_t>(b / n);
-                next[index(x, y)] = 1;
-            }
-        }
-        known = std::move(next);
-    }
+void picture_cache::make_mipmaps(picture& p) {
+    p.mipmapped = true;  // asked once, whether or not the driver can
+    const auto mipmap = generate_mipmap();
+    if (mipmap == nullptr) return;
+    glBindTexture(GL_TEXTURE_2D, p.texture);
+    mipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace durnhollow

@@ -1,10 +1,11 @@
 #pragma once
-#include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/window/picture_reader.h"
+#include "engine/geometry.h"
 #include "platform/log.h"
 
 namespace durnhollow {
@@ -14,6 +15,7 @@ struct picture {
     unsigned texture = 0;
     int width = 0;
     int height = 0;
+    bool mipmapped = false;
 };
 
 // The pictures the screens name, loaded from pictures/NAME.png on first use.
@@ -22,23 +24,32 @@ struct picture {
 // must be gone before it is.
 class picture_cache {
 public:
-    picture_cache(std::filesystem::path pictures_dir, platform::log& log);
+    picture_cache(picture_reader& reader, platform::log& log);
     ~picture_cache();
     picture_cache(const picture_cache&) = delete;
     picture_cache& operator=(const picture_cache&) = delete;
 
-    // Null when the picture cannot be had.
-    const picture* find(const std::string& name);
+    // Starts reading those of these pictures that are not loaded yet on
+    // another thread, ahead of the frame that draws them; once that frame is
+    // drawn, what it did not take is dropped.
+    void prefetch(const std::vector<std::string>& names);
+    void drop_unused_prefetches() { reader_.drop_untaken(); }
 
-    // Gives fully transparent pixels the colour of their visible neighbours,
-    // so that scaling does not pull dark fringes into a picture's edges.
-    // rgba is tightly packed, 4 bytes a pixel, straight alpha.
-    static void bleed_edges(std::uint8_t* rgba, int width, int height);
+    // The picture to draw at `drawn` window pixels; null when it cannot be
+    // had. Drawn at under half its size, a picture gets mipmaps (made then,
+    // once) so that it does not shimmer; larger, plain bilinear filtering is
+    // sharper and needs neither the time nor the memory.
+    const picture* find(const std::string& name, engine::vec2 drawn);
+
+    // Whether a name can be a picture's: a plain file name, nothing that
+    // climbs out of the folder.
+    static bool valid_name(const std::string& name);
 
 private:
     std::optional<picture> load(const std::string& name);
+    void make_mipmaps(picture& p);
 
-    std::filesystem::path dir_;
+    picture_reader& reader_;
     platform::log& log_;
     std::map<std::string, std::optional<picture>, std::less<>> pictures_;
 };

@@ -1,9 +1,9 @@
 #include "app/window/screenshot.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <stb_image_write.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <system_error>
@@ -20,20 +20,26 @@ platform::result screenshot::save(const std::filesystem::path& file, int width, 
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (glGetError() != GL_NO_ERROR) return platform::result::failure("The window's picture cannot be read back");
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return platform::result::failure(std::string("No memory for a screenshot: ") + SDL_GetError());
-    // GL's rows run bottom up; a picture's top down. The window is opaque
-    // whatever alpha the blending left behind.
-    for (int y = 0; y < height; ++y) {
-        auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        std::memcpy(dst, pixels.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
-        for (std::size_t x = 3; x < row; x += 4) dst[x] = 255;
+    // GL's rows run bottom up; a picture's top down: turned over in place.
+    // The window is opaque whatever alpha the blending left behind.
+    std::vector<std::uint8_t> spare(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* top = pixels.data() + static_cast<std::size_t>(y) * row;
+        std::uint8_t* bottom = pixels.data() + static_cast<std::size_t>(height - 1 - y) * row;
+        std::memcpy(spare.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, spare.data(), row);
     }
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const int saved = IMG_SavePNG(surface, file.c_str());
-    SDL_FreeSurface(surface);
-    if (saved != 0) return platform::result::failure("The screenshot cannot be saved to " + file.string() + ": " + IMG_GetError());
+    errno = 0;
+    if (stbi_write_png(file.c_str(), width, height, 4, pixels.data(), static_cast<int>(row)) == 0) {
+        const int error = errno;
+        return platform::result::failure("The screenshot cannot be saved to " + file.string() +
+                                         (error != 0 ? ": " + std::string(std::strerror(error)) : std::string()));
+    }
     return platform::result::success();
 }
 

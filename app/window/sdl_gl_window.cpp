@@ -6,6 +6,10 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace durnhollow {
 namespace {
 
@@ -21,6 +25,64 @@ constexpr gl_version gl_versions[] = {{3, 3, true, "#version 330 core"}, {3, 0, 
 std::string gl_string(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text != nullptr ? text : "?";
+}
+
+// ImGui's OpenGL backend uploads the font atlas as four bytes a texel: it
+// converts the atlas' one-byte coverage into a copy four times its size, and
+// the texture is as large again (GPU memory, which for a software rasteriser
+// is ours). The letters need one byte a texel. So the backend makes its
+// shaders and font texture around a one-texel stand-in (it converts only
+// when the atlas has no RGBA pixels yet), and then that texture is given the
+// real atlas in one red byte a texel, swizzled so that the shader still
+// samples white with the letter's coverage as alpha. Without swizzles (GL
+// 3.0) it goes up as RGBA, a band at a time, still without the full copy.
+// The atlas' pixels are then freed; should the backend ever make its device
+// objects again, the atlas rebuilds them from the fonts it keeps.
+platform::result upload_fonts(ImFontAtlas& atlas, bool swizzle) {
+    unsigned char* coverage = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
+    if (coverage == nullptr || width <= 0 || height <= 0)
+        return platform::result::failure("The window cannot open: the font atlas has no pixels");
+
+    unsigned int white = 0xFFFFFFFFu;
+    atlas.TexPixelsRGBA32 = &white;
+    atlas.TexWidth = 1;
+    atlas.TexHeight = 1;
+    const bool created = ImGui_ImplOpenGL3_CreateDeviceObjects();
+    atlas.TexPixelsRGBA32 = nullptr;  // ours, not the atlas' to free
+    atlas.TexWidth = width;
+    atlas.TexHeight = height;
+    if (!created) return platform::result::failure("The window cannot open: the drawing backend failed to start");
+
+    const auto texture = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(atlas.TexID));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (swizzle) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+        const GLint white_with_coverage[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_with_coverage);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        constexpr int band_rows = 64;
+        std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * band_rows);
+        for (int top = 0; top < height; top += band_rows) {
+            const int rows = std::min(band_rows, height - top);
+            const unsigned char* from = coverage + static_cast<std::size_t>(top) * static_cast<std::size_t>(width);
+            const std::size_t texels = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
+            for (std::size_t i = 0; i < texels; ++i)
+                band[i] = IM_COL32(255, 255, 255, 0) | (static_cast<std::uint32_t>(from[i]) << IM_COL32_A_SHIFT);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        }
+    }
+    // Clamped, as the pictures are: a software rasteriser builds a shader for
+    // each way of sampling it meets.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    atlas.ClearTexData();
+    return platform::result::success();
 }
 
 }  // namespace
@@ -71,18 +133,26 @@ platform::result sdl_gl_window::create(const std::string& title, int width, int 
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window_, 180, 320);
     description_ = "OpenGL " + gl_string(GL_VERSION) + " on " + gl_string(GL_RENDERER);
+    glsl_ = chosen->glsl;
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    swizzle_ = major > 3 || (major == 3 && minor >= 3);
+    return platform::result::success();
+}
 
+platform::result sdl_gl_window::start_ui(ImFontAtlas& fonts) {
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    ImGui::CreateContext(&fonts);
     imgui_ = true;
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini in whatever folder we were started from
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     sdl_backend_ = ImGui_ImplSDL2_InitForOpenGL(window_, context_);
-    gl_backend_ = sdl_backend_ && ImGui_ImplOpenGL3_Init(chosen->glsl);
+    gl_backend_ = sdl_backend_ && ImGui_ImplOpenGL3_Init(glsl_);
     if (!gl_backend_) return platform::result::failure("The window cannot open: the drawing backend failed to start");
-    return platform::result::success();
+    return upload_fonts(fonts, swizzle_);
 }
 
 sdl_gl_window::~sdl_gl_window() {

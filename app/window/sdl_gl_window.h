@@ -5,6 +5,7 @@
 #include "engine/geometry.h"
 #include "platform/result.h"
 
+struct ImFontAtlas;
 struct SDL_Window;
 union SDL_Event;
 
@@ -15,11 +16,18 @@ namespace durnhollow {
 // backends. Owns them all; everything that holds GL objects must go first.
 class sdl_gl_window {
 public:
+    // Opens the window and its GL context: the slow part, which touches no
+    // ImGui, so that the fonts can be built meanwhile.
     static std::unique_ptr<sdl_gl_window> open(const std::string& title, int width, int height,
                                                platform::result& outcome);
     ~sdl_gl_window();
     sdl_gl_window(const sdl_gl_window&) = delete;
     sdl_gl_window& operator=(const sdl_gl_window&) = delete;
+
+    // Then the ImGui context, drawing with this (built) atlas, which must
+    // outlive the window; its texture goes on the GPU here, and the atlas'
+    // own copy of the pixels is freed.
+    platform::result start_ui(ImFontAtlas& fonts);
 
     // Hands an event to ImGui.
     void process(const SDL_Event& event);
@@ -44,6 +52,8 @@ private:
     bool video_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    const char* glsl_ = nullptr;
+    bool swizzle_ = false;  // the GL has texture swizzles (3.3 and later)
     bool imgui_ = false;
     bool sdl_backend_ = false;
     bool gl_backend_ = false;

@@ -131,11 +131,15 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
     dl.AddRectFilled(min_of(area), max_of(area), to_u32(canvas_color));
     dl.PushClipRect(min_of(area), max_of(area), true);
 
-    if (host_.current() != shown_) {
-        // Another screen: nothing pressed or typed carries over.
+    const bool new_screen = host_.current() != shown_;
+    if (new_screen) {
+        // Another screen: nothing pressed or typed carries over, and its
+        // pictures are read on another thread, ahead of the draws that wait
+        // for them.
         shown_ = host_.current();
         fields_.clear();
         pressed_.clear();
+        if (shown_ != nullptr) pictures_.prefetch(pictures_shown(*shown_));
     }
     if (engine::screen* s = host_.current(); s != nullptr) {
         const ImVec2 mouse = ImGui::GetIO().MousePos;
@@ -163,6 +167,16 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
     if (!warning.empty()) draw_warning(dl, warning);
     dl.PopClipRect();
     ImGui::End();
+    if (new_screen) pictures_.drop_unused_prefetches();
+}
+
+std::vector<std::string> widget_renderer::pictures_shown(const engine::screen& s) {
+    std::vector<std::string> names;
+    for (const auto& w : s.widgets()) {
+        const bool pictured = w->kind() == widget_kind::image || w->kind() == widget_kind::sprite;
+        if (pictured && w->visible() && w->tint().a > 0.0f && !w->picture().empty()) names.push_back(w->picture());
+    }
+    return names;
 }
 
 const engine::widget* widget_renderer::topmost_under(const engine::screen& s, engine::vec2 p) const {
@@ -200,7 +214,7 @@ void widget_renderer::draw_image(ImDrawList& dl, const widget& w, const rect& r)
         dl.AddRectFilled(min_of(r), max_of(r), to_u32(tint), full_width ? 0.0f : panel_rounding * view_.scale);
         return;
     }
-    if (const picture* p = pictures_.find(w.picture()); p != nullptr) {
+    if (const picture* p = pictures_.find(w.picture(), {r.w, r.h}); p != nullptr) {
         dl.AddImage(texture_id(p->texture), min_of(r), max_of(r), ImVec2(0, 0), ImVec2(1, 1), to_u32(tint));
         return;
     }

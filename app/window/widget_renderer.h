@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/window/canvas_view.h"
 #include "app/window/font_set.h"
@@ -31,6 +32,10 @@ public:
 
     // A text field is being edited or a list is open: keep drawing.
     bool interacting() const;
+
+    // The pictures the screen shows as it stands, to be read ahead of its
+    // first frame.
+    static std::vector<std::string> pictures_shown(const engine::screen& s);
 
 private:
     struct text_style {

@@ -1,9 +1,11 @@
 #include "platform/real/desktop_notifications.h"
 
+#include <dlfcn.h>
 #include <libnotify/notify.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <type_traits>
 
 #include "platform/real/sqlite_store.h"
 
@@ -30,6 +32,46 @@ std::string icon_of(const local_notification& n) {
     return icon;
 }
 
+// libnotify, opened when the first notification is shown rather than linked:
+// it brings the desktop's I/O and image libraries along, and a session that
+// never shows a notification should not load them all at every start.
+struct notify_library {
+    decltype(&notify_init) init = nullptr;
+    decltype(&notify_uninit) uninit = nullptr;
+    decltype(&notify_notification_new) new_notification = nullptr;
+    decltype(&notify_notification_set_urgency) set_urgency = nullptr;
+    decltype(&notify_notification_set_app_name) set_app_name = nullptr;
+    decltype(&notify_notification_show) show = nullptr;
+    std::string error;  // why it cannot be used; empty when it can
+};
+
+const notify_library& libnotify() {
+    static const notify_library library = [] {
+        constexpr const char* soname = "libnotify.so.4";
+        notify_library lib;
+        // Never unloaded: GLib types it registers cannot be unregistered.
+        void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (handle == nullptr) {
+            const char* why = dlerror();
+            lib.error = why != nullptr ? why : std::string(soname) + " cannot be loaded";
+            return lib;
+        }
+        const auto bind = [&](auto& fn, const char* name) {
+            if (!lib.error.empty()) return;
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
+            if (fn == nullptr) lib.error = std::string(soname) + " has no " + name;
+        };
+        bind(lib.init, "notify_init");
+        bind(lib.uninit, "notify_uninit");
+        bind(lib.new_notification, "notify_notification_new");
+        bind(lib.set_urgency, "notify_notification_set_urgency");
+        bind(lib.set_app_name, "notify_notification_set_app_name");
+        bind(lib.show, "notify_notification_show");
+        return lib;
+    }();
+    return library;
+}
+
 }  // namespace
 
 desktop_notifications::desktop_notifications(sqlite_store* table, log& log, std::string app_name)
@@ -41,7 +83,7 @@ desktop_notifications::desktop_notifications(sqlite_store* table, log& log, std:
 }
 
 desktop_notifications::~desktop_notifications() {
-    if (library_started_) notify_uninit();
+    if (library_started_) libnotify().uninit();
 }
 
 void desktop_notifications::register_channel(const notification_channel& channel) {
@@ -131,18 +173,20 @@ void desktop_notifications::show(const std::string& title, const std::string& te
     if (show_) {
         shown = show_(title, text, icon, level);
     } else {
-        if (!library_started_) {
-            library_started_ = notify_init(app_name_.c_str()) != FALSE;
+        const notify_library& lib = libnotify();
+        if (!lib.error.empty()) {
+            shown = result::failure(lib.error);
+        } else if (!library_started_) {
+            library_started_ = lib.init(app_name_.c_str()) != FALSE;
             if (!library_started_) shown = result::failure("the notification library did not start");
         }
         if (library_started_) {
             NotifyNotification* note =
-                notify_notification_new(title.c_str(), escaped(text).c_str(), icon.empty() ? nullptr : icon.c_str());
-            notify_notification_set_urgency(note,
-                                            level == urgency::normal ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
-            notify_notification_set_app_name(note, app_name_.c_str());
+                lib.new_notification(title.c_str(), escaped(text).c_str(), icon.empty() ? nullptr : icon.c_str());
+            lib.set_urgency(note, level == urgency::normal ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
+            lib.set_app_name(note, app_name_.c_str());
             GError* error = nullptr;
-            if (notify_notification_show(note, &error) == FALSE) {
+            if (lib.show(note, &error) == FALSE) {
                 shown = result::failure(error != nullptr ? error->message : "unknown error");
                 if (error != nullptr) g_error_free(error);
             }

@@ -23,7 +23,8 @@ class desktop_notifications final : public notifications {
 public:
     enum class urgency { low, normal };
     // Puts one notification on screen. The default one talks to the desktop's
-    // notification service; tests give their own.
+    // notification service through libnotify, loaded the first time there is
+    // something to show; tests give their own.
     using show_function = std::function<result(const std::string& title, const std::string& text,
                                                const std::string& icon, urgency level)>;
 

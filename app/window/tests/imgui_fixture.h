@@ -11,18 +11,20 @@ namespace durnhollow {
 class imgui_fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        context_ = ImGui::CreateContext();
+        const auto loaded = fonts.load(font_set::default_regular(), font_set::default_bold());
+        ASSERT_TRUE(loaded) << loaded.error;
+        context_ = ImGui::CreateContext(&fonts.atlas());
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(720, 1280);
         io.DeltaTime = 1.0f / 60.0f;
-        const auto loaded = fonts.load(font_set::default_regular(), font_set::default_bold());
-        ASSERT_TRUE(loaded) << loaded.error;
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
     }
-    void TearDown() override { ImGui::DestroyContext(context_); }
+    void TearDown() override {
+        if (context_ != nullptr) ImGui::DestroyContext(context_);
+    }
 
     font_set fonts;
 

@@ -55,7 +55,8 @@ protected:
     platform::scripted_http http;
     platform::recording_log log;
     engine::host host{http, log};
-    picture_cache pictures{"/nonexistent", log};
+    picture_reader picture_files{"/nonexistent"};
+    picture_cache pictures{picture_files, log};
     widget_renderer renderer{host, pictures, fonts};
     std::vector<std::string> pressed;
     double now = 0.0;
@@ -93,6 +94,22 @@ TEST_F(widget_renderer_test, typing_into_a_field_writes_the_widget) {
     frame(250, 730, false);
     EXPECT_EQ(host.current()->find("name")->text(), "Govñ!");
     EXPECT_TRUE(renderer.interacting());
+}
+
+TEST_F(widget_renderer_test, the_pictures_read_ahead_are_those_the_screen_draws) {
+    host.register_screen("pictured", [](engine::screen& s) {
+        s.add("map", widget_kind::image, {0, 0, 720, 440}).set_picture("map");
+        s.add("hidden", widget_kind::image, {0, 0, 10, 10}).set_picture("hidden");
+        s.find("hidden")->set_active(false);
+        s.add("faded", widget_kind::sprite, {0, 0, 10, 10}).set_picture("faded");
+        s.find("faded")->set_alpha(0.0f);
+        s.add("arrow", widget_kind::sprite, {0, 0, 10, 10}).set_picture("arrow");
+        s.add("plain", widget_kind::image, {0, 0, 10, 10});
+        s.add("caption", widget_kind::label, {0, 0, 10, 10}).set_text("map");
+    });
+    host.load_screen("pictured");
+    ASSERT_TRUE(host.apply_pending_load());
+    EXPECT_EQ(widget_renderer::pictures_shown(*host.current()), (std::vector<std::string>{"map", "arrow"}));
 }
 
 }  // namespace
