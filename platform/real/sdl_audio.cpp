@@ -7,20 +7,28 @@
 
 namespace platform {
 
-sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log) : sounds_dir_(std::move(sounds_dir)), log_(log) {
+sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log) : sounds_dir_(std::move(sounds_dir)), log_(log) {}
+
+// The device opens with the first sound, not with the game: opening and
+// closing it costs a noticeable part of a second, which a game that has made
+// no sound yet should not wait for.
+bool sdl_audio::open_device() {
+    if (device_tried_) return device_open_;
+    device_tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.info(std::string("no sound: cannot start SDL audio (") + SDL_GetError() + "); the game plays silently");
-        return;
+        return false;
     }
     sdl_audio_started_ = true;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_.info(std::string("no sound: cannot open a sound device (") + Mix_GetError() +
                   "); the game plays silently");
-        return;
+        return false;
     }
     device_open_ = true;
     channels_allocated_ = Mix_AllocateChannels(-1);
+    return true;
 }
 
 sdl_audio::~sdl_audio() {
@@ -52,7 +60,7 @@ Mix_Chunk* sdl_audio::clip_chunk(const std::string& clip) {
     if (file.empty()) {
         log_.info("sound clip \"" + clip + "\" not found in " + sounds_dir_.string() + " (no " + clip + ".ogg or " +
                   clip + ".wav); it plays silently");
-    } else if (device_open_) {
+    } else if (open_device()) {
         chunk = Mix_LoadWAV(file.c_str());
         if (chunk == nullptr)
             log_.info("sound clip " + file.string() + " cannot be read (" + Mix_GetError() + "); it plays silently");

@@ -31,8 +31,9 @@ public:
 
     // What the source was last told; destroyed for an unknown id.
     sound_state state(sound_id id) const;
-    // True when no sound device could be opened.
-    bool silent() const { return !device_open_; }
+    // True when no sound device could be opened (tried the first time a
+    // sound or this question needs it).
+    bool silent() { return !open_device(); }
 
 private:
     struct source {
@@ -43,6 +44,7 @@ private:
         sound_state state = sound_state::stopped;
     };
 
+    bool open_device();
     Mix_Chunk* clip_chunk(const std::string& clip);
     int take_channel();
     source* find(sound_id id);
@@ -50,6 +52,7 @@ private:
 
     const std::filesystem::path sounds_dir_;
     log& log_;
+    bool device_tried_ = false;
     bool sdl_audio_started_ = false;
     bool device_open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> clips_;  // null entries: missing or unreadable
