@@ -37,17 +37,8 @@ xvfb_pid=
 server_pid=
 window_pid=
 
-stop_process() {
-    local pid=$1
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/headless_session.sh"
+
 cleanup() {
     local status=$?
     [[ -n $window_pid ]] && stop_process "$window_pid"
@@ -66,26 +57,12 @@ fail() {
     exit 1
 }
 
-wait_for_file() {
-    local file=$1 pid=$2 what=$3
-    for _ in $(seq 100); do
-        [[ -s $file ]] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "$what exited before it was ready"
-        sleep 0.1
-    done
-    fail "$what was not ready after 10 s"
-}
+start_xvfb
 
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for_file "$work/display" "$xvfb_pid" "Xvfb"
-
-"$timeserver" --port 0 --port-file "$work/port" --start 29000000 >"$work/timeserver.log" 2>&1 &
-server_pid=$!
-wait_for_file "$work/port" "$server_pid" "durnhollow-timeserver"
+start_timeserver 29000000
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=$work/runtime DISPLAY=:$(tr -dc '0-9' <"$work/display")
+export XDG_RUNTIME_DIR=$work/runtime DISPLAY=$display
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 # The command line of one window program, extra options appended.
@@ -96,7 +73,7 @@ command_of() {
         printf '%s\0' "$bare" "$@"
     else
         printf '%s\0' "$game" --data-dir "$work/data" \
-            --time-endpoint "http://127.0.0.1:$(<"$work/port")/time/minutes-since-unix-epoch.php" \
+            --time-endpoint "$endpoint" \
             --log-level none "$@"
     fi
 }

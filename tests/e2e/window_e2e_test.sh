@@ -35,21 +35,7 @@ xvfb_pid=
 server_pid=
 game_pid=
 
-# Stops one process we started: TERM, a short grace, then KILL. The game runs
-# in its own process group (dbus-run-session, its bus, the game), so the
-# whole group goes together.
-stop_process() {
-    local pid=$1 target=$1
-    [[ ${2:-} == group ]] && target=-$1
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
-    kill -TERM -- "$target" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL -- "$target" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/headless_session.sh"
 
 cleanup() {
     local status=$?
@@ -79,34 +65,8 @@ fail() {
     exit 1
 }
 
-# Waits for a file with content, while the process that writes it lives.
-wait_for_file() {
-    local file=$1 pid=$2 what=$3
-    for _ in $(seq 100); do
-        [[ -s $file ]] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "$what exited before it was ready"
-        sleep 0.1
-    done
-    fail "$what was not ready after 10 s"
-}
-
-# Xvfb picks a free display itself and tells us which: no race with other
-# servers on the machine.
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for_file "$work/display" "$xvfb_pid" "Xvfb"
-display=:$(tr -dc '0-9' <"$work/display")
+start_xvfb
 echo "Xvfb on display $display"
-
-start_timeserver() {
-    local minute=$1
-    rm -f "$work/port"
-    "$timeserver" --port 0 --port-file "$work/port" --start "$minute" >"$work/timeserver.log" 2>&1 &
-    server_pid=$!
-    wait_for_file "$work/port" "$server_pid" "durnhollow-timeserver"
-    endpoint="http://127.0.0.1:$(<"$work/port")/time/minutes-since-unix-epoch.php"
-    echo "time server at $endpoint, starting at minute $minute"
-}
 
 stop_timeserver() {
     kill -TERM "$server_pid"
@@ -162,6 +122,7 @@ expect_key() {
 
 # --- First run: a new city, a screenshot of it.
 start_timeserver "$first_minute"
+echo "time server at $endpoint, starting at minute $first_minute"
 shot=$work/first.png
 run_game first-run.log 8 --screenshot "$shot" --screenshot-after 4
 
@@ -185,6 +146,7 @@ stop_timeserver
 
 # --- Second run, two hours later: the missed minutes are produced.
 start_timeserver $((first_minute + missed_minutes))
+echo "time server at $endpoint, moved on by $missed_minutes minutes"
 run_game second-run.log 6
 read_store food wood steel foodfarms timbercamps steelfoundries epochminutes lastepochminutes stabilityextended
 expect_key epochminutes $((first_minute + missed_minutes)) "the minute the restarted time server served"

@@ -1,0 +1,49 @@
+# Shared by the window test and the window benchmark: a private X display and
+# a time server on loopback, and stopping what was started. Source it after
+# setting $work (a scratch folder) and defining fail MESSAGE.
+
+# Stops one process we started: TERM, a short grace, then KILL. With "group",
+# the process's whole group goes (dbus-run-session, its bus and the game).
+stop_process() {
+    local pid=$1 target=$1
+    [[ ${2:-} == group ]] && target=-$1
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    kill -TERM -- "$target" 2>/dev/null || kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL -- "$target" 2>/dev/null || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# Waits for a file with content, while the process that writes it lives.
+wait_for_file() {
+    local file=$1 pid=$2 what=$3
+    for _ in $(seq 100); do
+        [[ -s $file ]] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "$what exited before it was ready"
+        sleep 0.1
+    done
+    fail "$what was not ready after 10 s"
+}
+
+# Xvfb picks a free display itself and tells us which: no race with other
+# servers on the machine. Sets xvfb_pid and display.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_for_file "$work/display" "$xvfb_pid" "Xvfb"
+    display=:$(tr -dc '0-9' <"$work/display")
+}
+
+# durnhollow-timeserver ($timeserver) on a free loopback port, starting at
+# MINUTE. Sets server_pid and endpoint.
+start_timeserver() {
+    local minute=$1
+    rm -f "$work/port"
+    "$timeserver" --port 0 --port-file "$work/port" --start "$minute" >"$work/timeserver.log" 2>&1 &
+    server_pid=$!
+    wait_for_file "$work/port" "$server_pid" "durnhollow-timeserver"
+    endpoint="http://127.0.0.1:$(<"$work/port")/time/minutes-since-unix-epoch.php"
+}
