@@ -13,12 +13,6 @@ void host::register_screen(const std::string& name, screen_builder builder) { bu
 
 bool host::has_screen(const std::string& name) const { return builders_.contains(name); }
 
-std::vector<std::string> host::screen_names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, builder] : builders_) names.push_back(name);
-    return names;
-}
-
 void host::load_screen(const std::string& name) { pending_ = name; }
 
 bool host::apply_pending_load() {

@@ -27,7 +27,6 @@ public:
 
     void register_screen(const std::string& name, screen_builder builder);
     bool has_screen(const std::string& name) const;
-    std::vector<std::string> screen_names() const;
 
     // Asks for a screen; it replaces the current one at the next safe point
     // (between frames), so that nothing running is destroyed under itself.

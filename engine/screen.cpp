@@ -51,8 +51,6 @@ void screen::register_action(const std::string& qualified_name, action act) {
     actions_[qualified_name] = std::move(act);
 }
 
-bool screen::has_action(const std::string& qualified_name) const { return actions_.contains(qualified_name); }
-
 bool screen::call(const std::string& qualified_name, const std::string& argument) {
     const auto it = actions_.find(qualified_name);
     if (it == actions_.end()) return false;
@@ -74,11 +72,6 @@ void screen::start(sequence s) {
     handle.promise().owner = &timeline_;
     handle.promise().time_base = timeline_.now();
     handle.resume();
-}
-
-std::size_t screen::running_sequences() const {
-    return static_cast<std::size_t>(
-        std::count_if(sequences_.begin(), sequences_.end(), [](const sequence& s) { return !s.done(); }));
 }
 
 void screen::tween_scale(widget& target, float to_scale, float seconds, easing kind, float delay) {

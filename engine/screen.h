@@ -51,13 +51,11 @@ public:
 
     // Handler actions, by "class.method", and buttons bound to them.
     void register_action(const std::string& qualified_name, action act);
-    bool has_action(const std::string& qualified_name) const;
     bool call(const std::string& qualified_name, const std::string& argument);
     void bind(widget& button, const std::string& qualified_name, std::string argument = {});
 
     // Timed sequences owned by this screen.
     void start(sequence s);
-    std::size_t running_sequences() const;
 
     // Tweens owned by this screen.
     void tween_scale(widget& target, float to_scale, float seconds, easing kind, float delay = 0.0f);

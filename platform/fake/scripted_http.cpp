@@ -15,8 +15,7 @@ void scripted_http::answer(int status, std::string body) {
     body_ = std::move(body);
 }
 
-request_id scripted_http::start_get(const std::string& url) {
-    requested_.push_back(url);
+request_id scripted_http::start_get(const std::string& /*url*/) {
     pending_.push_back(next_);
     return next_++;
 }

@@ -17,7 +17,6 @@ public:
     void poll(std::vector<http_response>& finished) override;
     void cancel(request_id id) override;
 
-    const std::vector<std::string>& requested() const { return requested_; }
     std::size_t in_flight() const { return pending_.size(); }
 
 private:
@@ -27,7 +26,6 @@ private:
     std::string error_ = "Cannot connect to destination host";
     request_id next_ = 1;
     std::vector<request_id> pending_;
-    std::vector<std::string> requested_;
 };
 
 }  // namespace platform
