@@ -1,5 +1,5 @@
 #pragma once
-#include "clock/tickpass.h"
+#include "state/tickpass.h"
 #include "clock/tickview.h"
 #include "state/game.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "clock/tickpass.h"
+#include "state/tickpass.h"
 #include "state/game.h"
 
 namespace durnhollow {

@@ -1,6 +1,6 @@
 #include "screens/toastpanel.h"
 
-#include "ui/Toast.h"
+#include "feedback/Toast.h"
 
 namespace durnhollow {
 

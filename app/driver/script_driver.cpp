@@ -9,7 +9,7 @@
 
 #include "app/driver/json_text.h"
 #include "platform/real/sqlite_store.h"
-#include "ui/Toast.h"
+#include "feedback/Toast.h"
 
 namespace durnhollow {
 

@@ -1,4 +1,4 @@
-#include "ui/localnotification.h"
+#include "feedback/localnotification.h"
 
 #include <gtest/gtest.h>
 

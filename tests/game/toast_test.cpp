@@ -1,4 +1,4 @@
-#include "ui/Toast.h"
+#include "feedback/Toast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/localnotification.h"
+#include "feedback/localnotification.h"
 
 namespace durnhollow {
 
