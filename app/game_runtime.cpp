@@ -4,9 +4,23 @@
 
 namespace durnhollow {
 
-game_runtime::game_runtime(platform::services& os, platform::persistence& backing)
+game_runtime::game_runtime(platform::services& os, platform::persistence& backing, key_checking checking)
     : os_(os), store_(&backing), host_(os.http, os.log), context_{store_, host_, os_} {
+    store_.check_keys(checking, &os.log);
+    if (checking == key_checking::strict) {
+        host_.on_layout_fault([this](const std::string& fault) {
+            os_.log.warning(fault);
+            layout_faults_.push_back(fault);
+        });
+    }
     register_screens(host_, context_);
+}
+
+std::vector<std::string> game_runtime::take_faults() {
+    std::vector<std::string> faults = store_.take_key_faults();
+    faults.insert(faults.end(), layout_faults_.begin(), layout_faults_.end());
+    layout_faults_.clear();
+    return faults;
 }
 
 game_runtime::~game_runtime() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/host.h"
 #include "platform/persistence.h"
@@ -15,7 +17,11 @@ namespace durnhollow {
 // window, fakes in the driver and the tests).
 class game_runtime {
 public:
-    game_runtime(platform::services& os, platform::persistence& backing);
+    // Strict checking (the tests and the driver) keeps every misuse of a key
+    // and every dead button as a fault for take_faults(); the game only logs
+    // them, once each.
+    game_runtime(platform::services& os, platform::persistence& backing,
+                 key_checking checking = key_checking::strict);
     ~game_runtime();
     game_runtime(const game_runtime&) = delete;
     game_runtime& operator=(const game_runtime&) = delete;
@@ -31,6 +37,9 @@ public:
     // the store's commit and the notifications that fell due.
     void frame(double now);
 
+    // Faults found since the last call (strict checking only), oldest first.
+    std::vector<std::string> take_faults();
+
     // The last commit's outcome; a failure is retried every frame.
     const platform::result& last_commit() const { return last_commit_; }
 
@@ -44,6 +53,7 @@ private:
     engine::host host_;
     game context_;
     platform::result last_commit_;
+    std::vector<std::string> layout_faults_;
 };
 
 }  // namespace durnhollow

@@ -5,7 +5,6 @@
 #include "clock/timebody.h"
 #include "state/newgame.h"
 #include "state/statestore.h"
-#include "ui/tutorial.h"
 
 namespace durnhollow {
 
@@ -27,7 +26,7 @@ std::string seconds_text(double seconds) {
 
 }  // namespace
 
-puppeteer::puppeteer(game& g, engine::screen& screen)
+puppeteer::puppeteer(game& g, engine::screen& screen, puppeteer_options options)
     : loading(screen.find("loading")),
       Date(screen.find("Date")),
       foodcounter(screen.find("foodcounter")),
@@ -46,22 +45,22 @@ puppeteer::puppeteer(game& g, engine::screen& screen)
       mapskinbottom(screen.find("mapskinbottom")),
       g_(g),
       screen_(screen),
+      options_(std::move(options)),
       tick_(g, *this) {}
 
 void puppeteer::start() {
     statestore& s = g_.store;
-    const std::string& name = screen_.name();
-    if (name == "SampleScene 1") {
+    if (options_.hides_pointers_and_notification) {
         for (auto* arrow : arrows) show(arrow, false);
         show(notification, false);
     }
-    if (name == "Economy") show(arrows[0], false);
-    if (name == "Decisions") s.addInt("tutorialstep", -1);
+    if (options_.hides_first_pointer) show(arrows[0], false);
+    if (options_.steps_tutorial_back) s.addInt("tutorialstep", -1);
     if (s.getInt("firstboot") == 1) show(loading, false);
     screen_.start(GetRequest(g_.os.settings.time_endpoint));
     if (s.getInt("firstboot") == 0 && s.getInt("firstbootwithinternet") == 0) {
         show(loading, true);
-        screen_.start(startgame(*this));
+        start_tutorial();
     } else if (s.getInt("firstboot") == 1) {
         g_.os.log.info("normal boot");
     }
@@ -77,7 +76,11 @@ void puppeteer::start() {
         if (mapskinbottom != nullptr) mapskinbottom->set_picture("christmasmap2020bottom");
     }
     g_.os.log.info("KROOK" + std::to_string(s.getInt("tutorialstep")));
-    if (s.getInt("tutorialstep") <= 8) screen_.start(startgame(*this));
+    if (s.getInt("tutorialstep") <= 8) start_tutorial();
+}
+
+void puppeteer::start_tutorial() {
+    if (options_.tutorial) screen_.start(options_.tutorial(*this));
 }
 
 void puppeteer::update(float /*seconds*/) {

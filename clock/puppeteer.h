@@ -1,23 +1,39 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "clock/tick.h"
-#include "clock/tickview.h"
 #include "engine/component.h"
 #include "engine/screen.h"
 #include "engine/sequence.h"
 #include "state/game.h"
+#include "state/tickview.h"
 
 namespace durnhollow {
+
+class puppeteer;
+
+// What a screen's layout tells its puppeteer about that screen: the opening
+// differs a little from screen to screen, and the tutorial comes from above.
+struct puppeteer_options {
+    bool hides_pointers_and_notification = false;  // the main screen
+    bool hides_first_pointer = false;              // the economy screen
+    bool steps_tutorial_back = false;              // the decisions screen
+    // The tutorial sequence; a screen without one does not carry it on.
+    std::function<engine::sequence(puppeteer&)> tutorial = nullptr;
+};
 
 // The main controller of every screen that shows the resource bar or carries
 // the tutorial on: it starts the clock when the screen opens and keeps the
 // resource bar and the date up to date. Its widgets are looked up by name;
 // a screen without some of them simply skips what they would show.
+//
+// Names from the game design: puppeteer, GetRequest, onCoroutine,
+// continueCoroutine and the widget fields (loading, Date, foodcounter...).
 class puppeteer : public engine::component, public tickview {
 public:
-    puppeteer(game& g, engine::screen& screen);
+    puppeteer(game& g, engine::screen& screen, puppeteer_options options = {});
 
     void start() override;
     void update(float seconds) override;
@@ -55,8 +71,11 @@ public:
     bool continueCoroutine = true;
 
 private:
+    void start_tutorial();
+
     game& g_;
     engine::screen& screen_;
+    puppeteer_options options_;
     tick tick_;
 };
 

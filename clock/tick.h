@@ -1,7 +1,7 @@
 #pragma once
-#include "state/tickpass.h"
-#include "clock/tickview.h"
 #include "state/game.h"
+#include "state/tickpass.h"
+#include "state/tickview.h"
 
 namespace durnhollow {
 
@@ -14,23 +14,10 @@ public:
 
     // The tick body, run once a second by the tick loop.
     void body();
-    // The full pass for L < E.
-    void full_pass(const tick_pass& pass);
+    // The full pass for L < E: every step of fullpass.h in its order.
+    void full_pass(tick_pass pass);
 
 private:
-    void building_upgrades(std::int32_t E);
-    void decree_returns(std::int32_t E);
-    void decree_effects_ending(std::int32_t E);
-    void training(std::int32_t E);
-    void expedition_returns(std::int32_t E);
-    void research(std::int32_t E);
-    void police_duty(std::int32_t E);
-    void default_ideology(std::int32_t E);
-    void wall_reclaim(std::int32_t E);
-    std::int32_t stability();
-    void production(const tick_pass& pass, std::int32_t S);
-    void daily_bonuses_and_day(std::int32_t E);
-
     game& g_;
     tickview& view_;
 };

@@ -5,6 +5,8 @@
 #include "clock/puppeteer.h"
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
+#include "ui/menubuttonhandler.h"
+#include "ui/tutorial.h"
 
 namespace durnhollow {
 
@@ -53,7 +55,8 @@ void build_main_screen(engine::screen& screen, game& g) {
     loading.set_active(false);
 
     add_toast_panel(screen);
-    screen.attach<puppeteer>(g, screen);
+    screen.attach<puppeteer>(g, screen, puppeteer_options{.hides_pointers_and_notification = true, .tutorial = startgame});
+    screen.attach<menubuttonhandler>(g, screen);
 }
 
 }  // namespace durnhollow

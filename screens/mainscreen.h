@@ -4,7 +4,7 @@
 
 namespace durnhollow {
 
-// "SampleScene 1": the city map under the resource bar.
+// The main screen: the city map under the resource bar.
 void build_main_screen(engine::screen& screen, game& g);
 
 }  // namespace durnhollow

@@ -1,6 +1,8 @@
 #include "state/newgame.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "state/keyschema.h"
@@ -8,7 +10,16 @@
 namespace durnhollow {
 
 namespace {
+
 constexpr std::array<const char*, 4> directions = {"North", "East", "South", "West"};
+
+// A draw from 1 to n used as an index: whatever the random source answers,
+// the index stays inside the table.
+std::size_t draw_index(platform::random_source& random, std::size_t n) {
+    const std::int32_t high = static_cast<std::int32_t>(n);
+    return static_cast<std::size_t>(std::clamp(random.range(1, high), 1, high) - 1);
+}
+
 }  // namespace
 
 bool is_new_game(const statestore& store) {
@@ -17,7 +28,7 @@ bool is_new_game(const statestore& store) {
 }
 
 void set_up_new_game(statestore& store, platform::random_source& random) {
-    int order = 0;  // drawn when the first event day is reached
+    std::size_t order = 0;  // drawn when the first event day is reached (1 to 8)
     for (const key_info& key : key_schema()) {
         switch (key.setup) {
         case new_game_value::absent: break;
@@ -29,11 +40,11 @@ void set_up_new_game(statestore& store, platform::random_source& random) {
             }
             break;
         case new_game_value::random_direction:
-            store.setString(key.name, directions[static_cast<std::size_t>(random.range(1, 4) - 1)]);
+            store.setString(key.name, directions[draw_index(random, directions.size())]);
             break;
         case new_game_value::random_referral: store.setInt(key.name, random.range(10010, 99997)); break;
         case new_game_value::event_order:
-            if (order == 0) order = random.range(1, 8);
+            if (order == 0) order = draw_index(random, std::size(event_orders)) + 1;
             store.setInt(key.name, event_orders[order - 1][key.number - 1]);
             break;
         }

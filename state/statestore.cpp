@@ -8,6 +8,41 @@ namespace durnhollow {
 
 statestore::statestore(platform::persistence* backing) : backing_(backing) { values_.reserve(512); }
 
+void statestore::check_keys(key_checking mode, platform::log* log) {
+    checking_ = mode;
+    log_ = log;
+}
+
+std::vector<std::string> statestore::take_key_faults() {
+    std::vector<std::string> faults;
+    faults.swap(key_faults_);
+    return faults;
+}
+
+void statestore::fault(const std::string& what) const {
+    if (checking_ == key_checking::strict) {
+        key_faults_.push_back(what);
+        if (log_ != nullptr) log_->warning(what);
+        return;
+    }
+    // In the game a fault is said once; the rules carry on with the default.
+    if (warned_.emplace(what, true).second && log_ != nullptr) log_->warning(what);
+}
+
+bool statestore::vet(const store_key& key, bool writes, bool text) const {
+    const key_info* row = key.row();
+    if (row == nullptr) {
+        fault("not a key of the game: \"" + std::string(key.name()) + "\"");
+        return true;
+    }
+    if (writes && (row->kind == key_kind::text) != text) {
+        fault(std::string(text ? "text written into the integer key \"" : "integer written into the text key \"") +
+              std::string(key.name()) + "\"; the write is refused");
+        return false;
+    }
+    return true;
+}
+
 platform::result statestore::load() {
     values_.clear();
     dirty_.clear();
@@ -19,17 +54,19 @@ platform::result statestore::load() {
     return platform::result::success();
 }
 
-std::int32_t statestore::getInt(std::string_view key, std::int32_t fallback) const {
+std::int32_t statestore::getInt(store_key key, std::int32_t fallback) const {
     ++accesses_.reads;
-    const auto it = values_.find(key);
+    vet(key, false, false);
+    const auto it = values_.find(key.name());
     if (it == values_.end()) return fallback;
     const auto* value = std::get_if<std::int32_t>(&it->second.value);
     return value != nullptr ? *value : fallback;
 }
 
-std::string statestore::getString(std::string_view key, const std::string& fallback) const {
+std::string statestore::getString(store_key key, const std::string& fallback) const {
     ++accesses_.reads;
-    const auto it = values_.find(key);
+    vet(key, false, true);
+    const auto it = values_.find(key.name());
     if (it == values_.end()) return fallback;
     const auto* value = std::get_if<std::string>(&it->second.value);
     return value != nullptr ? *value : fallback;
@@ -41,11 +78,12 @@ void statestore::mark(map::value_type& node) {
     dirty_.push_back(&node);
 }
 
-void statestore::setInt(std::string_view key, std::int32_t value) {
+void statestore::setInt(store_key key, std::int32_t value) {
     ++accesses_.writes;
-    auto it = values_.find(key);
+    if (!vet(key, true, false)) return;
+    auto it = values_.find(key.name());
     if (it == values_.end()) {
-        it = values_.emplace(std::string(key), entry{value, false}).first;
+        it = values_.emplace(std::string(key.name()), entry{value, false}).first;
     } else if (const auto* old = std::get_if<std::int32_t>(&it->second.value); old != nullptr && *old == value) {
         return;
     } else {
@@ -54,11 +92,12 @@ void statestore::setInt(std::string_view key, std::int32_t value) {
     mark(*it);
 }
 
-void statestore::setString(std::string_view key, std::string value) {
+void statestore::setString(store_key key, std::string value) {
     ++accesses_.writes;
-    auto it = values_.find(key);
+    if (!vet(key, true, true)) return;
+    auto it = values_.find(key.name());
     if (it == values_.end()) {
-        it = values_.emplace(std::string(key), entry{std::move(value), false}).first;
+        it = values_.emplace(std::string(key.name()), entry{std::move(value), false}).first;
     } else if (const auto* old = std::get_if<std::string>(&it->second.value); old != nullptr && *old == value) {
         return;
     } else {
@@ -73,7 +112,7 @@ void statestore::deleteAll() {
     clear_all_ = true;
 }
 
-void statestore::addInt(std::string_view key, std::int64_t delta) { setInt(key, saturating_add(getInt(key), delta)); }
+void statestore::addInt(store_key key, std::int64_t delta) { setInt(key, saturating_add(getInt(key), delta)); }
 
 std::optional<platform::stored_value> statestore::find(std::string_view key) const {
     const auto it = values_.find(key);

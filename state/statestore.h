@@ -6,31 +6,48 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/persistence.h"
 #include "platform/result.h"
+#include "state/storekey.h"
 
 namespace durnhollow {
+
+// How the store answers a key outside the key table, or a write of the
+// other kind (text into an integer key, or the reverse).
+enum class key_checking {
+    strict,  // tests and the driver: every such use is a fault (see key_faults)
+    lenient  // the game: a warning in the log, once per key
+};
 
 // The game's only state: keys to 32-bit integers or to strings. A write is
 // visible at once; what a frame wrote reaches the disk in one transaction at
 // the end of that frame (commit), and only when something changed.
+//
+// Names from the game design: statestore, getInt, setInt, getString,
+// setString, deleteAll. Everything else here is our own.
 class statestore {
 public:
     explicit statestore(platform::persistence* backing = nullptr);
 
+    // Strict until told otherwise. The log hears about every fault.
+    void check_keys(key_checking mode, platform::log* log);
+    // Faults found in strict mode since the last call, oldest first.
+    std::vector<std::string> take_key_faults();
+
     // Reads what the backing store holds, replacing anything in memory.
     platform::result load();
 
-    std::int32_t getInt(std::string_view key) const { return getInt(key, 0); }
-    std::int32_t getInt(std::string_view key, std::int32_t fallback) const;
-    void setInt(std::string_view key, std::int32_t value);
-    std::string getString(std::string_view key) const { return getString(key, std::string()); }
-    std::string getString(std::string_view key, const std::string& fallback) const;
-    void setString(std::string_view key, std::string value);
+    std::int32_t getInt(store_key key) const { return getInt(key, 0); }
+    std::int32_t getInt(store_key key, std::int32_t fallback) const;
+    void setInt(store_key key, std::int32_t value);
+    std::string getString(store_key key) const { return getString(key, std::string()); }
+    std::string getString(store_key key, const std::string& fallback) const;
+    void setString(store_key key, std::string value);
     void deleteAll();
 
     // Adds to a stored integer, stopping at the 32-bit limits.
-    void addInt(std::string_view key, std::int64_t delta);
+    void addInt(store_key key, std::int64_t delta);
 
     // Inspection (tools and tests): the value in whichever kind it has.
     std::optional<platform::stored_value> find(std::string_view key) const;
@@ -62,6 +79,9 @@ private:
     using map = std::unordered_map<std::string, entry, key_hash, std::equal_to<>>;
 
     void mark(map::value_type& node);
+    // False when the key must not be used this way (a write of the other kind).
+    bool vet(const store_key& key, bool writes, bool text) const;
+    void fault(const std::string& what) const;
 
     platform::persistence* backing_;
     map values_;
@@ -69,6 +89,10 @@ private:
     std::vector<map::value_type*> dirty_;
     bool clear_all_ = false;
     mutable access_counts accesses_;
+    key_checking checking_ = key_checking::strict;
+    platform::log* log_ = nullptr;
+    mutable std::vector<std::string> key_faults_;
+    mutable std::unordered_map<std::string, bool> warned_;
 };
 
 }  // namespace durnhollow

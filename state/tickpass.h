@@ -3,6 +3,9 @@
 
 namespace durnhollow {
 
+struct game;
+class tickview;
+
 // The minutes one full pass of the tick works on.
 struct tick_pass {
     std::int32_t E = 0;  // "epochminutes" at the start of the pass
@@ -10,6 +13,15 @@ struct tick_pass {
     // E - L. Wide, because two 32-bit minutes can lie further apart than a
     // 32-bit count reaches.
     std::int64_t M = 0;
+    // What the screen running the pass shows; null when nothing is shown.
+    tickview* view = nullptr;
+
+    // A stored completion minute falls due in the first pass at or past it.
+    bool due(std::int32_t minute) const { return E >= minute; }
 };
+
+// One step of the full pass. Each module owns the steps that complete what
+// its handlers start; the tick only lists them in order.
+using pass_step = void (*)(game& g, const tick_pass& pass);
 
 }  // namespace durnhollow

@@ -9,6 +9,7 @@
 
 #include "app/driver/json_text.h"
 #include "platform/real/sqlite_store.h"
+#include "state/keyschema.h"
 #include "feedback/Toast.h"
 
 namespace durnhollow {
@@ -16,6 +17,10 @@ namespace durnhollow {
 namespace {
 
 constexpr double frame_seconds = 1.0 / 60.0;
+// The longest a single run or frames line may simulate: a year. Past that a
+// typo would keep the script going for hours.
+constexpr double longest_run_seconds = 365.0 * 24 * 60 * 60;
+constexpr long longest_run_frames = static_cast<long>(longest_run_seconds * 60);
 
 std::string number_text(float value) {
     char buffer[32];
@@ -30,19 +35,34 @@ std::pair<std::string, std::string> split_first(const std::string& line) {
     return {line.substr(0, space), line.substr(space + 1)};
 }
 
+// A whole number in T's range, with at most one sign ("+5" and "-5", never
+// "+-5").
 template <typename T>
 bool parse_int(const std::string& text, T& out) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
     if (first != last && *first == '+') ++first;
+    if (first != text.data() && first != last && *first == '-') return false;
     const auto [end, error] = std::from_chars(first, last, out);
     return error == std::errc() && end == last && first != last;
 }
 
+// Seconds from 0 to a year, in plain decimal notation.
 bool parse_seconds(const std::string& text, double& out) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty() && std::isfinite(out) &&
-           out >= 0;
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0 &&
+           out <= longest_run_seconds;
+}
+
+// Why a script may not write the key this way; empty when it may.
+std::string key_refusal(const std::string& key, bool text) {
+    const key_info* row = find_key(key);
+    if (row == nullptr) return "there is no key " + json_quote(key) + " in the game";
+    if ((row->kind == key_kind::text) != text) {
+        return json_quote(key) + (text ? " holds a number: use set" : " holds a text: use sets");
+    }
+    return {};
 }
 
 std::string value_text(const std::optional<platform::stored_value>& value) {
@@ -109,6 +129,10 @@ int script_driver::run(std::istream& in) {
         if (first == std::string::npos || line[first] == '#') continue;
         line = line.substr(first);
         if (!execute(line)) return 2;
+        if (const auto faults = runtime_->take_faults(); !faults.empty()) {
+            for (const auto& f : faults) out_ << "error: line " << number << ": " << f << '\n';
+            return 2;
+        }
         if (const std::string e = world_->random.take_error(); !e.empty()) {
             out_ << "error: line " << number << ": " << e << '\n';
             return 2;
@@ -128,8 +152,8 @@ bool script_driver::execute(const std::string& line) {
     statestore& store = runtime_->store();
 
     if (command == "minute") {
-        std::int64_t minute = 0;
-        if (!parse_int(rest, minute)) return fail("minute needs a whole number: " + line);
+        std::int32_t minute = 0;
+        if (!parse_int(rest, minute)) return fail("minute needs a 32-bit whole number: " + line);
         world_->http.answer(200, rest);
     } else if (command == "respond") {
         const auto [status_text, body] = split_first(rest);
@@ -161,11 +185,13 @@ bool script_driver::execute(const std::string& line) {
         }
     } else if (command == "run") {
         double seconds = 0;
-        if (!parse_seconds(rest, seconds)) return fail("run needs a number of seconds: " + line);
+        if (!parse_seconds(rest, seconds)) return fail("run needs a number of seconds up to a year: " + line);
         run_frames(std::lround(seconds * 60.0));
     } else if (command == "frames") {
         long frames = 0;
-        if (!parse_int(rest, frames) || frames < 0) return fail("frames needs a whole number: " + line);
+        if (!parse_int(rest, frames) || frames < 0 || frames > longest_run_frames) {
+            return fail("frames needs a whole number of frames up to a year: " + line);
+        }
         run_frames(frames);
     } else if (command == "press") {
         if (rest.empty()) return fail("press needs a widget name");
@@ -205,10 +231,12 @@ bool script_driver::execute(const std::string& line) {
         const auto [key, value_text_] = split_first(rest);
         std::int32_t value = 0;
         if (key.empty() || !parse_int(value_text_, value)) return fail("set needs a key and a 32-bit integer: " + line);
+        if (const std::string why = key_refusal(key, false); !why.empty()) return fail(why);
         store.setInt(key, value);
     } else if (command == "sets") {
         const auto [key, text] = split_first(rest);
         if (key.empty()) return fail("sets needs a key");
+        if (const std::string why = key_refusal(key, true); !why.empty()) return fail(why);
         store.setString(key, text);
     } else if (command == "get") {
         std::istringstream keys(rest);

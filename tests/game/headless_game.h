@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/game_runtime.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
@@ -15,9 +17,20 @@ namespace durnhollow::testing {
 class headless_game {
 public:
     explicit headless_game(std::uint32_t seed = 1) : world(seed) { restart(); }
+    // A key outside the key table, a write of the other kind or a dead button
+    // fails the test that caused it.
+    ~headless_game() { check_faults(); }
+    headless_game(const headless_game&) = delete;
+    headless_game& operator=(const headless_game&) = delete;
+
+    void check_faults() {
+        if (!runtime) return;
+        for (const auto& fault : runtime->take_faults()) ADD_FAILURE() << fault;
+    }
 
     // A new run of the app on the same store.
     void restart() {
+        check_faults();
         runtime.reset();
         runtime = std::make_unique<game_runtime>(world.os, disk);
         const auto opened = runtime->open();

@@ -151,15 +151,21 @@ TEST(start_up, the_winter_map_shows_from_the_first_frame) {
     EXPECT_EQ(game.widget("mapskinbottom").picture(), "christmasmap2020bottom");
 }
 
-TEST(start_up, screens_are_told_apart_by_their_exact_names) {
+TEST(start_up, each_screen_layout_tells_its_puppeteer_what_differs) {
     testing::headless_game game;
     auto& g = game.runtime->context();
-    for (const char* name : {"Decisions", "decisions", "Economy"}) {
-        game.runtime->host().register_screen(name, [&g](engine::screen& s) {
+    // Each layout tells its puppeteer what differs on its screen.
+    const std::pair<const char*, puppeteer_options> layouts[] = {
+        {"Decisions", {.steps_tutorial_back = true}},
+        {"decisions", {}},
+        {"Economy", {.hides_first_pointer = true}},
+    };
+    for (const auto& [name, options] : layouts) {
+        game.runtime->host().register_screen(name, [&g, options = options](engine::screen& s) {
             add_resource_bar(s);
             s.add("arrow1", engine::widget_kind::sprite, {0, 0, 10, 10});
             add_toast_panel(s);
-            s.attach<puppeteer>(g, s);
+            s.attach<puppeteer>(g, s, options);
         });
     }
     game.store().setInt("day", 1);

@@ -5,6 +5,7 @@
 #include "engine/host.h"
 #include "platform/fake/fake_platform.h"
 #include "state/game.h"
+#include "state/newgame.h"
 #include "state/statestore.h"
 
 namespace durnhollow::testing {
@@ -20,17 +21,11 @@ struct tick_fixture {
         int stability = 0;
     };
 
+    // A new game as the set-up writes it (crate and outpost north, referral
+    // 50000, the first event order), with its clock started at `start`.
     tick_fixture() {
-        store.setInt("food", 5000);
-        store.setInt("wood", 5000);
-        store.setInt("steel", 5000);
-        store.setInt("foodfarms", 1);
-        store.setInt("timbercamps", 1);
-        store.setInt("steelfoundries", 1);
-        store.setInt("stability", 100);
-        store.setInt("militarypolice", 1000);
-        store.setInt("day", 1);
-        store.setString("wall", "outer");
+        for (const std::int32_t draw : {1, 1, 50000, 1}) world.random.queue(draw);
+        set_up_new_game(store, world.random);
         store.setInt("startepoch", start);
         store.setInt("lastepochminutes", start);
         store.setInt("epochminutes", start);
@@ -43,7 +38,7 @@ struct tick_fixture {
     }
 
     static constexpr std::int32_t start = 29'000'000;
-    platform::fake_platform world;
+    platform::fake_platform world{1};
     statestore store;
     engine::host host{world.http, world.log};
     game g{store, host, world.os};

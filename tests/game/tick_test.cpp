@@ -142,7 +142,7 @@ TEST(tick, a_reclaim_while_on_the_outer_ring_returns_the_scouts_but_no_wall) {
     s.setInt("reclaimreturn", 70);
     s.setInt("wallnorth", 55);
     f.at(T + 1);
-    EXPECT_EQ(s.getInt("scoutinglegion"), 70);
+    EXPECT_EQ(s.getInt("scoutinglegion"), 100 + 70);
     EXPECT_EQ(s.getString("wall"), "outer");
     EXPECT_EQ(s.getInt("wallnorth"), 55);
     EXPECT_EQ(s.getInt("reclaimresult"), 0);
@@ -192,7 +192,7 @@ TEST(tick, daily_bonuses_come_once_on_the_first_pass_of_a_new_day_from_day_three
     f.at(T + 2 * 1440);
     EXPECT_EQ(f.store.getInt("day"), 3);
     EXPECT_EQ(f.store.getInt("prism"), 10);
-    EXPECT_EQ(f.store.getInt("manpower"), 500);
+    EXPECT_EQ(f.store.getInt("manpower"), 1000 + 500);
     f.at(T + 2 * 1440 + 1);
     EXPECT_EQ(f.store.getInt("prism"), 10);
     f.at(T + 9 * 1440);  // several days in one pass: paid once, the day jumps

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
 
 namespace durnhollow {
@@ -17,16 +18,39 @@ TEST(statestore, absent_keys_read_as_their_defaults) {
     EXPECT_EQ(s.getString("lang", "no"), "no");
 }
 
-TEST(statestore, a_key_holds_one_kind_and_the_other_kind_reads_as_default) {
+TEST(statestore, a_write_of_the_other_kind_is_refused_and_reported) {
     statestore s;
     s.setString("wall", "outer");
-    EXPECT_EQ(s.getInt("wall", 7), 7);
-    s.setInt("wall", 3);
-    EXPECT_EQ(s.getString("wall", "gone"), "gone");
-    EXPECT_EQ(s.getInt("wall"), 3);
+    s.setInt(std::string("wall"), 3);
+    s.setString(std::string("food"), "lots");
+    EXPECT_EQ(s.getString("wall"), "outer");
+    EXPECT_FALSE(s.find("food").has_value());
+    const auto faults = s.take_key_faults();
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_NE(faults[0].find("\"wall\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("\"food\""), std::string::npos) << faults[1];
+    EXPECT_TRUE(s.take_key_faults().empty());
     s.setString("northmove", "");
     ASSERT_TRUE(s.find("northmove").has_value());
     EXPECT_EQ(s.getString("northmove", "default"), "");
+}
+
+TEST(statestore, a_key_outside_the_table_is_a_fault_in_strict_mode_and_one_warning_in_the_game) {
+    statestore strict;
+    EXPECT_EQ(strict.getInt(std::string("fodo")), 0);
+    strict.setInt(std::string("fodo"), 1);
+    EXPECT_EQ(strict.take_key_faults().size(), 2U);
+
+    platform::fake_platform world(1);
+    statestore lenient;
+    lenient.check_keys(key_checking::lenient, &world.log);
+    for (int i = 0; i < 3; ++i) lenient.getInt(std::string("fodo"));
+    lenient.setInt("food", 1);
+    EXPECT_TRUE(lenient.take_key_faults().empty());
+    const auto lines = world.log.take();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].level, platform::log_level::warning);
+    EXPECT_NE(lines[0].text.find("fodo"), std::string::npos);
 }
 
 TEST(statestore, additions_saturate_at_the_32_bit_limits) {

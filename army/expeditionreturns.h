@@ -1,0 +1,10 @@
+#pragma once
+#include "state/game.h"
+#include "state/tickpass.h"
+
+namespace durnhollow {
+
+// Full pass: expeditions whose return minute is due come home with what they found.
+void expedition_returns(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

@@ -1,0 +1,10 @@
+#pragma once
+#include "state/game.h"
+#include "state/tickpass.h"
+
+namespace durnhollow {
+
+// Full pass: upgrades whose minute is due raise their building a level.
+void building_upgrades(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

@@ -1,0 +1,11 @@
+#pragma once
+#include "state/game.h"
+#include "state/tickpass.h"
+
+namespace durnhollow {
+
+// Full pass: a technology whose research minute is due is researched (its
+// started flag stays set).
+void research_completions(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

@@ -1,0 +1,11 @@
+#pragma once
+#include "state/game.h"
+#include "state/tickpass.h"
+
+namespace durnhollow {
+
+// Full pass: the stability the city works at, raised by the police on duty
+// at home, kept between 10 and 100.
+void stability(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

@@ -1,0 +1,10 @@
+#pragma once
+#include "state/game.h"
+#include "state/tickpass.h"
+
+namespace durnhollow {
+
+// Full pass: the timed boosts of the capitalism and honourable-spirit decrees end.
+void decree_effects_ending(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

@@ -1,0 +1,11 @@
+#pragma once
+#include "state/game.h"
+#include "state/tickpass.h"
+
+namespace durnhollow {
+
+// Full pass: decrees 1 and 3 give their stability back when their time is up
+// (decree 3 also raises every building a level).
+void decree_returns(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

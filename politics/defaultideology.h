@@ -1,0 +1,10 @@
+#pragma once
+#include "state/game.h"
+#include "state/tickpass.h"
+
+namespace durnhollow {
+
+// Full pass: a city that has not chosen in its first ten minutes becomes a democracy.
+void default_ideology(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

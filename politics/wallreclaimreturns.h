@@ -1,0 +1,11 @@
+#pragma once
+#include "state/game.h"
+#include "state/tickpass.h"
+
+namespace durnhollow {
+
+// Full pass: a reclaim party whose time is up comes back, and a successful one
+// retakes the ring outside the one defended.
+void wall_reclaim_returns(game& g, const tick_pass& pass);
+
+}  // namespace durnhollow

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "state/keyschema.h"
+
+namespace durnhollow {
+
+// A key as the store's operations take it. A key written as a literal is
+// looked up in the key table by the compiler: a misspelt literal does not
+// build. A key put together at run time ("wall" + direction) is looked up
+// when the store is handed it, and an unknown one is reported there.
+//
+// A store_key only points at its name: keep it no longer than the text it
+// was made from (literals live for ever).
+class store_key {
+public:
+    template <std::size_t N>
+    consteval store_key(const char (&name)[N])  // NOLINT(google-explicit-constructor): literals read as keys
+        : name_(name, N - 1), row_(find_key_at_compile_time(name_)), checked_(true) {
+        if (row_ == nullptr) throw "not a key of the game: add it to the key table in state/keyschema.h";
+    }
+    store_key(const std::string& name) : name_(name) {}  // NOLINT(google-explicit-constructor)
+    store_key(std::string_view name) : name_(name) {}    // NOLINT(google-explicit-constructor)
+
+    std::string_view name() const { return name_; }
+    // The key's row; null for a name outside the table.
+    const key_info* row() const { return checked_ ? row_ : find_key(name_); }
+
+private:
+    std::string_view name_;
+    const key_info* row_ = nullptr;
+    bool checked_ = false;
+};
+
+}  // namespace durnhollow
