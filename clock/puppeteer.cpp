@@ -84,8 +84,8 @@ void puppeteer::start_tutorial() {
 }
 
 void puppeteer::update(float /*seconds*/) {
-    // The map, walls and titans are drawn from the store by the main screen
-    // display; the resource bar follows the tick.
+    // The resource bar follows the tick; the rest comes from the layout.
+    if (options_.display) options_.display(*this);
 }
 
 engine::sequence puppeteer::GetRequest(std::string uri) {

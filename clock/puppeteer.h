@@ -22,6 +22,9 @@ struct puppeteer_options {
     bool steps_tutorial_back = false;              // the decisions screen
     // The tutorial sequence; a screen without one does not carry it on.
     std::function<engine::sequence(puppeteer&)> tutorial = nullptr;
+    // What the screen shows from the store every frame (the main screen's
+    // map, walls and titans); none: only the resource bar, kept by the tick.
+    std::function<void(puppeteer&)> display = nullptr;
 };
 
 // The main controller of every screen that shows the resource bar or carries
