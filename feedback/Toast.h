@@ -13,6 +13,10 @@ enum class ToastColor : std::int32_t { Dark = 0, Red = 1, Green = 2, Blue = 3, M
 
 // The message panel: one message at a time, shown for a number of seconds; a
 // new message takes the place of the one on screen at once.
+//
+// Names from the game design: Toast, Instance, Show, toastShow, toastHide,
+// ToastColor and its colours, the "isToastUp" parameter. Our own names are
+// snake_case.
 class Toast : public engine::component {
 public:
     using palette = std::array<engine::color, 6>;
