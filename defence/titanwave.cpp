@@ -1,8 +1,33 @@
 #include "defence/titanwave.h"
 
+#include "defence/defencetable.h"
+#include "defence/guardbattle.h"
+#include "defence/ringfalls.h"
+#include "defence/wallbattle.h"
+#include "defence/wavebeaten.h"
+#include "state/statestore.h"
+
 namespace durnhollow {
 
-// No titans come yet: waves and battles arrive with the defence rules.
-void titanwave(game& /*g*/, const tick_pass& /*pass*/) {}
+void titanwave(game& g, const tick_pass& pass) {
+    statestore& s = g.store;
+    if (s.getInt("atwar") != 1 || s.getInt("titanwhenattack") >= pass.E) return;
+    const wave_direction* d = find_wave_direction(s.getString("titanlocation"));
+    if (d == nullptr) return;
+    const std::int32_t T = s.getInt("titancount");
+    const std::int32_t G = s.getInt(d->guards);
+    const std::int32_t W = s.getInt(d->wall);
+    // One case a pass: what a battle leads to (a beaten wave, a breach) is
+    // dealt with by the next pass.
+    if (T >= 1 && G >= 1) {
+        guardbattle(g, *d, pass.M);
+    } else if (T >= 1 && W >= 1) {
+        wallbattle(g, *d, pass.M);
+    } else if (T >= 1) {
+        ringfalls(g);
+    } else {
+        wavebeaten(g);
+    }
+}
 
 }  // namespace durnhollow

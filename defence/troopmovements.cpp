@@ -1,8 +1,85 @@
 #include "defence/troopmovements.h"
 
+#include <string>
+#include <vector>
+
+#include "defence/defencetable.h"
+#include "defence/movelist.h"
+#include "state/statestore.h"
+
 namespace durnhollow {
 
-// The walls are not manned yet: moving guards arrive with the defence rules.
-void troopmovements(game& /*g*/, const tick_pass& /*pass*/) {}
+namespace {
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string joined(const std::vector<move_entry>& entries, const std::vector<std::size_t>& kept) {
+    std::string out;
+    for (const std::size_t i : kept) {
+        if (!out.empty()) out += ',';
+        out += entries[i].text;
+    }
+    return out;
+}
+
+void move_guards(game& g, const wave_direction& d, std::int32_t E) {
+    statestore& s = g.store;
+    const std::string moves = s.getString(d.move, "");
+    if (moves.empty()) return;
+    const std::string times = s.getString(d.movetime, "");
+    const std::string move_key(d.move.name());
+    const std::string time_key(d.movetime.name());
+
+    // Only the deployment writes these lists. If they are damaged anyway, the
+    // guards on the way stay where they are rather than joining by a guess.
+    const auto amounts = parse_move_list(moves);
+    if (!amounts) {
+        g.os.log.warning("The move list " + move_key + " is damaged (" + quoted(moves) +
+                         "): the guards on their way there were left as they are");
+        return;
+    }
+    const auto arrivals = parse_move_list(times);
+    if (!arrivals) {
+        g.os.log.warning("The arrival list " + time_key + " is damaged (" + quoted(times) +
+                         "): the guards on their way there were left as they are");
+        return;
+    }
+    if (amounts->size() != arrivals->size()) {
+        g.os.log.warning("The lists " + move_key + " (" + quoted(moves) + ") and " + time_key + " (" + quoted(times) +
+                         ") differ in length: the guards on their way there were left as they are");
+        return;
+    }
+
+    if (amounts->size() == 1) {
+        if ((*arrivals)[0].value < E) {
+            s.addInt(d.guards, (*amounts)[0].value);
+            s.setString(d.move, "");
+            s.setString(d.movetime, "");
+        }
+        return;
+    }
+
+    std::vector<std::size_t> on_the_way;
+    for (std::size_t i = 0; i < amounts->size(); ++i) {
+        g.os.log.info(move_key + ": " + (*amounts)[i].text);
+        g.os.log.info(time_key + ": " + (*arrivals)[i].text);
+        if ((*arrivals)[i].value < E) {
+            s.addInt(d.guards, (*amounts)[i].value);
+        } else {
+            on_the_way.push_back(i);
+        }
+    }
+    s.setString(d.move, joined(*amounts, on_the_way));
+    s.setString(d.movetime, joined(*arrivals, on_the_way));
+    if (on_the_way.size() > 1) g.os.log.info(std::to_string(amounts->size()) + " GIGACOUNT END");
+}
+
+}  // namespace
+
+void troopmovements(game& g, const tick_pass& pass) {
+    for (const wave_direction& d : wave_directions) move_guards(g, d, pass.E);
+}
 
 }  // namespace durnhollow
