@@ -1,11 +1,7 @@
 #include "platform/real/desktop_notifications.h"
 
-#include <dlfcn.h>
-#include <libnotify/notify.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <type_traits>
 
 #include "platform/real/sqlite_store.h"
 
@@ -14,14 +10,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t summary_titles = 5;
-
-// The notification service reads the body as markup.
-std::string escaped(const std::string& text) {
-    gchar* escaped_text = g_markup_escape_text(text.c_str(), static_cast<gssize>(text.size()));
-    std::string copy = escaped_text;
-    g_free(escaped_text);
-    return copy;
-}
 
 std::string icon_of(const local_notification& n) {
     const std::string& icon = n.large_icon.empty() ? n.small_icon : n.large_icon;
@@ -32,58 +20,37 @@ std::string icon_of(const local_notification& n) {
     return icon;
 }
 
-// libnotify, opened when the first notification is shown rather than linked:
-// it brings the desktop's I/O and image libraries along, and a session that
-// never shows a notification should not load them all at every start.
-struct notify_library {
-    decltype(&notify_init) init = nullptr;
-    decltype(&notify_uninit) uninit = nullptr;
-    decltype(&notify_notification_new) new_notification = nullptr;
-    decltype(&notify_notification_set_urgency) set_urgency = nullptr;
-    decltype(&notify_notification_set_app_name) set_app_name = nullptr;
-    decltype(&notify_notification_show) show = nullptr;
-    std::string error;  // why it cannot be used; empty when it can
-};
-
-const notify_library& libnotify() {
-    static const notify_library library = [] {
-        constexpr const char* soname = "libnotify.so.4";
-        notify_library lib;
-        // Never unloaded: GLib types it registers cannot be unregistered.
-        void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (handle == nullptr) {
-            const char* why = dlerror();
-            lib.error = why != nullptr ? why : std::string(soname) + " cannot be loaded";
-            return lib;
-        }
-        const auto bind = [&](auto& fn, const char* name) {
-            if (!lib.error.empty()) return;
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-            if (fn == nullptr) lib.error = std::string(soname) + " has no " + name;
-        };
-        bind(lib.init, "notify_init");
-        bind(lib.uninit, "notify_uninit");
-        bind(lib.new_notification, "notify_notification_new");
-        bind(lib.set_urgency, "notify_notification_set_urgency");
-        bind(lib.set_app_name, "notify_notification_set_app_name");
-        bind(lib.show, "notify_notification_show");
-        return lib;
-    }();
-    return library;
-}
-
 }  // namespace
 
 desktop_notifications::desktop_notifications(sqlite_store* table, log& log, std::string app_name)
     : desktop_notifications(table, log, std::move(app_name), show_function{}) {}
 
 desktop_notifications::desktop_notifications(sqlite_store* table, log& log, std::string app_name, show_function show)
-    : table_(table), log_(log), app_name_(std::move(app_name)), show_(std::move(show)) {
+    : table_(table), log_(log), app_name_(std::move(app_name)), sender_(app_name_, std::move(show)) {
     refresh_next_fire_time();
 }
 
 desktop_notifications::~desktop_notifications() {
-    if (library_started_) libnotify().uninit();
+    // What is still in flight gets a short while; the log hears how it went.
+    sender_.stop(notification_sender::shutdown_wait);
+    collect_outcomes();
+}
+
+bool desktop_notifications::settle(std::chrono::milliseconds timeout) {
+    const bool idle = sender_.wait_idle(timeout);
+    collect_outcomes();
+    return idle;
+}
+
+void desktop_notifications::collect_outcomes() {
+    for (const notification_sender::outcome& done : sender_.take_finished()) {
+        if (done.shown) {
+            log_.info("notification shown: " + done.title);
+        } else if (!service_failed_) {
+            service_failed_ = true;
+            log_.info("desktop notifications are not shown: no notification service (" + done.shown.error + ")");
+        }
+    }
 }
 
 void desktop_notifications::register_channel(const notification_channel& channel) {
@@ -103,6 +70,7 @@ void desktop_notifications::schedule(const local_notification& notification) {
 }
 
 void desktop_notifications::poll(std::int64_t device_now) {
+    collect_outcomes();
     if (!next_fire_time_ || device_now < *next_fire_time_) return;
     const due_list due = take_due(device_now);
     for (const auto& [id, n] : due) show(n.title, n.text, icon_of(n), urgency_of(n.channel_id));
@@ -111,6 +79,7 @@ void desktop_notifications::poll(std::int64_t device_now) {
 }
 
 void desktop_notifications::show_missed(std::int64_t device_now) {
+    collect_outcomes();
     const due_list missed = take_due(device_now);
     if (!missed.empty()) {
         std::string text;
@@ -169,36 +138,10 @@ void desktop_notifications::show(const std::string& title, const std::string& te
                                  urgency level) {
     // After one failure there is no service to talk to; don't ask again every time.
     if (service_failed_) return;
-    result shown = result::success();
-    if (show_) {
-        shown = show_(title, text, icon, level);
-    } else {
-        const notify_library& lib = libnotify();
-        if (!lib.error.empty()) {
-            shown = result::failure(lib.error);
-        } else if (!library_started_) {
-            library_started_ = lib.init(app_name_.c_str()) != FALSE;
-            if (!library_started_) shown = result::failure("the notification library did not start");
-        }
-        if (library_started_) {
-            NotifyNotification* note =
-                lib.new_notification(title.c_str(), escaped(text).c_str(), icon.empty() ? nullptr : icon.c_str());
-            lib.set_urgency(note, level == urgency::normal ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
-            lib.set_app_name(note, app_name_.c_str());
-            GError* error = nullptr;
-            if (lib.show(note, &error) == FALSE) {
-                shown = result::failure(error != nullptr ? error->message : "unknown error");
-                if (error != nullptr) g_error_free(error);
-            }
-            g_object_unref(note);
-        }
-    }
-    if (!shown) {
+    if (!sender_.send(title, text, icon, level)) {
         service_failed_ = true;
-        log_.info("desktop notifications are not shown: no notification service (" + shown.error + ")");
-        return;
+        log_.info("desktop notifications are not shown: the notification service does not answer");
     }
-    log_.info("notification shown: " + title);
 }
 
 }  // namespace platform

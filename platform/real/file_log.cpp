@@ -10,6 +10,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/real/log_line_escape.h"
+
 namespace platform {
 
 namespace {
@@ -80,8 +82,10 @@ void file_log::file_failed(const std::string& what) {
     buffer_.clear();
     if (failure_reported_) return;
     failure_reported_ = true;
-    std::fprintf(stderr, "%scannot write the log file %s (%s); logging to the terminal only\n",
-                 line_prefix(log_level::warning).c_str(), file_.c_str(), what.c_str());
+    const std::string complaint =
+        log_line_escape("cannot write the log file " + file_.string() + " (" + what + "); logging to the terminal only",
+                        max_line_bytes);
+    std::fprintf(stderr, "%s%s\n", line_prefix(log_level::warning).c_str(), complaint.c_str());
 }
 
 void file_log::rotate() {
@@ -115,8 +119,10 @@ void file_log::flush_locked() {
 
 void file_log::write(log_level level, std::string_view line) {
     if (level == log_level::none) return;  // "none" is a threshold, not a kind of line
+    // Lines carry outside text (server replies, file names): one record per
+    // line, nothing a terminal would act on, and no record of megabytes.
     std::string text = line_prefix(level);
-    text.append(line);
+    text += log_line_escape(line, max_line_bytes);
     text.push_back('\n');
 
     const std::lock_guard lock(mutex_);

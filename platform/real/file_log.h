@@ -14,11 +14,14 @@ namespace platform {
 // The game's log: every line goes to a file, and lines at or above the
 // terminal level also go to stderr. The file is capped: past max_bytes it
 // moves to "<file>.1" (replacing the older one) and a new file starts.
-// Warnings reach the file at once; info lines are buffered and flushed at
+// Every line is escaped into a single record (see log_line_escape) and cut
+// past max_line_bytes. Warnings reach the file at once; info lines are buffered and flushed at
 // least once a second by a small flusher thread, and at destruction.
 class file_log final : public log {
 public:
     static constexpr std::uintmax_t default_max_bytes = 4 * 1024 * 1024;
+    // Of the text of one line, after escaping, before the cut marker.
+    static constexpr std::size_t max_line_bytes = 2048;
 
     file_log(std::filesystem::path file, log_level terminal_level, std::uintmax_t max_bytes = default_max_bytes);
     ~file_log() override;

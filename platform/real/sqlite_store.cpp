@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/real/log_line_escape.h"
+#include "platform/real/store_failure.h"
 
 namespace platform {
 
@@ -45,13 +48,12 @@ CREATE INDEX notifications_unshown ON notifications (shown, fire_time);
 COMMIT;
 )sql";
 
-// Closes a descriptor unless released, so that every early return drops the lock.
+// Closes a descriptor unless released.
 struct fd_guard {
     int fd = -1;
     ~fd_guard() {
         if (fd >= 0) ::close(fd);
     }
-    int release() { return std::exchange(fd, -1); }
 };
 
 std::string place(const std::filesystem::path& file) {
@@ -62,28 +64,64 @@ std::string untouched(const std::filesystem::path& file, const std::string& prob
     return "cannot use the saved game " + place(file) + ": " + problem + "; the file was left untouched";
 }
 
-int take_lock(const std::filesystem::path& file, result& outcome) {
-    std::filesystem::path lock_file = file;
-    lock_file += ".lock";
-    fd_guard lock{::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)};
-    if (lock.fd < 0) {
-        outcome = result::failure("cannot lock the saved game " + place(file) + " (" + lock_file.string() +
-                                  "): " + std::strerror(errno));
-        return -1;
+std::string errno_failure(const std::filesystem::path& file, const std::string& doing, int error) {
+    return store_failure::message(store_failure::of_errno(error), file, doing, std::strerror(error));
+}
+
+std::string sqlite_failure(sqlite3* db, int code, const std::filesystem::path& file, const std::string& doing) {
+    const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const int system_errno = db != nullptr ? sqlite3_system_errno(db) : 0;
+    return store_failure::message(store_failure::of_sqlite(code, system_errno), file, doing, detail);
+}
+
+void note(log* to, const std::string& line) {
+    if (to != nullptr)
+        to->info(line);
+    else
+        std::fprintf(stderr, "%s\n", log_line_escape(line, 2048).c_str());
+}
+
+// Moves from to a free name beginning with to; the name used, or empty.
+std::filesystem::path move_to_free_name(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path target = to;
+        if (n > 1) target += "." + std::to_string(n);
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return {};
+        // A file system without RENAME_NOREPLACE: the folder lock keeps other games out meanwhile.
+        std::error_code error;
+        if (std::filesystem::exists(target, error) || error) continue;
+        if (std::rename(from.c_str(), target.c_str()) == 0) return target;
+        return {};
     }
-    // flock locks belong to the open file description, so a second open in
-    // this same process is refused too.
-    while (flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno == EWOULDBLOCK)
-            outcome = result::failure("Durnhollow is already running with the saved game " + place(file) +
-                                      " (only one game may use it at a time)");
-        else
-            outcome = result::failure("cannot lock the saved game " + place(file) + " (" + lock_file.string() +
-                                      "): " + std::strerror(errno));
-        return -1;
+    errno = EEXIST;
+    return {};
+}
+
+// The write-ahead log and shared memory of a store that is gone belong to an
+// earlier game: SQLite would apply them to the new store (the old game's
+// values, or a damaged store). They are moved aside, never deleted.
+result move_orphans_aside(const std::filesystem::path& file, log* to) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path leftover = file;
+        leftover += suffix;
+        struct stat info {};
+        if (::lstat(leftover.c_str(), &info) != 0) {
+            if (errno == ENOENT) continue;
+            return result::failure(errno_failure(file, "create", errno));
+        }
+        std::filesystem::path aside = leftover;
+        aside += ".orphan";
+        const std::filesystem::path moved = move_to_free_name(leftover, aside);
+        if (moved.empty())
+            return result::failure("cannot create the saved game " + place(file) + ": the file " + leftover.string() +
+                                   " of an earlier saved game lies beside it and cannot be moved aside (" +
+                                   std::strerror(errno) + ")");
+        note(to, "the saved game " + place(file) + " is missing but its " + std::string(suffix + 1) +
+                     " file was there; moved it to " + moved.string() + " and started a new saved game");
     }
-    return lock.release();
+    return result::success();
 }
 
 void sync_folder(const std::filesystem::path& folder) {
@@ -106,12 +144,17 @@ result create_store(const std::filesystem::path& file) {
     int code =
         sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::string error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    int system_errno = db != nullptr ? sqlite3_system_errno(db) : 0;
     if (code == SQLITE_OK) {
         const std::string setup = "PRAGMA application_id = " + std::to_string(application_id) +
                                   "; PRAGMA user_version = " + std::to_string(store_version) +
                                   "; PRAGMA journal_mode = WAL;" + schema_sql;
         code = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) error = sqlite3_errmsg(db);
+        if (code != SQLITE_OK) {
+            code = sqlite3_extended_errcode(db);
+            error = sqlite3_errmsg(db);
+            system_errno = sqlite3_system_errno(db);
+        }
     }
     const int closed = sqlite3_close(db);
     if (code == SQLITE_OK && closed != SQLITE_OK) {
@@ -121,7 +164,8 @@ result create_store(const std::filesystem::path& file) {
     if (code != SQLITE_OK) {
         std::error_code ignored;
         std::filesystem::remove(fresh, ignored);
-        return result::failure("cannot create the saved game " + place(file) + ": " + error);
+        return result::failure(
+            store_failure::message(store_failure::of_sqlite(code, system_errno), file, "create", error));
     }
 
     if (renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
@@ -133,7 +177,7 @@ result create_store(const std::filesystem::path& file) {
         }
         if ((rename_error != EINVAL && rename_error != ENOSYS) || std::rename(fresh.c_str(), file.c_str()) != 0) {
             std::filesystem::remove(fresh, ignored);
-            return result::failure("cannot create the saved game " + place(file) + ": " + std::strerror(rename_error));
+            return result::failure(errno_failure(file, "create", rename_error));
         }
     }
     sync_folder(file.parent_path());
@@ -147,15 +191,13 @@ std::uint32_t big_endian(const unsigned char* bytes) {
 
 // Checks the file header by hand before SQLite sees the file, so that SQLite
 // never recovers, checkpoints or otherwise writes to a file that is not ours.
-result check_header(const std::filesystem::path& file) {
-    fd_guard in{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (in.fd < 0) return result::failure("cannot read the saved game " + place(file) + ": " + std::strerror(errno));
+result check_header(const std::filesystem::path& file, int fd) {
     std::array<unsigned char, 100> header{};
     std::size_t got = 0;
     while (got < header.size()) {
-        const ssize_t n = ::read(in.fd, header.data() + got, header.size() - got);
+        const ssize_t n = ::pread(fd, header.data() + got, header.size() - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return result::failure("cannot read the saved game " + place(file) + ": " + std::strerror(errno));
+        if (n < 0) return result::failure(errno_failure(file, "read", errno));
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
@@ -180,6 +222,26 @@ result writable(const std::filesystem::path& file) {
 
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// First column of the first row of sql into out; the SQLite result code.
+int first_text(sqlite3* db, const char* sql, std::string& out) {
+    out.clear();
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    if (code != SQLITE_OK) return sqlite3_extended_errcode(db);
+    code = sqlite3_step(raw);
+    if (code == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        if (text != nullptr) out = text;
+        code = SQLITE_OK;
+    } else if (code == SQLITE_DONE) {
+        code = SQLITE_OK;
+    } else {
+        code = sqlite3_extended_errcode(db);
+    }
+    sqlite3_finalize(raw);
+    return code;
 }
 
 // First column of the first row of sql, as text; nullopt when it fails.
@@ -221,7 +283,7 @@ void sqlite_store::statement_deleter::operator()(sqlite3_stmt* statement) const 
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& file, result& outcome) {
+std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& file, result& outcome, log* notes) {
     outcome = result::success();
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
@@ -230,29 +292,23 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
         return nullptr;
     }
 
-    fd_guard lock{take_lock(file, outcome)};
-    if (lock.fd < 0) return nullptr;
-
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        if (outcome = create_store(file); !outcome) return nullptr;
-    } else if (error) {
-        outcome = result::failure("cannot read the saved game " + place(file) + ": " + error.message());
-        return nullptr;
-    } else if (!std::filesystem::is_regular_file(status)) {
-        outcome = result::failure(untouched(file, "it is not a file"));
-        return nullptr;
-    }
-    if (outcome = check_header(file); !outcome) return nullptr;
+    store_lock lock = store_lock::take(
+        file,
+        [&] {
+            if (result moved = move_orphans_aside(file, notes); !moved) return moved;
+            return create_store(file);
+        },
+        outcome);
+    if (!lock.held()) return nullptr;
+    if (outcome = check_header(file, lock.fd()); !outcome) return nullptr;
     if (outcome = writable(file); !outcome) return nullptr;
 
     sqlite3* db = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     // From here the object owns db and the lock, and frees both on failure.
-    std::unique_ptr<sqlite_store> store(new sqlite_store(file, db, lock.release()));
+    std::unique_ptr<sqlite_store> store(new sqlite_store(file, db, std::move(lock)));
     if (code != SQLITE_OK) {
-        outcome = result::failure("cannot open the saved game " + place(file) + ": " +
-                                  (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+        outcome = result::failure(sqlite_failure(db, code, file, "open"));
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
@@ -264,10 +320,15 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
         return nullptr;
     }
 
-    const std::optional<std::string> check = single_text(db, "PRAGMA quick_check(1)");
-    if (!check || *check != "ok") {
-        outcome = result::failure(
-            untouched(file, "it is damaged (" + (check ? *check : std::string(sqlite3_errmsg(db))) + ")"));
+    // The full check, indexes included: a quick check passes a store whose
+    // index no longer matches its table, and the game would run on it.
+    std::string check;
+    if (const int checked = first_text(db, "PRAGMA integrity_check(1)", check); checked != SQLITE_OK) {
+        outcome = result::failure(sqlite_failure(db, checked, file, "read"));
+        return nullptr;
+    }
+    if (check != "ok") {
+        outcome = result::failure(untouched(file, "it is damaged (" + check + ")"));
         return nullptr;
     }
     const std::optional<std::string> version = single_text(db, "PRAGMA user_version");
@@ -285,24 +346,27 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
     // NORMAL in WAL mode: a crash of the game loses nothing committed; only a
     // power cut may lose the last frames, never consistency. FULL would cost
     // a disk sync for every frame that changes something.
-    if (!exec(db, "PRAGMA query_only = OFF") || single_text(db, "PRAGMA journal_mode = WAL").value_or("") != "wal" ||
-        !exec(db, "PRAGMA synchronous = NORMAL")) {
-        outcome = result::failure("cannot write the saved game " + place(file) + ": " + sqlite3_errmsg(db));
+    std::string mode;
+    int set_up = exec(db, "PRAGMA query_only = OFF") ? SQLITE_OK : sqlite3_extended_errcode(db);
+    if (set_up == SQLITE_OK) set_up = first_text(db, "PRAGMA journal_mode = WAL", mode);
+    if (set_up == SQLITE_OK && mode != "wal") set_up = SQLITE_CANTOPEN;
+    if (set_up == SQLITE_OK && !exec(db, "PRAGMA synchronous = NORMAL")) set_up = sqlite3_extended_errcode(db);
+    if (set_up != SQLITE_OK) {
+        outcome = result::failure(sqlite_failure(db, set_up, file, "write"));
         return nullptr;
     }
     return store;
 }
 
-sqlite_store::sqlite_store(std::filesystem::path file, sqlite3* db, int lock_fd)
-    : file_(std::move(file)), db_(db), lock_fd_(lock_fd) {}
+sqlite_store::sqlite_store(std::filesystem::path file, sqlite3* db, store_lock lock)
+    : file_(std::move(file)), db_(db), lock_(std::move(lock)) {}
 
 sqlite_store::~sqlite_store() {
     for (statement* s : {&begin_, &commit_, &rollback_, &delete_all_, &delete_key_, &write_key_, &load_all_,
                          &add_notification_, &due_notifications_, &mark_shown_, &next_fire_time_})
         s->reset();
     sqlite3_close(db_);
-    // The lock goes last, once the file is closed and checkpointed.
-    if (lock_fd_ >= 0) ::close(lock_fd_);
+    // The lock (a member) goes after this, once the file is closed and checkpointed.
 }
 
 result sqlite_store::prepare_all() {

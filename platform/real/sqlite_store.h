@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/notifications.h"
 #include "platform/persistence.h"
+#include "platform/real/store_lock.h"
 #include "platform/result.h"
 
 struct sqlite3;
@@ -19,12 +21,15 @@ namespace platform {
 // The saved game: one SQLite file in WAL mode holding the key-value store and
 // the scheduled notifications. Only one live object (in any process) may own a
 // file; the lock is held for the object's life. A file that is there but is
-// not a readable store is refused and never written to.
+// not a readable store is refused and never written to; why it was refused
+// (a full disk, a disk error, not a store, damaged) is told apart.
 class sqlite_store final : public persistence {
 public:
     // Opens file, creating it and its folders when missing. On failure returns
-    // null and outcome says what is wrong and where the file is.
-    static std::unique_ptr<sqlite_store> open(const std::filesystem::path& file, result& outcome);
+    // null and outcome says what is wrong and where the file is. Things done
+    // on the way that the player may want to know (files moved aside) go to
+    // log, or to stderr without one.
+    static std::unique_ptr<sqlite_store> open(const std::filesystem::path& file, result& outcome, log* notes = nullptr);
 
     ~sqlite_store() override;
     sqlite_store(const sqlite_store&) = delete;
@@ -48,7 +53,7 @@ private:
     };
     using statement = std::unique_ptr<sqlite3_stmt, statement_deleter>;
 
-    sqlite_store(std::filesystem::path file, sqlite3* db, int lock_fd);
+    sqlite_store(std::filesystem::path file, sqlite3* db, store_lock lock);
     result prepare_all();
     result step_done(sqlite3_stmt* query, const char* doing);
     result write_changes(const change_set& changes);
@@ -56,7 +61,7 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
-    int lock_fd_ = -1;
+    store_lock lock_;  // released after db_ is closed: members go after the destructor body
 
     statement begin_;
     statement commit_;

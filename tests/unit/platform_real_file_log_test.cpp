@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/real/file_log.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -22,13 +23,9 @@ using testing::HasSubstr;
 
 class file_log_test : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/durnhollow-log-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "logs" / "durnhollow.log";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    temp_folder temp_{"durnhollow-log"};
+    const std::filesystem::path folder_ = temp_.path();
+    const std::filesystem::path file_ = folder_ / "logs" / "durnhollow.log";
 
     static std::string text_of(const std::filesystem::path& file) {
         std::ifstream in(file);
@@ -40,9 +37,6 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
-
-    std::filesystem::path folder_;
-    std::filesystem::path file_;
 };
 
 TEST_F(file_log_test, stamps_lines_and_sends_only_the_loud_ones_to_the_terminal) {
@@ -61,17 +55,16 @@ TEST_F(file_log_test, stamps_lines_and_sends_only_the_loud_ones_to_the_terminal)
         log.info("tick 3");
     }
     const std::string terminal = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(terminal, HasSubstr("WARN the wall is breached\n  at the north gate\n"));
+    EXPECT_THAT(terminal, HasSubstr("WARN the wall is breached\\n  at the north gate\n"));
     EXPECT_THAT(terminal, testing::Not(HasSubstr("tick")));
 
     const std::vector<std::string> lines = lines_of(file_);
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 4u);
     const std::regex stamp(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (INFO|WARN) .*)");
     EXPECT_TRUE(std::regex_match(lines[0], stamp)) << lines[0];
     EXPECT_THAT(lines[0], testing::EndsWith(" INFO tick 1"));
-    EXPECT_THAT(lines[1], testing::EndsWith(" WARN the wall is breached"));
-    EXPECT_EQ(lines[2], "  at the north gate");
-    EXPECT_THAT(lines[4], testing::EndsWith(" INFO tick 3"));  // flushed at destruction
+    EXPECT_THAT(lines[1], testing::EndsWith(" WARN the wall is breached\\n  at the north gate"));
+    EXPECT_THAT(lines[3], testing::EndsWith(" INFO tick 3"));  // flushed at destruction
 }
 
 TEST_F(file_log_test, rotates_past_the_cap_keeping_the_newest_lines) {
@@ -113,6 +106,88 @@ TEST_F(file_log_test, without_a_file_it_still_logs_to_the_terminal) {
     const std::string complaint = "cannot write the log file";
     ASSERT_THAT(terminal, HasSubstr(complaint));
     EXPECT_EQ(terminal.find(complaint), terminal.rfind(complaint));
+}
+
+// Outside text (a time server's body, a file name) must not forge records or
+// steer the terminal: whatever comes in, one line goes out, visibly escaped.
+TEST_F(file_log_test, outside_text_becomes_one_visible_record) {
+    struct case_t {
+        std::string in;
+        std::string out;
+    };
+    const case_t cases[] = {
+        {"12\n2031-01-01 00:00:00.000 WARN forged", "12\\n2031-01-01 00:00:00.000 WARN forged"},
+        {std::string("before\0after", 12), "before\\0after"},
+        {"\x1b]0;title\x07\x1b[2J\x1b[31mred", "\\e]0;title\\x07\\e[2J\\e[31mred"},
+        {"cr\rtab\tdel\x7f", "cr\\rtab\\tdel\\x7F"},
+        {"C:\\saves\\n", "C:\\\\saves\\\\n"},  // a backslash cannot pass for an escape
+        {"\xc3\xbcn\xc3\xaf"
+         "code \xe2\x80\x94 \xf0\x9f\x8f\xb0",
+         "\xc3\xbcn\xc3\xaf"
+         "code \xe2\x80\x94 \xf0\x9f\x8f\xb0"},
+        {"c1 \xc2\x9b"
+         "31m nel \xc2\x85 ls \xe2\x80\xa8",
+         "c1 \\u009B31m nel \\u0085 ls \\u2028"},
+        {"raw \x9b \xff \x80", "raw \\x9B \\xFF \\x80"},
+        {"cut \xe2\x82 overlong \xc0\xaf surrogate \xed\xa0\x80 big \xf4\x90\x80\x80",
+         "cut \\xE2\\x82 overlong \\xC0\\xAF surrogate \\xED\\xA0\\x80 big \\xF4\\x90\\x80\\x80"},
+        {"ends in a lead byte \xe2", "ends in a lead byte \\xE2"},
+    };
+    testing::internal::CaptureStderr();
+    {
+        file_log log(file_, log_level::info);
+        for (const case_t& c : cases) log.info(c.in);
+    }
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(terminal.find('\x1b'), std::string::npos);
+    EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), std::size(cases));
+
+    const std::vector<std::string> lines = lines_of(file_);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_THAT(lines[i], testing::EndsWith(" INFO " + cases[i].out));
+        EXPECT_THAT(terminal, HasSubstr(" INFO " + cases[i].out + "\n"));
+    }
+}
+
+TEST_F(file_log_test, long_lines_are_cut_at_a_whole_character_with_a_marker) {
+    constexpr std::size_t limit = file_log::max_line_bytes;
+    struct case_t {
+        const char* name;
+        std::string in;
+        std::string kept;
+        std::size_t left_out;
+    };
+    const std::string e_acute = "\xc3\xa9";
+    std::string acutes;
+    for (std::size_t i = 0; i < limit; ++i) acutes += e_acute;
+    const case_t cases[] = {
+        {"plain", std::string(limit + 5000, 'a'), std::string(limit, 'a'), 5000},
+        {"just fits", std::string(limit, 'b'), std::string(limit, 'b'), 0},
+        // An escape is never split: the one that does not fit is left out whole.
+        {"escapes", "x" + std::string(limit, '\n'),
+         "x" +
+             [&] {
+                 std::string s;
+                 for (std::size_t i = 0; i < (limit - 1) / 2; ++i) s += "\\n";
+                 return s;
+             }(),
+         limit - (limit - 1) / 2},
+        {"two-byte letters", "x" + acutes, "x" + acutes.substr(0, limit - 2), acutes.size() - (limit - 2)},
+    };
+    {
+        file_log log(file_, log_level::none);
+        for (const case_t& c : cases) log.info(c.in);
+    }
+    const std::vector<std::string> lines = lines_of(file_);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::string marker =
+            cases[i].left_out == 0 ? "" : " [cut: " + std::to_string(cases[i].left_out) + " more bytes]";
+        EXPECT_THAT(lines[i], testing::EndsWith(" INFO " + cases[i].kept + marker));
+    }
 }
 
 }  // namespace
