@@ -103,6 +103,4 @@ inline constexpr std::array<store_key, 8> kept_flags = {{
     "achievement4",
 }};
 
-inline constexpr std::string_view main_screen = "SampleScene 1";
-
 }  // namespace durnhollow

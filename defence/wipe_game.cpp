@@ -4,6 +4,7 @@
 #include <string>
 
 #include "defence/defencetable.h"
+#include "state/screennames.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -21,7 +22,7 @@ void wipe_game(game& g) {
         if (held[i]) s.setInt(kept_flags[i], 1);
     }
     s.setInt("age", age);
-    g.host.load_screen(std::string(main_screen));
+    g.host.load_screen(std::string(screen_names::main));
 }
 
 }  // namespace durnhollow
