@@ -3,14 +3,17 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <string_view>
 
 #include "platform/real/sqlite_store.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -20,16 +23,104 @@ using platform::sqlite_store;
 using platform::stored_entry;
 using platform::stored_value;
 using testing::HasSubstr;
+using testing::Not;
+
+struct recording_log final : platform::log {
+    std::vector<std::string> lines;
+    void write(platform::log_level, std::string_view line) override { lines.emplace_back(line); }
+};
+
+// A VFS over SQLite's own that fails one kind of call the way a full or a
+// failing disk does, for as long as it is installed as the default.
+class failing_disk {
+public:
+    enum class where { main_reads, shm_map, writes };
+
+    failing_disk(where at, int code, int error) {
+        at_ = at;
+        code_ = code;
+        error_ = error;
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "failing-disk";
+        vfs_.szOsFile = static_cast<int>(sizeof(file)) + real_->szOsFile;
+        vfs_.xOpen = &open;
+        vfs_.xGetLastError = [](sqlite3_vfs*, int, char*) { return error_; };
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~failing_disk() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    failing_disk(const failing_disk&) = delete;
+    failing_disk& operator=(const failing_disk&) = delete;
+
+private:
+    static inline where at_{};
+    static inline int code_ = 0;
+    static inline int error_ = 0;
+    static inline sqlite3_vfs* real_ = nullptr;
+
+    struct file {
+        sqlite3_file base;
+        bool main;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<file*>(f)->real(); }
+    static int fail() {
+        errno = error_;
+        return code_;
+    }
+
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out_flags) {
+        auto* mine = reinterpret_cast<file*>(f);
+        mine->main = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        const int code = real_->xOpen(real_, name, mine->real(), flags, out_flags);
+        mine->base.pMethods = mine->real()->pMethods != nullptr ? &methods : nullptr;
+        return code;
+    }
+
+    static inline const sqlite3_io_methods methods = {
+        3,
+        [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
+        [](sqlite3_file* f, void* data, int n, sqlite3_int64 at) {
+            if (at_ == where::main_reads && reinterpret_cast<file*>(f)->main) return fail();
+            return real(f)->pMethods->xRead(real(f), data, n, at);
+        },
+        [](sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
+            if (at_ == where::writes) return fail();
+            return real(f)->pMethods->xWrite(real(f), data, n, at);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
+        [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+        [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
+        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
+        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },
+        [](sqlite3_file* f, int* held) { return real(f)->pMethods->xCheckReservedLock(real(f), held); },
+        [](sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
+        [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
+        [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
+        [](sqlite3_file* f, int region, int size, int extend, void volatile** at) {
+            if (at_ == where::shm_map) return fail();
+            return real(f)->pMethods->xShmMap(real(f), region, size, extend, at);
+        },
+        [](sqlite3_file* f, int offset, int n, int flags) {
+            return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
+        },
+        [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); },
+        [](sqlite3_file* f, int remove) { return real(f)->pMethods->xShmUnmap(real(f), remove); },
+        [](sqlite3_file* f, sqlite3_int64 at, int n, void** p) { return real(f)->pMethods->xFetch(real(f), at, n, p); },
+        [](sqlite3_file* f, sqlite3_int64 at, void* p) { return real(f)->pMethods->xUnfetch(real(f), at, p); },
+    };
+
+    sqlite3_vfs vfs_{};
+};
 
 class sqlite_store_test : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/durnhollow-store-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "saves" / "game.sqlite";  // the folder is made on open
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    temp_folder temp_{"durnhollow-store"};
+    const std::filesystem::path folder_ = temp_.path();
+    const std::filesystem::path file_ = folder_ / "saves" / "game.sqlite";  // the folder is made on open
 
     std::unique_ptr<sqlite_store> open_ok() {
         result outcome;
@@ -47,9 +138,6 @@ protected:
         for (auto& e : entries) by_key.emplace(e.key, e.value);
         return by_key;
     }
-
-    std::filesystem::path folder_;
-    std::filesystem::path file_;
 };
 
 std::string bytes_of(const std::filesystem::path& file) {
@@ -185,6 +273,21 @@ TEST_F(sqlite_store_test, refuses_foreign_or_broken_files_without_touching_them)
              run_sql(f, "PRAGMA application_id = 1146244680; PRAGMA user_version = 99; CREATE TABLE other (x);");
          },
          "newer version"},
+        {"index out of step with its table",  // a quick check passes this one
+         [](const std::filesystem::path& f) {
+             {
+                 result outcome;
+                 auto store = sqlite_store::open(f, outcome);
+                 ASSERT_NE(store, nullptr) << outcome.error;
+                 ASSERT_TRUE(store->add_notification({"a", "", 100, "", "", ""}).ok);
+                 ASSERT_TRUE(store->add_notification({"b", "", 200, "", "", ""}).ok);
+             }
+             run_sql(f,
+                     "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'CREATE INDEX "
+                     "notifications_unshown ON notifications (fire_time, shown)' WHERE name = "
+                     "'notifications_unshown';");
+         },
+         "damaged"},
         {"damaged store",
          [](const std::filesystem::path& f) {
              {
@@ -234,6 +337,134 @@ TEST_F(sqlite_store_test, a_store_without_permission_is_refused_with_the_reason)
         EXPECT_THAT(outcome.error, HasSubstr("Permission denied"));
         EXPECT_THAT(outcome.error, HasSubstr(file_.string()));
     }
+}
+
+// A full disk or a failing disk says nothing about the saved game: the
+// player must not be told it is damaged, and it must be left as it was.
+TEST_F(sqlite_store_test, full_and_failing_disks_are_not_called_damage) {
+    { open_ok(); }
+    const std::string before = bytes_of(file_);
+    struct case_t {
+        const char* name;
+        failing_disk::where at;
+        int code;
+        int error;
+        const char* says;
+    };
+    const case_t cases[] = {
+        {"read error", failing_disk::where::main_reads, SQLITE_IOERR_READ, EIO, "input/output error"},
+        {"shared memory on a full disk", failing_disk::where::shm_map, SQLITE_IOERR_SHMSIZE, ENOSPC,
+         "the disk is full"},
+        {"shared memory on a failing disk", failing_disk::where::shm_map, SQLITE_IOERR_SHMMAP, EIO,
+         "input/output error"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        result outcome;
+        {
+            const failing_disk disk(c.at, c.code, c.error);
+            EXPECT_EQ(sqlite_store::open(file_, outcome), nullptr);
+        }
+        EXPECT_THAT(outcome.error, HasSubstr(c.says));
+        EXPECT_THAT(outcome.error, HasSubstr(file_.string()));
+        EXPECT_THAT(outcome.error, Not(HasSubstr("damaged")));
+        EXPECT_EQ(bytes_of(file_), before);
+    }
+    // And once the disk is well again, the store is all there.
+    open_ok();
+}
+
+TEST_F(sqlite_store_test, a_new_store_on_a_full_disk_leaves_nothing_behind) {
+    result outcome;
+    {
+        const failing_disk disk(failing_disk::where::writes, SQLITE_FULL, ENOSPC);
+        EXPECT_EQ(sqlite_store::open(file_, outcome), nullptr);
+    }
+    EXPECT_THAT(outcome.error, HasSubstr("the disk is full"));
+    EXPECT_THAT(outcome.error, HasSubstr(file_.string()));
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path())) left.push_back(entry.path());
+    EXPECT_THAT(left, testing::IsEmpty());
+    open_ok();
+}
+
+// The write-ahead log of a game whose store was deleted must not be applied
+// to the new store: that would bring back the old game, or a damaged store.
+TEST_F(sqlite_store_test, a_stale_write_ahead_log_is_moved_aside_not_applied) {
+    std::filesystem::path wal = file_;
+    wal += "-wal";
+    std::filesystem::path shm = file_;
+    shm += "-shm";
+    std::string old_wal;
+    {
+        auto old_game = open_ok();
+        change_set values;
+        values.writes = {{"gold", std::int32_t{999}}, {"name", std::string("old game")}};
+        ASSERT_TRUE(old_game->commit(values).ok);
+        // What a crash leaves: the commit sits in the log, not yet in the store.
+        old_wal = bytes_of(wal);
+        ASSERT_FALSE(old_wal.empty());
+        std::filesystem::copy_file(shm, folder_ / "shm-copy");
+    }
+    std::filesystem::remove(file_);
+    std::ofstream(wal, std::ios::binary) << old_wal;
+    std::filesystem::copy_file(folder_ / "shm-copy", shm);
+
+    recording_log log;
+    result outcome;
+    auto store = sqlite_store::open(file_, outcome, &log);
+    ASSERT_NE(store, nullptr) << outcome.error;
+    EXPECT_THAT(contents(*store), testing::IsEmpty());
+
+    std::filesystem::path wal_aside = wal;
+    wal_aside += ".orphan";
+    std::filesystem::path shm_aside = shm;
+    shm_aside += ".orphan";
+    EXPECT_EQ(bytes_of(wal_aside), old_wal);  // kept, byte for byte
+    EXPECT_TRUE(std::filesystem::exists(shm_aside));
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_THAT(log.lines[0], HasSubstr(wal_aside.string()));
+    EXPECT_THAT(log.lines[1], HasSubstr(shm_aside.string()));
+
+    // A second time, an earlier orphan is not overwritten.
+    store.reset();
+    std::filesystem::remove(file_);
+    std::ofstream(wal, std::ios::binary) << "another one";
+    ASSERT_NE(sqlite_store::open(file_, outcome, &log), nullptr) << outcome.error;
+    EXPECT_EQ(bytes_of(wal_aside), old_wal);
+    std::filesystem::path second = wal_aside;
+    second += ".2";
+    EXPECT_EQ(bytes_of(second), "another one");
+}
+
+// The lock belongs to the file on disk, whatever path leads to it.
+TEST_F(sqlite_store_test, another_path_to_the_same_file_is_refused_too) {
+    auto first = open_ok();
+    const std::filesystem::path hard_link = folder_ / "linked.sqlite";
+    std::filesystem::create_hard_link(file_, hard_link);
+    std::filesystem::create_directory_symlink(file_.parent_path(), folder_ / "alias");
+    for (const std::filesystem::path& other : {hard_link, folder_ / "alias" / file_.filename()}) {
+        SCOPED_TRACE(other.string());
+        result outcome;
+        EXPECT_EQ(sqlite_store::open(other, outcome), nullptr);
+        EXPECT_THAT(outcome.error, HasSubstr("already running"));
+    }
+    // Another process sees the lock on the file itself.
+    EXPECT_EXIT(
+        {
+            result outcome;
+            const bool opened = sqlite_store::open(hard_link, outcome) != nullptr;
+            std::fprintf(stderr, "%s\n", outcome.error.c_str());
+            std::_Exit(opened ? 0 : 3);
+        },
+        testing::ExitedWithCode(3), "already running");
+    // The refusals took nothing from the first game.
+    change_set still;
+    still.writes = {{"k", std::int32_t{1}}};
+    EXPECT_TRUE(first->commit(still).ok);
+    first.reset();
+    result outcome;
+    EXPECT_NE(sqlite_store::open(hard_link, outcome), nullptr) << outcome.error;
 }
 
 TEST_F(sqlite_store_test, notifications_wait_until_due_and_stay_shown) {
