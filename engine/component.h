@@ -14,8 +14,18 @@ public:
     // Taken off at the end of the frame; its frame step no longer runs.
     void remove() { removed_ = true; }
 
+    // The start step, the first time only: whoever runs frame steps calls it
+    // first, so that one attached late is started all the same.
+    void start_once() {
+        if (started_) return;
+        started_ = true;
+        start();
+    }
+    bool started() const { return started_; }
+
 private:
     bool removed_ = false;
+    bool started_ = false;
 };
 
 }  // namespace engine

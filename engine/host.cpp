@@ -1,19 +1,28 @@
 #include "engine/host.h"
 
+#include <algorithm>
+
 namespace engine {
 
-host::host(platform::http_client& http, platform::log& log) : log_(log), timeline_(http) {}
+host::host(platform::http_client& http, platform::log& log) : log_(log), timeline_(http, log) {}
 
 host::~host() {
     current_.reset();
     kept_.clear();
+    retired_.clear();
 }
 
-void host::register_screen(const std::string& name, screen_builder builder) { builders_[name] = std::move(builder); }
+void host::register_screen(const std::string& name, screen_builder builder) {
+    builders_[name] = std::move(builder);
+}
 
-bool host::has_screen(const std::string& name) const { return builders_.contains(name); }
+bool host::has_screen(const std::string& name) const {
+    return builders_.contains(name);
+}
 
-void host::load_screen(const std::string& name) { pending_ = name; }
+void host::load_screen(const std::string& name) {
+    pending_ = name;
+}
 
 bool host::apply_pending_load() {
     if (!pending_) return false;
@@ -29,21 +38,33 @@ bool host::apply_pending_load() {
     current_.reset();
     presses_.clear();
     current_ = std::make_unique<screen>(name, timeline_);
+    ++generation_;
     it->second(*current_);
+    for (const auto& dead : current_->dead_bindings()) {
+        const std::string fault = "The screen \"" + name + "\" has a button bound to no action: " + dead;
+        if (layout_fault_) {
+            layout_fault_(fault);
+        } else {
+            log_.warning(fault);
+        }
+    }
     current_->start_components();
     return true;
 }
 
 component& host::keep(const std::string& tag, std::unique_ptr<component> object) {
-    for (auto& [t, kept] : kept_) {
-        if (t == tag) {
-            kept = std::move(object);
-            return *kept;
-        }
+    component& kept = *object;
+    const auto it = std::find_if(kept_.begin(), kept_.end(), [&](const auto& entry) { return entry.first == tag; });
+    if (it == kept_.end()) {
+        kept_.emplace_back(tag, std::move(object));
+    } else {
+        // The one replaced may be the one whose frame step asked for this: it
+        // goes once the frame is over.
+        if (in_frame_) retired_.push_back(std::move(it->second));
+        it->second = std::move(object);
     }
-    kept_.emplace_back(tag, std::move(object));
-    kept_.back().second->start();
-    return *kept_.back().second;
+    kept.start_once();
+    return kept;
 }
 
 component* host::find_kept(const std::string& tag) const {
@@ -53,9 +74,12 @@ component* host::find_kept(const std::string& tag) const {
     return nullptr;
 }
 
-void host::queue_press(const std::string& widget_name) { presses_.push_back(widget_name); }
+void host::queue_press(const std::string& widget_name) {
+    presses_.push_back(widget_name);
+}
 
 void host::frame(double now) {
+    in_frame_ = true;
     const double seconds = now > timeline_.now() ? now - timeline_.now() : 0.0;
     timeline_.set_now(now);
     const float dt = static_cast<float>(seconds);
@@ -70,8 +94,15 @@ void host::frame(double now) {
     timeline_.resume_finished_requests();
     timeline_.resume_due_timers();
     if (current_) current_->update_components(dt);
-    for (auto& [tag, kept] : kept_) kept->update(dt);
+    // A frame step may keep another object: index, do not iterate.
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        component& kept = *kept_[i].second;
+        kept.start_once();
+        kept.update(dt);
+    }
+    retired_.clear();
     animating_ = current_ && current_->advance_animations(dt);
+    in_frame_ = false;
 }
 
 }  // namespace engine

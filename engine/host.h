@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     host& operator=(const host&) = delete;
 
     void register_screen(const std::string& name, screen_builder builder);
+    // Hears of every fault in a screen's layout (a button bound to an action
+    // that no component registers). By default a warning in the log.
+    void on_layout_fault(std::function<void(const std::string&)> report) { layout_fault_ = std::move(report); }
     bool has_screen(const std::string& name) const;
 
     // Asks for a screen; it replaces the current one at the next safe point
@@ -34,6 +38,10 @@ public:
     // Carries out a pending load now. Call only between frames.
     bool apply_pending_load();
     screen* current() const { return current_.get(); }
+    // Counts the screens loaded: a new screen may stand where the old one
+    // stood, so whoever keeps state per screen keys it on this, not on the
+    // address.
+    std::uint64_t screen_generation() const { return generation_; }
 
     // Objects kept across screen changes, found by tag.
     component& keep(const std::string& tag, std::unique_ptr<component> object);
@@ -58,8 +66,12 @@ private:
     std::unique_ptr<screen> current_;
     std::optional<std::string> pending_;
     std::vector<std::pair<std::string, std::unique_ptr<component>>> kept_;
+    std::vector<std::unique_ptr<component>> retired_;  // replaced during this frame
+    bool in_frame_ = false;
     std::vector<std::string> presses_;
+    std::function<void(const std::string&)> layout_fault_;
     bool animating_ = false;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

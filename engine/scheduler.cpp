@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -14,10 +15,41 @@ constexpr double epsilon = 1e-9;
 
 void wait_seconds::await_suspend(sequence::handle_type h) {
     auto& p = h.promise();
-    p.owner->wait_until(h, p.time_base + seconds);
+    if (p.owner != nullptr) p.owner->wait_until(h, p.time_base + seconds);
 }
 
-void http_get::await_suspend(sequence::handle_type h) { h.promise().owner->wait_for_request(h, *this); }
+bool http_get::await_suspend(sequence::handle_type h) {
+    scheduler* owner = h.promise().owner;
+    if (owner == nullptr) {
+        response.error = "No request can be made from a sequence that no screen started";
+        return false;
+    }
+    owner->wait_for_request(h, *this);
+    return true;
+}
+
+void sequence::promise_type::unhandled_exception() {
+    if (continuation) {
+        failure = std::current_exception();
+    } else if (owner != nullptr) {
+        owner->report_failure(std::current_exception());
+    } else {
+        throw;  // run by hand, outside any screen: the caller gets it
+    }
+}
+
+void scheduler::report_failure(const std::exception_ptr& failure) {
+    ++failures_;
+    if (log_ == nullptr) return;
+    std::string what = "an exception that is not a standard one";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    log_->warning("A timed sequence stopped on a fault: " + what);
+}
 
 scheduler::~scheduler() {
     for (const auto& r : requests_) http_.cancel(r.id);
@@ -36,8 +68,8 @@ void scheduler::resume_finished_requests() {
     finished_.clear();
     http_.poll(finished_);
     for (auto& response : finished_) {
-        const auto it = std::find_if(requests_.begin(), requests_.end(),
-                                     [&](const request& r) { return r.id == response.id; });
+        const auto it =
+            std::find_if(requests_.begin(), requests_.end(), [&](const request& r) { return r.id == response.id; });
         if (it == requests_.end()) continue;
         const request r = *it;
         requests_.erase(it);

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/sequence.h"
 #include "platform/http_client.h"
+#include "platform/log.h"
 
 namespace engine {
 
@@ -13,6 +16,8 @@ namespace engine {
 class scheduler {
 public:
     explicit scheduler(platform::http_client& http) : http_(http) {}
+    // Faults of sequences are written to the log.
+    scheduler(platform::http_client& http, platform::log& log) : http_(http), log_(&log) {}
     ~scheduler();
     scheduler(const scheduler&) = delete;
     scheduler& operator=(const scheduler&) = delete;
@@ -31,6 +36,18 @@ public:
     std::size_t pending_timers() const { return timers_.size(); }
     std::size_t pending_requests() const { return requests_.size(); }
 
+    // A sequence ended on an exception nobody caught: it is logged, and the
+    // others carry on.
+    void report_failure(const std::exception_ptr& failure);
+    std::size_t failures() const { return failures_; }
+    // The earliest deadline among live waits: an idle window sleeps until then.
+    std::optional<double> next_deadline() const {
+        std::optional<double> next;
+        for (const timer& t : timers_)
+            if (!t.alive.expired() && (!next || t.deadline < *next)) next = t.deadline;
+        return next;
+    }
+
 private:
     struct timer {
         double deadline;
@@ -46,6 +63,8 @@ private:
     };
 
     platform::http_client& http_;
+    platform::log* log_ = nullptr;
+    std::size_t failures_ = 0;
     double now_ = 0.0;
     std::uint64_t next_order_ = 0;
     std::vector<timer> timers_;

@@ -37,12 +37,16 @@ widget* screen::find_any(const std::string& name) const {
 
 void screen::start_components() {
     // A start step may attach further components; index, do not iterate.
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->start();
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->start_once();
 }
 
 void screen::update_components(float seconds) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (!components_[i]->removed()) components_[i]->update(seconds);
+        // The object stays put when a step attaches more and the list grows.
+        component& c = *components_[i];
+        // One attached since the screen started is started before its first frame step.
+        if (!c.removed()) c.start_once();
+        if (!c.removed()) c.update(seconds);
     }
     std::erase_if(components_, [](const auto& c) { return c->removed(); });
 }
@@ -61,7 +65,16 @@ bool screen::call(const std::string& qualified_name, const std::string& argument
 }
 
 void screen::bind(widget& button, const std::string& qualified_name, std::string argument) {
+    bindings_.emplace_back(button.name(), qualified_name);
     button.set_on_press([this, qualified_name, argument = std::move(argument)] { call(qualified_name, argument); });
+}
+
+std::vector<std::string> screen::dead_bindings() const {
+    std::vector<std::string> dead;
+    for (const auto& [button, act] : bindings_) {
+        if (!actions_.contains(act)) dead.push_back(button + " -> " + act);
+    }
+    return dead;
 }
 
 void screen::start(sequence s) {

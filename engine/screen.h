@@ -53,6 +53,9 @@ public:
     void register_action(const std::string& qualified_name, action act);
     bool call(const std::string& qualified_name, const std::string& argument);
     void bind(widget& button, const std::string& qualified_name, std::string argument = {});
+    // "button -> class.method" for every binding whose action no component
+    // registered: a dead button. Checked once the screen is built.
+    std::vector<std::string> dead_bindings() const;
 
     // Timed sequences owned by this screen.
     void start(sequence s);
@@ -73,6 +76,7 @@ private:
     std::unordered_map<std::string, widget*> by_name_;
     std::vector<std::unique_ptr<component>> components_;
     std::map<std::string, action> actions_;
+    std::vector<std::pair<std::string, std::string>> bindings_;  // button, action
     std::vector<sequence> sequences_;
     std::vector<tween> tweens_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,10 +25,10 @@ public:
         // from here, not from the frame that happened to resume it.
         double time_base = 0.0;
         std::coroutine_handle<> continuation;
+        // A fault of a sequence awaited by another, rethrown where it is awaited.
+        std::exception_ptr failure;
 
-        sequence get_return_object() {
-            return sequence(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        sequence get_return_object() { return sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct final_awaiter {
@@ -41,8 +42,10 @@ public:
             return final_awaiter{};
         }
         void return_void() {}
-        // A fault in a sequence is a bug: let it reach whoever resumed it.
-        void unhandled_exception() { throw; }
+        // A fault ends this sequence only: an awaiting sequence gets it where
+        // it awaits, and one started by a screen is reported to the timeline's
+        // log, so that the other sequences of the frame still run.
+        void unhandled_exception();
     };
     using handle_type = std::coroutine_handle<promise_type>;
 
@@ -78,8 +81,11 @@ public:
                 p.continuation = awaiting;
                 return child.handle_;
             }
-            void await_resume() noexcept {
-                if (parent && child.valid()) parent.promise().time_base = child.handle_.promise().time_base;
+            void await_resume() {
+                if (!child.valid()) return;
+                const auto& p = child.handle_.promise();
+                if (parent) parent.promise().time_base = p.time_base;
+                if (p.failure) std::rethrow_exception(p.failure);
             }
         };
         return child_awaiter{std::move(*this), {}};
@@ -94,7 +100,8 @@ private:
 };
 
 // co_await wait_seconds{1.0}: resume once that much time has passed on the
-// sequence's own timeline.
+// sequence's own timeline. A sequence no screen started has no timeline: it
+// stays parked there until it is destroyed.
 struct wait_seconds {
     double seconds = 0.0;
     bool await_ready() const noexcept { return false; }
@@ -103,14 +110,15 @@ struct wait_seconds {
 };
 
 // engine::http_get request{url, {}}; co_await request: start one GET and
-// resume when it has ended, with its response (or its network failure). Keep
+// resume when it has ended, with its response (or its network failure; with
+// no timeline to wait on, at once with a failure that says so). Keep
 // the awaiter in a named variable: g++ 12 destroys a temporary awaiter with
 // non-trivial members wrongly when the sequence dies while suspended on it.
 struct http_get {
     std::string url;
     platform::http_response response;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(sequence::handle_type h);
+    bool await_suspend(sequence::handle_type h);
     platform::http_response await_resume() { return std::move(response); }
 };
 

@@ -6,13 +6,13 @@ namespace engine {
 
 const char* to_string(widget_kind kind) {
     switch (kind) {
-    case widget_kind::label: return "label";
-    case widget_kind::input_field: return "input";
-    case widget_kind::dropdown: return "dropdown";
-    case widget_kind::button: return "button";
-    case widget_kind::image: return "image";
-    case widget_kind::sprite: return "sprite";
-    case widget_kind::object: return "object";
+        case widget_kind::label: return "label";
+        case widget_kind::input_field: return "input";
+        case widget_kind::dropdown: return "dropdown";
+        case widget_kind::button: return "button";
+        case widget_kind::image: return "image";
+        case widget_kind::sprite: return "sprite";
+        case widget_kind::object: return "object";
     }
     return "widget";
 }
@@ -32,29 +32,47 @@ void widget::set_position(vec2 offset) {
     touch();
 }
 
-rect widget::placed_frame() const {
-    rect placed = frame_;
-    placed.x += position_.x;
-    placed.y -= position_.y;
+vec2 widget::offset() const {
+    vec2 d{position_.x, -position_.y};
     if (has_slide_) {
         const float t = slide_progress_;
-        placed.x += slide_.offset_when_false.x + (slide_.offset_when_true.x - slide_.offset_when_false.x) * t;
-        placed.y -= slide_.offset_when_false.y + (slide_.offset_when_true.y - slide_.offset_when_false.y) * t;
+        d.x += slide_.offset_when_false.x + (slide_.offset_when_true.x - slide_.offset_when_false.x) * t;
+        d.y -= slide_.offset_when_false.y + (slide_.offset_when_true.y - slide_.offset_when_false.y) * t;
     }
-    if (scale_ != 1.0f) {
-        const float cx = placed.x + placed.w / 2, cy = placed.y + placed.h / 2;
-        placed.w *= scale_;
-        placed.h *= scale_;
-        placed.x = cx - placed.w / 2;
-        placed.y = cy - placed.h / 2;
+    return d;
+}
+
+widget::placement widget::placement_on_canvas() const {
+    // Own part: move by the offsets, then scale about the moved anchor.
+    const vec2 anchor{frame_.x + frame_.w / 2, frame_.y + frame_.h / 2};
+    const vec2 d = offset();
+    placement own{scale_, {anchor.x + d.x - scale_ * anchor.x, anchor.y + d.y - scale_ * anchor.y}};
+    if (parent_ == nullptr) return own;
+    const placement outer = parent_->placement_on_canvas();
+    return {outer.factor * own.factor,
+            {outer.origin.x + outer.factor * own.origin.x, outer.origin.y + outer.factor * own.origin.y}};
+}
+
+rect widget::placed_frame() const {
+    const placement p = placement_on_canvas();
+    return {p.origin.x + p.factor * frame_.x, p.origin.y + p.factor * frame_.y, p.factor * frame_.w,
+            p.factor * frame_.h};
+}
+
+float widget::effective_scale() const {
+    float s = 1.0f;
+    for (const widget* w = this; w != nullptr; w = w->parent_) s *= w->scale_;
+    return s;
+}
+
+bool widget::set_parent(widget* parent) {
+    for (const widget* w = parent; w != nullptr; w = w->parent_) {
+        if (w == this) return false;
     }
-    if (parent_ != nullptr) {
-        // Children move with their parent's offsets and slides.
-        const rect parent_placed = parent_->placed_frame();
-        placed.x += parent_placed.x - parent_->frame_.x;
-        placed.y += parent_placed.y - parent_->frame_.y;
-    }
-    return placed;
+    if (parent_ == parent) return true;
+    parent_ = parent;
+    touch();
+    return true;
 }
 
 void widget::set_active(bool active) {
@@ -155,8 +173,8 @@ bool widget::advance_animation(float seconds) {
     const float target = get_bool(slide_.parameter) ? 1.0f : 0.0f;
     if (slide_progress_ == target) return false;
     const float step = slide_.seconds > 0 ? seconds / slide_.seconds : 1.0f;
-    slide_progress_ = target > slide_progress_ ? std::min(target, slide_progress_ + step)
-                                               : std::max(target, slide_progress_ - step);
+    slide_progress_ =
+        target > slide_progress_ ? std::min(target, slide_progress_ + step) : std::max(target, slide_progress_ - step);
     touch();
     return slide_progress_ != target;
 }

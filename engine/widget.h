@@ -36,7 +36,8 @@ struct slide_animation {
 // renderer reads it, the driver prints it.
 class widget {
 public:
-    widget(std::string name, widget_kind kind, rect frame, std::uint64_t* revision);
+    // Changes bump *revision when one is given (a screen's widgets share one).
+    widget(std::string name, widget_kind kind, rect frame, std::uint64_t* revision = nullptr);
 
     const std::string& name() const { return name_; }
     widget_kind kind() const { return kind_; }
@@ -47,11 +48,14 @@ public:
     void set_frame(rect frame);
     vec2 position() const { return position_; }
     void set_position(vec2 offset);
-    // Where the widget stands now on the canvas, parents and slides included.
+    // Where the widget stands now on the canvas, parents, slides and scales
+    // included: a parent's offsets move its children, and its scale scales
+    // them about the parent's anchor.
     rect placed_frame() const;
 
     widget* parent() const { return parent_; }
-    void set_parent(widget* parent) { parent_ = parent; }
+    // Refused (false) when it would make the widget its own ancestor.
+    bool set_parent(widget* parent);
 
     // Shown or hidden (the screen object's active flag).
     bool active() const { return active_; }
@@ -74,6 +78,8 @@ public:
     void set_alpha(float alpha);
 
     float scale() const { return scale_; }
+    // Its own scale times its parents': the size it is drawn at.
+    float effective_scale() const;
     void set_scale(float scale);
 
     // Picture name of an image or sprite, resolved by the renderer.
@@ -105,7 +111,16 @@ public:
     void press() const;
 
 private:
-    void touch() { ++*revision_; }
+    // Maps layout coordinates inside this widget to the canvas: p -> origin + factor * p.
+    struct placement {
+        float factor = 1.0f;
+        vec2 origin;
+    };
+    placement placement_on_canvas() const;
+    vec2 offset() const;  // position and slide, y pointing down
+    void touch() {
+        if (revision_ != nullptr) ++*revision_;
+    }
 
     std::string name_;
     widget_kind kind_;

@@ -9,7 +9,9 @@
 namespace durnhollow {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 }  // namespace
 
@@ -19,40 +21,81 @@ text_layout text_layout::make(const ImFont& font, float pixels, std::string_view
     // paragraphs.
     layout.line_height = std::round(pixels * line_spacing);
     layout.pixels = pixels;
-    const float scale = pixels / font.FontSize;
-    const auto measure = [&](const char* b, const char* e) { return font.CalcTextSizeA(pixels, FLT_MAX, 0.0f, b, e).x; };
+    const auto measure = [&](const char* b, const char* e) {
+        return font.CalcTextSizeA(pixels, FLT_MAX, 0.0f, b, e).x;
+    };
     const auto add = [&](const char* b, const char* e) {
         while (e > b && is_blank(e[-1])) --e;  // trailing blanks take no room
         const float w = measure(b, e);
         layout.lines.push_back({std::string_view(b, static_cast<std::size_t>(e - b)), w});
         layout.widest = std::max(layout.widest, w);
     };
+    const auto skip_blanks = [](const char* p, const char* e) {
+        while (p < e && is_blank(*p)) ++p;
+        return p;
+    };
+    // A word runs to the next blank: "2,147,483,647" and "-5" are one word each.
+    const auto word_end = [&](const char* p, const char* e) {
+        p = skip_blanks(p, e);
+        while (p < e && !is_blank(*p)) ++p;
+        return p;
+    };
 
     const char* p = text.data();
     const char* const end = text.data() + text.size();
     while (true) {
         const char* paragraph_end = std::find(p, end, '\n');
-        const char* s = p;
-        if (wrap_width <= 0.0f || s == paragraph_end) {
-            add(s, paragraph_end);
+        if (wrap_width <= 0.0f || p == paragraph_end) {
+            add(p, paragraph_end);
         } else {
+            const char* s = p;
             while (s < paragraph_end) {
-                const char* brk = font.CalcWordWrapPositionA(scale, s, paragraph_end, wrap_width);
-                // Always take at least one letter, or one wider than the
-                // frame would never be placed.
-                if (brk <= s) {
-                    brk = s + 1;
-                    while (brk < paragraph_end && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80) ++brk;
+                // Words join the line while it fits; the first one always,
+                // however wide, for a word is never cut.
+                const char* line_end = word_end(s, paragraph_end);
+                for (;;) {
+                    const char* next = skip_blanks(line_end, paragraph_end);
+                    if (next == paragraph_end) break;
+                    const char* next_end = word_end(next, paragraph_end);
+                    if (measure(s, next_end) > wrap_width) break;
+                    line_end = next_end;
                 }
-                add(s, brk);
-                s = brk;
-                while (s < paragraph_end && is_blank(*s)) ++s;  // a wrapped line starts at its word
+                add(s, line_end);
+                s = skip_blanks(line_end, paragraph_end);  // a wrapped line starts at its word
             }
         }
         if (paragraph_end == end) break;
         p = paragraph_end + 1;
     }
     return layout;
+}
+
+text_layout text_layout::fit(const font_picker& pick, float pixels, std::string_view text, float width, float height,
+                             bool wrap) {
+    const float wrap_width = wrap ? width : 0.0f;
+    const auto at = [&](float size) { return make(pick(size), size, text, wrap_width); };
+    const auto fits = [&](const text_layout& l) {
+        // One line may stand taller than its box (a tight button); more may not.
+        return l.widest <= width + 0.5f && (l.lines.size() <= 1 || l.height() <= height + 0.5f);
+    };
+    text_layout layout = at(pixels);
+    if (fits(layout) || pixels <= min_pixels) return layout;
+    // The largest size that fits, found by halving: wrapped text reflows at
+    // every size, so no one ratio gives it.
+    text_layout smallest = at(min_pixels);
+    if (!fits(smallest)) return smallest;
+    float lo = min_pixels, hi = pixels;
+    for (int step = 0; step < 10; ++step) {
+        const float mid = (lo + hi) / 2.0f;
+        text_layout tried = at(mid);
+        if (fits(tried)) {
+            lo = mid;
+            smallest = std::move(tried);
+        } else {
+            hi = mid;
+        }
+    }
+    return smallest;
 }
 
 }  // namespace durnhollow

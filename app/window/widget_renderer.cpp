@@ -20,25 +20,41 @@ using engine::widget_kind;
 ImU32 to_u32(color c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)));
 }
-ImVec4 to_vec4(color c) { return ImVec4(c.r, c.g, c.b, c.a); }
+ImVec4 to_vec4(color c) {
+    return ImVec4(c.r, c.g, c.b, c.a);
+}
 
-color times(color a, color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-color with_alpha(color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+color times(color a, color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+color with_alpha(color c, float a) {
+    return {c.r, c.g, c.b, c.a * a};
+}
 color lighter(color c, float by) {
     return {std::min(1.0f, c.r + by), std::min(1.0f, c.g + by), std::min(1.0f, c.b + by), c.a};
 }
-color darker(color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+color darker(color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
 color greyed(color c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {(c.r + grey) / 2, (c.g + grey) / 2, (c.b + grey) / 2, c.a};
 }
-bool light(color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.55f; }
+bool light(color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.55f;
+}
 
 // Whole pixels, so that edges are sharp rather than smeared over two.
-ImVec2 min_of(const rect& r) { return ImVec2(std::round(r.x), std::round(r.y)); }
-ImVec2 max_of(const rect& r) { return ImVec2(std::round(r.x + r.w), std::round(r.y + r.h)); }
+ImVec2 min_of(const rect& r) {
+    return ImVec2(std::round(r.x), std::round(r.y));
+}
+ImVec2 max_of(const rect& r) {
+    return ImVec2(std::round(r.x + r.w), std::round(r.y + r.h));
+}
 
-bool contains(const rect& r, engine::vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h; }
+bool contains(const rect& r, engine::vec2 p) {
+    return p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h;
+}
 
 ImTextureID texture_id(unsigned texture) {
     return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
@@ -47,13 +63,13 @@ ImTextureID texture_id(unsigned texture) {
 // Whether a widget catches clicks, keeping them from what lies beneath.
 bool takes_clicks(const widget& w) {
     switch (w.kind()) {
-    case widget_kind::button:
-    case widget_kind::input_field:
-    case widget_kind::dropdown: return true;
-    case widget_kind::image: return w.alpha() > 0.01f;
-    case widget_kind::sprite:
-    case widget_kind::label:
-    case widget_kind::object: return false;
+        case widget_kind::button:
+        case widget_kind::input_field:
+        case widget_kind::dropdown: return true;
+        case widget_kind::image: return w.alpha() > 0.01f;
+        case widget_kind::sprite:
+        case widget_kind::label:
+        case widget_kind::object: return false;
     }
     return false;
 }
@@ -131,16 +147,21 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
     dl.AddRectFilled(min_of(area), max_of(area), to_u32(canvas_color));
     dl.PushClipRect(min_of(area), max_of(area), true);
 
-    const bool new_screen = host_.current() != shown_;
+    // A new screen is told by the host's count of loads, not by its
+    // address: the next one is often made where the last one stood.
+    const bool new_screen = host_.screen_generation() != shown_generation_;
     if (new_screen) {
         // Another screen: nothing pressed or typed carries over, and its
         // pictures are read on another thread, ahead of the draws that wait
         // for them.
-        shown_ = host_.current();
+        shown_generation_ = host_.screen_generation();
         fields_.clear();
         pressed_.clear();
-        if (shown_ != nullptr) pictures_.prefetch(pictures_shown(*shown_));
+        if (host_.current() != nullptr) pictures_.prefetch(pictures_shown(*host_.current()));
     }
+    // Fields and lists carry ImGui ids of their screen's load: one that was
+    // being edited or open on the old screen is not on the new one.
+    ImGui::PushID(static_cast<int>(shown_generation_ & 0x7fffffff));
     if (engine::screen* s = host_.current(); s != nullptr) {
         const ImVec2 mouse = ImGui::GetIO().MousePos;
         const engine::vec2 pointer{mouse.x, mouse.y};
@@ -154,16 +175,17 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
             const rect r = view_.to_window(w.placed_frame());
             if (r.w <= 0.0f || r.h <= 0.0f) continue;
             switch (w.kind()) {
-            case widget_kind::object: break;  // only gates its children
-            case widget_kind::image:
-            case widget_kind::sprite: draw_image(dl, w, r); break;
-            case widget_kind::label: draw_label(dl, w, r); break;
-            case widget_kind::button: draw_button(dl, w, r, top); break;
-            case widget_kind::input_field: draw_input(w, r); break;
-            case widget_kind::dropdown: draw_dropdown(w, r); break;
+                case widget_kind::object: break;  // only gates its children
+                case widget_kind::image:
+                case widget_kind::sprite: draw_image(dl, w, r); break;
+                case widget_kind::label: draw_label(dl, w, r); break;
+                case widget_kind::button: draw_button(dl, w, r, top); break;
+                case widget_kind::input_field: draw_input(w, r); break;
+                case widget_kind::dropdown: draw_dropdown(w, r); break;
             }
         }
     }
+    ImGui::PopID();
     if (!warning.empty()) draw_warning(dl, warning);
     dl.PopClipRect();
     ImGui::End();
@@ -234,7 +256,8 @@ void widget_renderer::draw_label(ImDrawList& dl, const widget& w, const rect& r)
     if (c.a <= 0.0f) return;
     // Large type is a heading: bold reads better there.
     draw_text(dl, w.text(), r,
-              {st.font_size * w.scale() * view_.scale, c, st.align, st.wrap, st.font_size >= 44.0f, 0.0f, light(c)});
+              {st.font_size * w.effective_scale() * view_.scale, c, st.align, st.wrap, st.font_size >= 44.0f, 0.0f,
+               light(c)});
 }
 
 void widget_renderer::draw_button(ImDrawList& dl, const widget& w, const rect& r, const engine::widget* top) {
@@ -243,9 +266,12 @@ void widget_renderer::draw_button(ImDrawList& dl, const widget& w, const rect& r
     const bool hovered = enabled && top == &w;
     const bool held = hovered && pressed_ == w.name() && ImGui::IsMouseDown(ImGuiMouseButton_Left);
     color plate = times(st.plate, w.tint());
-    if (!enabled) plate = with_alpha(greyed(plate), 0.55f);
-    else if (held) plate = darker(plate, 0.82f);
-    else if (hovered) plate = lighter(plate, 0.09f);
+    if (!enabled)
+        plate = with_alpha(greyed(plate), 0.55f);
+    else if (held)
+        plate = darker(plate, 0.82f);
+    else if (hovered)
+        plate = lighter(plate, 0.09f);
 
     const float s = view_.scale;
     const float rounding = std::min(plate_rounding * s, r.h / 2.0f);
@@ -262,11 +288,12 @@ void widget_renderer::draw_button(ImDrawList& dl, const widget& w, const rect& r
     color text = with_alpha(st.text_color, w.alpha() * (enabled ? 1.0f : 0.5f));
     rect inner = r;
     if (held) inner.y += 1.0f;
-    draw_text(dl, w.text(), inner, {st.font_size * w.scale() * s, text, st.align, st.wrap, true, 10.0f * s, false});
+    draw_text(dl, w.text(), inner,
+              {st.font_size * w.effective_scale() * s, text, st.align, st.wrap, true, 10.0f * s, false});
 }
 
 void widget_renderer::draw_input(widget& w, const rect& r) {
-    const float pixels = w.style().font_size * w.scale() * view_.scale;
+    const float pixels = w.style().font_size * w.effective_scale() * view_.scale;
     const field_look look(w, r, fonts_.pick(pixels, false), pixels, view_.scale);
     ImGui::PushID(w.name().c_str());
     ImGui::SetCursorScreenPos(min_of(r));
@@ -282,7 +309,7 @@ void widget_renderer::draw_input(widget& w, const rect& r) {
 }
 
 void widget_renderer::draw_dropdown(widget& w, const rect& r) {
-    const float pixels = w.style().font_size * w.scale() * view_.scale;
+    const float pixels = w.style().font_size * w.effective_scale() * view_.scale;
     ImFont* font = fonts_.pick(pixels, false);
     const field_look look(w, r, font, pixels, view_.scale);
     ImGui::PushID(w.name().c_str());
@@ -310,19 +337,13 @@ void widget_renderer::draw_dropdown(widget& w, const rect& r) {
 void widget_renderer::draw_text(ImDrawList& dl, const std::string& text, const rect& r, const text_style& st) {
     if (st.pixels < 1.0f) return;
     const float room_w = std::max(1.0f, r.w - 2.0f * st.padding);
-    // Translations run longer than the English the layout was made for:
-    // rather than spill out of its frame, text shrinks a little to fit.
-    float pixels = st.pixels;
+    // Rather than spill out of its frame, or cut a number in two, text that
+    // does not fit (a translation, a counter at its limit) is set smaller.
+    const text_layout layout =
+        text_layout::fit([&](float size) -> const ImFont& { return *fonts_.pick(size, st.bold); }, st.pixels, text,
+                         room_w, r.h, st.wrap);
+    const float pixels = layout.pixels;
     ImFont* font = fonts_.pick(pixels, st.bold);
-    text_layout layout = text_layout::make(*font, pixels, text, st.wrap ? room_w : 0.0f);
-    for (int step = 0; step < 6; ++step) {
-        const bool too_wide = layout.widest > room_w + 0.5f;
-        const bool too_tall = layout.lines.size() > 1 && layout.height() > r.h + 0.5f;
-        if (!too_wide && !too_tall) break;
-        pixels *= 0.9f;
-        font = fonts_.pick(pixels, st.bold);
-        layout = text_layout::make(*font, pixels, text, st.wrap ? room_w : 0.0f);
-    }
 
     const ImU32 col = to_u32(st.color);
     const ImU32 shade = to_u32(color{0.0f, 0.0f, 0.0f, 0.5f * st.color.a});

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,8 +64,8 @@ private:
     picture_cache& pictures_;
     const font_set& fonts_;
     canvas_view view_;
-    const engine::screen* shown_ = nullptr;
-    std::string pressed_;  // the button the pointer went down on
+    std::uint64_t shown_generation_ = 0;  // the host's screen generation drawn last
+    std::string pressed_;                 // the button the pointer went down on
     struct field {
         std::string buffer;
         bool editing = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,9 +78,8 @@ TEST(sequences, die_with_their_screen_and_their_requests_are_forgotten) {
             flag = true;
         }(resumed));
         // A parent that dies while it waits inside a child.
-        s.start([](std::vector<std::string>& events, const host& h) -> sequence {
-            co_await ticker(events, h, 50);
-        }(f.events, f.h));
+        s.start([](std::vector<std::string>& events, const host& h) -> sequence { co_await ticker(events, h, 50); }(
+                                                                        f.events, f.h));
         s.start(ticker(f.events, f.h, 100));
     });
     f.h.register_screen("b", [](screen&) {});
@@ -142,6 +143,74 @@ TEST(sequences, awaiting_a_sequence_runs_it_to_its_end_first) {
     EXPECT_EQ(f.events.back(), "outer end");
 }
 
+sequence failing_after(double seconds, const char* why) {
+    co_await wait_seconds{seconds};
+    throw std::runtime_error(why);
+}
+
+bool logged(const platform::recording_log& log, const std::string& part) {
+    for (const auto& line : log.lines()) {
+        if (line.level == platform::log_level::warning && line.text.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(sequences, a_failing_one_is_logged_and_the_others_still_run) {
+    engine_fixture f;
+    f.http.answer(200, "1");
+    f.h.register_screen("a", [&](screen& s) {
+        s.start(ticker(f.events, f.h, 3));
+        s.start(failing_after(1.0, "the gate jammed"));  // due in the same frame as the others
+        s.start(ticker(f.events, f.h, 3));
+        s.start([](bool broken) -> sequence {
+            if (broken) throw std::runtime_error("broken before its first wait");
+            co_await wait_seconds{1.0};
+        }(true));
+        s.start([]() -> sequence {
+            http_get request{"http://127.0.0.1/t", {}};
+            co_await request;
+            throw std::runtime_error("bad answer");
+        }());
+        // A parent sees its child's failure where it awaits it.
+        s.start([](std::vector<std::string>& events) -> sequence {
+            try {
+                co_await failing_after(0.5, "child fell");
+            } catch (const std::exception& e) {
+                events.push_back(std::string("caught ") + e.what());
+            }
+        }(f.events));
+    });
+    f.h.load_screen("a");
+    ASSERT_TRUE(f.h.apply_pending_load());
+    f.frames(240);
+    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "done"), 2);
+    EXPECT_EQ(std::count(f.events.begin(), f.events.end(), "caught child fell"), 1);
+    for (const char* why : {"the gate jammed", "broken before its first wait", "bad answer"})
+        EXPECT_TRUE(logged(f.log, why)) << why;
+    EXPECT_FALSE(logged(f.log, "child fell"));  // handled by its parent
+}
+
+TEST(sequences, started_outside_a_screen_they_neither_crash_nor_wait_forever_on_nothing) {
+    std::vector<std::string> events;
+    platform::scripted_http http;
+    platform::recording_log log;
+    const host h(http, log);
+    sequence waiting = ticker(events, h, 2);
+    waiting.handle().resume();
+    EXPECT_EQ(events, (std::vector<std::string>{"tick at 0.000000"}));
+    EXPECT_FALSE(waiting.done());  // parked: no timeline will wake it
+
+    platform::http_response answer;
+    sequence fetching = [](platform::http_response& out) -> sequence {
+        http_get request{"http://127.0.0.1/t", {}};
+        out = co_await request;
+    }(answer);
+    fetching.handle().resume();
+    EXPECT_TRUE(fetching.done());
+    EXPECT_FALSE(answer.received);
+    EXPECT_FALSE(answer.error.empty());
+}
+
 TEST(screens, a_load_asked_for_during_a_frame_happens_between_frames) {
     engine_fixture f;
     screen* during = nullptr;
@@ -191,6 +260,22 @@ TEST(screens, hidden_or_disabled_buttons_do_not_press) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST(screens, every_load_is_a_new_generation_even_at_the_same_address) {
+    engine_fixture f;
+    f.h.register_screen("a", [](screen&) {});
+    EXPECT_EQ(f.h.screen_generation(), 0U);
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    const auto first = f.h.screen_generation();
+    f.h.load_screen("a");
+    f.h.apply_pending_load();
+    EXPECT_GT(f.h.screen_generation(), first);
+    const auto second = f.h.screen_generation();
+    f.h.load_screen("nowhere");
+    f.h.apply_pending_load();
+    EXPECT_EQ(f.h.screen_generation(), second);  // refused: the same screen stays
+}
+
 TEST(screens, unknown_screens_are_refused_with_a_warning_and_the_old_one_stays) {
     engine_fixture f;
     f.h.register_screen("a", [](screen&) {});
@@ -222,6 +307,80 @@ TEST(kept_objects, survive_screen_changes_and_keep_their_frame_step) {
     EXPECT_EQ(f.h.find_kept("Music2"), nullptr);
 }
 
+// Records its steps, and whether a frame step ever came before the start step.
+struct step_recorder final : component {
+    step_recorder(std::vector<std::string>& out, std::string who) : events(out), name(std::move(who)) {}
+    void start() override {
+        ++starts;
+        events.push_back(name + " start");
+    }
+    void update(float) override {
+        if (starts == 0) events.push_back(name + " frame before start");
+        ++frames;
+    }
+    std::vector<std::string>& events;
+    std::string name;
+    int starts = 0;
+    int frames = 0;
+};
+
+// Attaches one more component from its first frame step.
+struct attacher final : component {
+    attacher(screen& on, std::vector<std::string>& out) : s(on), events(out) {}
+    void update(float) override {
+        if (late == nullptr) late = &s.attach<step_recorder>(events, "attached in a frame");
+    }
+    screen& s;
+    std::vector<std::string>& events;
+    step_recorder* late = nullptr;
+};
+
+TEST(components, each_gets_one_start_step_before_its_first_frame_step) {
+    engine_fixture f;
+    attacher* inner = nullptr;
+    f.h.register_screen("a", [&](screen& s) {
+        s.attach<step_recorder>(f.events, "built");
+        inner = &s.attach<attacher>(s, f.events);
+    });
+    f.h.load_screen("a");
+    ASSERT_TRUE(f.h.apply_pending_load());
+    f.frames(1);
+    auto& after = f.h.current()->attach<step_recorder>(f.events, "attached after start");
+    f.frames(2);
+    auto& first = static_cast<step_recorder&>(f.h.keep("Music", std::make_unique<step_recorder>(f.events, "kept")));
+    f.frames(1);
+    auto& second =
+        static_cast<step_recorder&>(f.h.keep("Music", std::make_unique<step_recorder>(f.events, "kept again")));
+    f.frames(1);
+
+    for (const auto& e : f.events) EXPECT_EQ(e.find("before start"), std::string::npos) << e;
+    ASSERT_NE(inner->late, nullptr);
+    for (const step_recorder* c : {inner->late, &after, &second}) {
+        EXPECT_EQ(c->starts, 1) << c->name;
+        EXPECT_GT(c->frames, 0) << c->name;
+    }
+    EXPECT_EQ(f.h.find_kept("Music"), &second);
+    (void)first;  // replaced, and gone by now
+}
+
+TEST(kept_objects, one_replaced_during_its_own_frame_step_is_not_destroyed_under_itself) {
+    struct replacer final : component {
+        explicit replacer(host& owner) : h(owner) {}
+        void update(float) override {
+            h.keep("Music", std::make_unique<component>());
+            h.keep("Other", std::make_unique<component>());  // may grow the list being walked
+            ++frames;                                        // still alive here
+        }
+        host& h;
+        int frames = 0;
+    };
+    engine_fixture f;
+    f.h.keep("Music", std::make_unique<replacer>(f.h));
+    f.frames(2);
+    EXPECT_NE(f.h.find_kept("Other"), nullptr);
+    EXPECT_EQ(dynamic_cast<replacer*>(f.h.find_kept("Music")), nullptr);
+}
+
 TEST(tweens, scale_to_the_target_after_the_delay_with_the_easing) {
     platform::scripted_http http;
     scheduler timeline(http);
@@ -239,6 +398,15 @@ TEST(tweens, scale_to_the_target_after_the_delay_with_the_easing) {
         EXPECT_FLOAT_EQ(ease(e, 0.0f), 0.0f);
         EXPECT_FLOAT_EQ(ease(e, 1.0f), 1.0f);
     }
+}
+
+TEST(widgets, one_made_without_a_revision_counter_still_takes_changes) {
+    widget w("free", widget_kind::label, {0, 0, 10, 10}, nullptr);
+    w.set_text("x");
+    w.set_scale(2.0f);
+    w.remove();
+    EXPECT_EQ(w.text(), "x");
+    EXPECT_TRUE(w.removed());
 }
 
 TEST(widgets, changes_move_the_revision_and_equal_writes_do_not) {

@@ -1,6 +1,8 @@
 #include "app/window/text_layout.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "imgui_fixture.h"
 
@@ -40,23 +42,75 @@ TEST_F(text_layout_test, wraps_between_words_within_the_width) {
     EXPECT_EQ(make(text, 0.0f).lines.size(), 1u);
 }
 
-TEST_F(text_layout_test, a_word_wider_than_the_frame_is_broken_between_letters) {
-    // Cyrillic: two bytes a letter, which must never be cut in half.
-    const std::string word = "Достопримечательность";
-    const auto l = make(word, 60.0f);
-    ASSERT_GT(l.lines.size(), 1u);
-    std::string joined;
-    for (const auto& line : l.lines) {
-        ASSERT_FALSE(line.text.empty());
-        EXPECT_NE(static_cast<unsigned char>(line.text.front()) & 0xC0, 0x80) << "starts inside a letter";
-        joined += std::string(line.text);
+TEST_F(text_layout_test, words_and_numbers_are_never_broken_inside) {
+    struct row {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const row rows[] = {
+        {"2147483647", 60.0f, {"2147483647"}},
+        {"2,147,483,647", 60.0f, {"2,147,483,647"}},  // not after a comma either
+        {"Wood 2147483647", 100.0f, {"Wood", "2147483647"}},
+        {"Достопримечательность", 60.0f, {"Достопримечательность"}},  // two bytes a letter
+        {"Wall", 1.0f, {"Wall"}},                                     // narrower than one letter
+        {"-5 food", 30.0f, {"-5", "food"}},
+    };
+    for (const row& r : rows) {
+        const auto l = make(r.text, r.width);
+        EXPECT_EQ(texts(l), r.lines) << r.text;
     }
-    EXPECT_EQ(joined, word);
 }
 
-TEST_F(text_layout_test, a_frame_narrower_than_one_letter_still_ends) {
-    const auto l = make("Wall", 1.0f);
-    EXPECT_EQ(texts(l), (std::vector<std::string>{"W", "a", "l", "l"}));
+TEST_F(text_layout_test, text_too_big_for_its_room_shrinks_until_it_fits) {
+    struct row {
+        const char* text;
+        bool wrap;
+        float width;
+        float height;
+        bool shrinks;
+    };
+    const row rows[] = {
+        {"2147483647", true, 100.0f, 40.0f, true},  // a counter at its limit in a small label
+        {"Wood: 2147483647 of 2147483647", true, 160.0f, 60.0f, true},
+        {"The titans are at the north gate", false, 150.0f, 200.0f, true},
+        {"Food", true, 200.0f, 40.0f, false},
+        {"Two\nlines", true, 200.0f, 40.0f, true},  // too tall as it stands
+        {"One line may stand taller than its box", true, 1000.0f, 10.0f, false},
+    };
+    const auto pick = [this](float pixels) -> const ImFont& { return *fonts.pick(pixels, false); };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const auto l = text_layout::fit(pick, 28.0f, r.text, r.width, r.height, r.wrap);
+        ASSERT_FALSE(l.lines.empty());
+        EXPECT_LE(l.widest, r.width + 0.5f);
+        if (l.lines.size() > 1) {
+            EXPECT_LE(l.height(), r.height + 0.5f);
+        }
+        if (r.shrinks) {
+            EXPECT_LT(l.pixels, 28.0f);
+            // Smaller only as far as it must be: a size a tenth larger would not fit.
+            const auto larger =
+                text_layout::make(pick(l.pixels * 1.1f), l.pixels * 1.1f, r.text, r.wrap ? r.width : 0.0f);
+            EXPECT_TRUE(larger.widest > r.width + 0.5f ||
+                        (larger.lines.size() > 1 && larger.height() > r.height + 0.5f));
+        } else {
+            EXPECT_FLOAT_EQ(l.pixels, 28.0f);
+        }
+        // Joined back with single spaces: a word split across lines would show.
+        std::string joined;
+        for (const auto& line : l.lines) joined += (joined.empty() ? "" : " ") + std::string(line.text);
+        std::string expected = r.text;
+        std::replace(expected.begin(), expected.end(), '\n', ' ');
+        EXPECT_EQ(joined, expected);
+    }
+}
+
+TEST_F(text_layout_test, a_room_too_small_for_anything_still_ends) {
+    const auto pick = [this](float pixels) -> const ImFont& { return *fonts.pick(pixels, false); };
+    const auto l = text_layout::fit(pick, 28.0f, "2147483647", 0.5f, 0.5f, true);
+    EXPECT_EQ(texts(l), (std::vector<std::string>{"2147483647"}));
+    EXPECT_GT(l.pixels, 0.0f);
 }
 
 }  // namespace

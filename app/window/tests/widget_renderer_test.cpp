@@ -1,5 +1,7 @@
 #include "app/window/widget_renderer.h"
 
+#include <algorithm>
+
 #include "imgui_fixture.h"
 #include "platform/fake/recording_log.h"
 #include "platform/fake/scripted_http.h"
@@ -50,6 +52,28 @@ protected:
         frame(x, y, true);
         frame(x, y, false);
         frame(x, y, false);  // the press is carried out by the engine frame after
+    }
+
+    // The box around everything drawn in that colour in the last frame.
+    static engine::rect drawn_in(engine::color c) {
+        const ImU32 col = ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int i = 0; i < data->CmdListsCount; ++i) {
+            for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+                if (v.col != col) continue;
+                x0 = std::min(x0, v.pos.x);
+                y0 = std::min(y0, v.pos.y);
+                x1 = std::max(x1, v.pos.x);
+                y1 = std::max(y1, v.pos.y);
+            }
+        }
+        return x1 < x0 ? engine::rect{} : engine::rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    void show(const char* name) {
+        host.load_screen(name);
+        ASSERT_TRUE(host.apply_pending_load());
+        frame(0, 0, false);
     }
 
     platform::scripted_http http;
@@ -110,6 +134,68 @@ TEST_F(widget_renderer_test, the_pictures_read_ahead_are_those_the_screen_draws)
     host.load_screen("pictured");
     ASSERT_TRUE(host.apply_pending_load());
     EXPECT_EQ(widget_renderer::pictures_shown(*host.current()), (std::vector<std::string>{"map", "arrow"}));
+}
+
+TEST_F(widget_renderer_test, nothing_pressed_or_typed_carries_over_to_a_new_screen) {
+    // The new screen is usually made where the old one stood: it must be
+    // seen as new all the same.
+    frame(200, 140, false);
+    frame(200, 140, true);  // down on "wall"...
+    host.load_screen("test");
+    ASSERT_TRUE(host.apply_pending_load());
+    frame(200, 140, false);  // ...and up on the new screen's "wall"
+    frame(200, 140, false);
+    EXPECT_TRUE(pressed.empty());
+
+    click(250, 730);
+    ImGui::GetIO().AddInputCharactersUTF8("x");
+    frame(250, 730, false);
+    host.load_screen("test");
+    ASSERT_TRUE(host.apply_pending_load());
+    frame(250, 730, false);
+    ImGui::GetIO().AddInputCharactersUTF8("y");
+    frame(250, 730, false);
+    frame(250, 730, false);
+    EXPECT_EQ(host.current()->find("name")->text(), "Gov");
+}
+
+TEST_F(widget_renderer_test, text_grows_with_a_scaled_parent) {
+    constexpr engine::color red{1, 0, 0, 1};
+    float panel_scale = 1.0f;
+    host.register_screen("scaled", [&](engine::screen& s) {
+        auto& panel = s.add("panel", widget_kind::object, {160, 400, 400, 200});
+        panel.set_scale(panel_scale);
+        auto& label = s.add("caption", widget_kind::label, {260, 450, 200, 100}, &panel);
+        label.set_text("Gate");
+        label.style().text_color = red;
+    });
+    show("scaled");
+    const engine::rect plain = drawn_in(red);
+    panel_scale = 1.5f;
+    show("scaled");
+    const engine::rect grown = drawn_in(red);
+    ASSERT_GT(plain.h, 0.0f);
+    EXPECT_NEAR(grown.h / plain.h, 1.5f, 0.1f);
+    EXPECT_NEAR(grown.w / plain.w, 1.5f, 0.1f);
+    // Grown about the panel's centre, (360, 500).
+    EXPECT_NEAR(grown.x + grown.w / 2 - 360.0f, 1.5f * (plain.x + plain.w / 2 - 360.0f), 2.0f);
+    EXPECT_NEAR(grown.y + grown.h / 2 - 500.0f, 1.5f * (plain.y + plain.h / 2 - 500.0f), 2.0f);
+}
+
+TEST_F(widget_renderer_test, a_big_number_shrinks_to_fit_its_label_on_one_line) {
+    constexpr engine::color red{1, 0, 0, 1};
+    host.register_screen("counter", [&](engine::screen& s) {
+        auto& label = s.add("woodavailable", widget_kind::label, {300, 600, 90, 40});
+        label.set_text("2147483647");
+        label.style().text_color = red;
+    });
+    show("counter");
+    const engine::rect drawn = drawn_in(red);
+    ASSERT_GT(drawn.w, 0.0f);
+    EXPECT_GE(drawn.x, 300.0f);
+    EXPECT_LE(drawn.x + drawn.w, 390.0f);
+    EXPECT_GT(drawn.w, 70.0f);  // not smaller than it must be
+    EXPECT_LT(drawn.h, 20.0f);  // one line, not "214748364" over "7"
 }
 
 }  // namespace
