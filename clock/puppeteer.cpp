@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "clock/timebody.h"
+#include "state/timebody.h"
 #include "state/newgame.h"
 #include "state/statestore.h"
 

@@ -5,7 +5,8 @@
 
 namespace durnhollow {
 
-// Reads the time endpoint's answer: a decimal 32-bit signed integer, with
+// Reads a decimal number as the game reads the time endpoint's answer and the
+// player's number fields: a decimal 32-bit signed integer, with
 // white space around it and an optional leading sign allowed. Anything else
 // (empty, other characters, out of range) is not a minute.
 std::optional<std::int32_t> parse_time_body(std::string_view body);

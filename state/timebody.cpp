@@ -1,4 +1,4 @@
-#include "clock/timebody.h"
+#include "state/timebody.h"
 
 #include <charconv>
 
