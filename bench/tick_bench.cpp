@@ -1,9 +1,13 @@
 // What one pass of the tick costs against the hash-map work it stands on, and
-// what saving it costs.
+// what saving it costs against SQLite doing the same writes by hand.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,8 +24,13 @@
 namespace {
 
 using namespace durnhollow;
+using bench_clock = std::chrono::steady_clock;
 
 constexpr std::int32_t start = 29'000'000;
+
+double seconds_between(bench_clock::time_point from, bench_clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 struct quiet_view final : tickview {
     void show_date(std::int32_t) override {}
@@ -31,25 +40,28 @@ struct quiet_view final : tickview {
 
 // A game in progress in which every timed system falls due at `due`.
 void arm_everything(statestore& s, std::int32_t due) {
-    for (const char* flag : {"farmsinupgrade", "campsinupgrade", "foundriesinupgrade", "decision1check",
-                             "decision3check", "militarypolicetraining", "scoutinglegiontraining",
-                             "stationaryguardtraining"}) {
+    constexpr std::string_view timed[] = {"farmsinupgrade",         "campsinupgrade",         "foundriesinupgrade",
+                                          "decision1check",         "decision3check",         "militarypolicetraining",
+                                          "scoutinglegiontraining", "stationaryguardtraining"};
+    for (const std::string_view flag : timed) {
         s.setInt(flag, 1);
         s.setInt(std::string(flag) + "time", due);
     }
-    for (const char* flag : {"capitalism", "honorablespirit", "expedition1", "expedition2", "expedition3",
-                             "reclaiming", "reclaimresult", "expedition1prisms", "foodcrate", "recruitmentcamp"}) {
-        s.setInt(flag, 1);
-    }
+    constexpr std::string_view running[] = {"capitalism",  "honorablespirit", "expedition1",   "expedition2",
+                                            "expedition3", "reclaiming",      "reclaimresult", "expedition1prisms",
+                                            "foodcrate",   "recruitmentcamp"};
+    for (const std::string_view flag : running) s.setInt(flag, 1);
     s.setInt("age", 2);
-    for (const char* slot : {"expedition1return", "expedition2return", "expedition3return"}) s.setInt(slot, due);
+    constexpr std::string_view returns[] = {"expedition1return", "expedition2return", "expedition3return"};
+    for (const std::string_view slot : returns) s.setInt(slot, due);
     s.setInt("capitalismendtime", due);
     s.setInt("honorablespiritendtime", due);
     s.setInt("reclaimingtime", due);
     s.setString("wall", "middle");
-    for (const char* dir : {"north", "east", "south", "west"}) {
-        s.setInt(std::string("police") + dir, 250);
-        s.setInt(std::string("police") + dir + "return", due);
+    for (const std::string_view dir : {"north", "east", "south", "west"}) {
+        const std::string police = "police" + std::string(dir);
+        s.setInt(police, 250);
+        s.setInt(police + "return", due);
     }
     for (const auto& key : key_schema()) {
         const std::string name(key.name);
@@ -76,27 +88,35 @@ struct pass_rig {
     tick clock{g, view};
 };
 
+// The pass alone, timed by hand: re-arming the game between passes is not
+// part of it, and pausing the benchmark's timer twice a pass would cost a
+// good part of what is measured.
 void full_pass(benchmark::State& state, std::int32_t minutes) {
     pass_rig rig;
     std::uint64_t reads = 0, writes = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         arm_everything(rig.store, start + 1);
         rig.store.setInt("epochminutes", start + minutes);
+        // Settled, as at the start of a frame: nothing is waiting to be saved.
+        rig.store.commit();
         const auto before = rig.store.accesses();
-        state.ResumeTiming();
+        const auto began = bench_clock::now();
         rig.clock.body();
-        state.PauseTiming();
+        const auto ended = bench_clock::now();
+        state.SetIterationTime(seconds_between(began, ended));
         reads = rig.store.accesses().reads - before.reads;
         writes = rig.store.accesses().writes - before.writes;
-        state.ResumeTiming();
     }
     state.counters["store_reads"] = static_cast<double>(reads);
     state.counters["store_writes"] = static_cast<double>(writes);
 }
 
-void BM_full_pass_one_minute(benchmark::State& state) { full_pass(state, 1); }
-void BM_full_pass_year_away(benchmark::State& state) { full_pass(state, 525'600); }
+void BM_full_pass_one_minute(benchmark::State& state) {
+    full_pass(state, 1);
+}
+void BM_full_pass_year_away(benchmark::State& state) {
+    full_pass(state, 525'600);
+}
 
 // The floor: as many reads and writes of a plain hash map as a full pass makes.
 void BM_hash_map_floor(benchmark::State& state) {
@@ -132,39 +152,237 @@ void BM_hash_map_floor(benchmark::State& state) {
     state.counters["store_writes"] = static_cast<double>(writes);
 }
 
+// A scratch folder for one benchmark's database, gone with it.
+struct scratch_dir {
+    explicit scratch_dir(const char* what)
+        : path(std::filesystem::temp_directory_path() /
+               ("durnhollow-bench-" + std::string(what) + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~scratch_dir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    scratch_dir(const scratch_dir&) = delete;
+    scratch_dir& operator=(const scratch_dir&) = delete;
+    std::filesystem::path path;
+};
+
+// Hands each commit on to the store file, keeping what the last one held:
+// the rows the floor below writes, and a count that shows what was measured.
+class recording_persistence final : public platform::persistence {
+public:
+    explicit recording_persistence(platform::persistence& next) : next_(next) {}
+    platform::result load(std::vector<platform::stored_entry>& out) override { return next_.load(out); }
+    platform::result commit(const platform::change_set& changes) override {
+        rows_ = changes.writes.size() + changes.deletes.size();
+        if (keep_) kept_ = changes;
+        return next_.commit(changes);
+    }
+    std::string location() const override { return next_.location(); }
+
+    void keep_next() { keep_ = true; }
+    const platform::change_set& kept() const { return kept_; }
+    std::size_t last_rows() const { return rows_; }
+
+private:
+    platform::persistence& next_;
+    bool keep_ = false;
+    platform::change_set kept_;
+    std::size_t rows_ = 0;
+};
+
+// A game on a store file, with every timed system falling due each pass.
+struct file_rig {
+    explicit file_rig(const std::filesystem::path& dir) {
+        file = platform::sqlite_store::open(dir / "durnhollow.db", opened);
+        if (!file) return;
+        recorder = std::make_unique<recording_persistence>(*file);
+        store = std::make_unique<statestore>(recorder.get());
+        g.reset(new game{*store, host, world.os});
+        clock = std::make_unique<tick>(*g, view);
+        set_up_new_game(*store, world.random);
+        store->commit();
+    }
+    // Arms the next pass and saves that, so that the commit after the pass
+    // holds the pass's own writes and nothing of the arming.
+    void arm_next_pass() {
+        arm_everything(*store, minute + 1);
+        store->setInt("lastepochminutes", minute);
+        store->setInt("epochminutes", ++minute);
+        store->commit();
+    }
+
+    platform::result opened;
+    std::unique_ptr<platform::sqlite_store> file;
+    std::unique_ptr<recording_persistence> recorder;
+    platform::fake_platform world;
+    std::unique_ptr<statestore> store;
+    engine::host host{world.http, world.log};
+    std::unique_ptr<game> g;
+    quiet_view view;
+    std::unique_ptr<tick> clock;
+    std::int32_t minute = start;
+};
+
 // One frame's commit of a full pass's writes to the store file.
 void BM_commit_full_pass_to_sqlite(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("durnhollow-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    platform::result outcome;
-    auto file = platform::sqlite_store::open(dir / "durnhollow.db", outcome);
-    if (!file) {
-        state.SkipWithError(outcome.error.c_str());
+    const scratch_dir dir("commit");
+    file_rig rig(dir.path);
+    if (!rig.file) {
+        state.SkipWithError(rig.opened.error.c_str());
         return;
     }
-    platform::fake_platform world;
-    statestore store(file.get());
-    engine::host host{world.http, world.log};
-    game g{store, host, world.os};
-    quiet_view view;
-    tick clock{g, view};
-    set_up_new_game(store, world.random);
-    store.commit();
-    std::int32_t minute = start;
-    std::size_t written = 0;
+    std::size_t rows = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        arm_everything(store, minute + 1);
-        store.setInt("epochminutes", ++minute);
-        store.setInt("lastepochminutes", minute - 1);
-        clock.body();
-        state.ResumeTiming();
-        store.commit();
-        ++written;
+        rig.arm_next_pass();
+        rig.clock->body();
+        const auto began = bench_clock::now();
+        const platform::result saved = rig.store->commit();
+        const auto ended = bench_clock::now();
+        if (!saved) {
+            state.SkipWithError(saved.error.c_str());
+            break;
+        }
+        state.SetIterationTime(seconds_between(began, ended));
+        rows = rig.recorder->last_rows();
     }
-    state.counters["commits"] = static_cast<double>(written);
-    file.reset();
-    std::filesystem::remove_all(dir);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+struct sqlite_closer {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct statement_finalizer {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using statement_ptr = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
+
+// The same rows as the commit's, written straight through SQLite: one
+// prepared INSERT OR REPLACE a row in one transaction, with the store's
+// pragmas (WAL, synchronous NORMAL), into a table that holds a whole game, as
+// the store file does. The table is a plain one of the same columns, or the
+// store's own (its schema read from the store file, checks and all), which
+// tells the cost of the table from the cost of the code around it.
+void bare_commit(benchmark::State& state, bool store_table) {
+    // The rows: what a pass writes, taken from the game itself.
+    const scratch_dir game_dir("floor-rows");
+    file_rig rig(game_dir.path);
+    if (!rig.file) {
+        state.SkipWithError(rig.opened.error.c_str());
+        return;
+    }
+    std::vector<platform::stored_entry> whole_game;
+    if (const auto r = rig.file->load(whole_game); !r) {
+        state.SkipWithError(r.error.c_str());
+        return;
+    }
+    // The first passes of a new game write more than the passes after them
+    // (what the commit benchmark settles to): take a settled pass's rows.
+    std::size_t last_rows = 0;
+    for (int pass = 0; pass < 10; ++pass) {
+        rig.arm_next_pass();
+        rig.clock->body();
+        rig.recorder->keep_next();
+        rig.store->commit();
+        if (pass > 0 && rig.recorder->last_rows() == last_rows) break;
+        last_rows = rig.recorder->last_rows();
+    }
+    const std::vector<platform::stored_entry> rows = rig.recorder->kept().writes;
+
+    const scratch_dir dir("floor");
+    sqlite3* raw = nullptr;
+    const std::string file = (dir.path / "bare.db").string();
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::unique_ptr<sqlite3, sqlite_closer> db(raw);
+    const auto exec = [&](const char* sql) {
+        return sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    std::string table =
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, int_value INTEGER, text_value "
+        "TEXT) WITHOUT ROWID";
+    if (store_table) {
+        sqlite3* reader = nullptr;
+        const std::string game_file = (game_dir.path / "durnhollow.db").string();
+        sqlite3_open_v2(game_file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+        const std::unique_ptr<sqlite3, sqlite_closer> game_db(reader);
+        sqlite3_stmt* raw_query = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT sql FROM sqlite_master WHERE name = 'entries'", -1, &raw_query, nullptr);
+        const statement_ptr query(raw_query);
+        if (!query || sqlite3_step(query.get()) != SQLITE_ROW) {
+            state.SkipWithError("the store file has no entries table");
+            return;
+        }
+        table = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+    }
+    if (opened != SQLITE_OK || !exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") ||
+        !exec(table.c_str())) {
+        state.SkipWithError(sqlite3_errmsg(db.get()));
+        return;
+    }
+    const auto prepare = [&](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        return statement_ptr(s);
+    };
+    const statement_ptr begin = prepare("BEGIN IMMEDIATE");
+    const statement_ptr commit = prepare("COMMIT");
+    const statement_ptr put =
+        prepare("INSERT OR REPLACE INTO entries (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)");
+    if (!begin || !commit || !put) {
+        state.SkipWithError(sqlite3_errmsg(db.get()));
+        return;
+    }
+    const auto step = [](sqlite3_stmt* s) {
+        const bool done = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_reset(s);
+        return done;
+    };
+    // Each commit changes every value it writes, as a pass does.
+    const auto write_all = [&](const std::vector<platform::stored_entry>& entries, std::int32_t shift) {
+        if (!step(begin.get())) return false;
+        for (const auto& entry : entries) {
+            sqlite3_bind_text(put.get(), 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
+            if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+                sqlite3_bind_text(put.get(), 2, "int", 3, SQLITE_STATIC);
+                sqlite3_bind_int(put.get(), 3, *number ^ shift);
+                sqlite3_bind_null(put.get(), 4);
+            } else {
+                const std::string& text = std::get<std::string>(entry.value);
+                sqlite3_bind_text(put.get(), 2, "text", 4, SQLITE_STATIC);
+                sqlite3_bind_null(put.get(), 3);
+                sqlite3_bind_text(put.get(), 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            }
+            if (!step(put.get())) return false;
+        }
+        return step(commit.get());
+    };
+    if (!write_all(whole_game, 0)) {
+        state.SkipWithError(sqlite3_errmsg(db.get()));
+        return;
+    }
+    std::int32_t shift = 0;
+    for (auto _ : state) {
+        shift ^= 1;
+        const auto began = bench_clock::now();
+        const bool written = write_all(rows, shift);
+        const auto ended = bench_clock::now();
+        if (!written) {
+            state.SkipWithError(sqlite3_errmsg(db.get()));
+            break;
+        }
+        state.SetIterationTime(seconds_between(began, ended));
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+
+// The commit's floor.
+void BM_commit_floor_bare_sqlite(benchmark::State& state) {
+    bare_commit(state, false);
+}
+void BM_bare_sqlite_into_store_table(benchmark::State& state) {
+    bare_commit(state, true);
 }
 
 // A frame of the running game in which nothing changes writes nothing.
@@ -188,12 +406,58 @@ void BM_idle_frame(benchmark::State& state) {
         static_cast<double>(disk.commits() - commits_before) / static_cast<double>(frames);
 }
 
+// The console table, then how the commit compares with its floor (the same
+// rows, the same run), since that ratio is what the commit is held to.
+class ratio_reporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            // With repetitions, the median stands for the benchmark.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.run_name.function_name;
+            if (name == "BM_commit_full_pass_to_sqlite") take(commit_, run, median);
+            if (name == "BM_commit_floor_bare_sqlite") take(floor_, run, median);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (commit_.time > 0.0 && floor_.time > 0.0)
+            GetOutputStream() << "commit / bare SQLite floor: " << commit_.time / floor_.time
+                              << "x (target at most 1.5x)\n";
+    }
+
+private:
+    struct figure {
+        double time = 0.0;
+        bool median = false;
+    };
+    static void take(figure& f, const Run& run, bool median) {
+        if (f.median && !median) return;
+        f.time = run.GetAdjustedRealTime();
+        f.median = median;
+    }
+    figure commit_;
+    figure floor_;
+};
+
 }  // namespace
 
-BENCHMARK(BM_full_pass_one_minute);
-BENCHMARK(BM_full_pass_year_away);
+BENCHMARK(BM_full_pass_one_minute)->UseManualTime();
+BENCHMARK(BM_full_pass_year_away)->UseManualTime();
 BENCHMARK(BM_hash_map_floor);
-BENCHMARK(BM_commit_full_pass_to_sqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_commit_full_pass_to_sqlite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_commit_floor_bare_sqlite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_bare_sqlite_into_store_table)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_idle_frame);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ratio_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
