@@ -1,7 +1,6 @@
 #include "platform/real/settings_loader.h"
 
-#include <arpa/inet.h>
-
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -11,18 +10,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/real/command_line_error.h"
+#include "platform/real/quoted_text.h"
+#include "platform/real/url_check.h"
 #include "platform/real/xdg_paths.h"
 
 namespace platform {
 
 namespace {
-
-std::string lowercase(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); });
-    return lowered;
-}
 
 std::string_view trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -31,56 +26,39 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool is_loopback_host(const std::string& host) {
-    if (host == "localhost") return true;
-    in_addr v4{};
-    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, host.c_str(), &v6) == 1) {
-        if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
-        // ::ffff:127.x.x.x is the IPv4 loopback seen through IPv6.
-        return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
-    }
-    return false;
+// Said first, before anything curl finds wrong with the rest: the scheme is
+// the mistake people make.
+bool written_as_web(std::string_view url) {
+    const auto starts = [url](std::string_view scheme) {
+        return url.size() >= scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char s, char u) {
+                   return s == (u >= 'A' && u <= 'Z' ? static_cast<char>(u + ('a' - 'A')) : u);
+               });
+    };
+    return starts("http://") || starts("https://");
 }
 
 // Empty when url is an acceptable time endpoint, otherwise what is wrong.
 std::string endpoint_problem(const std::string& url) {
-    const std::size_t scheme_end = url.find("://");
-    const std::string scheme = scheme_end == std::string::npos ? std::string() : lowercase(url.substr(0, scheme_end));
-    if (scheme != "http" && scheme != "https")
-        return "the time endpoint \"" + url + "\" must start with http:// or https://";
-
-    const std::string rest = url.substr(scheme_end + 3);
-    std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (const std::size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
-
-    std::string host;
-    std::string port;
-    if (!authority.empty() && authority.front() == '[') {
-        const std::size_t close = authority.find(']');
-        if (close == std::string::npos) return "the time endpoint \"" + url + "\" has an unclosed [ in its host";
-        host = authority.substr(1, close - 1);
-        const std::string after = authority.substr(close + 1);
-        if (!after.empty() && after.front() != ':')
-            return "the time endpoint \"" + url + "\" has text after its [host]";
-        if (!after.empty()) port = after.substr(1);
-    } else {
-        const std::size_t colon = authority.rfind(':');
-        host = authority.substr(0, colon);
-        if (colon != std::string::npos) port = authority.substr(colon + 1);
-    }
-    if (host.empty()) return "the time endpoint \"" + url + "\" has no host";
-    if (!port.empty()) {
-        const bool digits =
-            port.size() <= 5 && std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535)
-            return "the time endpoint \"" + url + "\" has a bad port \"" + port + "\"";
-    }
+    const std::string shown = "the time endpoint " + quoted_text(url);
+    if (!written_as_web(url)) return shown + " must start with http:// or https://";
+    url_check parsed;
+    if (const result read = url_check::parse(url, parsed); !read) return shown + " " + read.error;
+    if (!parsed.web()) return shown + " must start with http:// or https://";
     // Certificate verification is always on, so https is safe anywhere; plain
     // http is only trusted when it never leaves this computer.
-    if (scheme == "http" && !is_loopback_host(lowercase(host)))
-        return "the time endpoint \"" + url + "\" is not on this computer: a remote time endpoint must use https://";
+    if (parsed.scheme() == "http" && !parsed.on_loopback())
+        return shown + " is not on this computer: a remote time endpoint must use https://";
+    return {};
+}
+
+// Links are opened in the browser: checked here, so a bad one is heard of at
+// start and not only when a player presses its button.
+std::string link_problem(std::string_view name, const std::string& url) {
+    const std::string shown = "the " + std::string(name) + " " + quoted_text(url);
+    if (!written_as_web(url)) return shown + " must be an http:// or https:// link";
+    url_check parsed;
+    if (const result read = url_check::parse(url, parsed); !read) return shown + " " + read.error;
+    if (!parsed.web()) return shown + " must be an http:// or https:// link";
     return {};
 }
 
@@ -109,6 +87,15 @@ setter text_into(std::string settings::*field) {
     };
 }
 
+setter link_into(std::string settings::*field, std::string_view name) {
+    return [field, name](settings& s, const std::string& value, const std::string& where) {
+        if (std::string problem = link_problem(name, value); !problem.empty())
+            return result::failure(where + ": " + problem);
+        s.*field = value;
+        return result::success();
+    };
+}
+
 const std::array<option, 7>& options() {
     static const std::array<option, 7> table{{
         {"time_endpoint", "--time-endpoint", "URL",
@@ -128,26 +115,31 @@ const std::array<option, 7>& options() {
          [](settings& s, const std::string& value, const std::string& where) {
              const std::optional<log_level> level = parse_log_level(value);
              if (!level)
-                 return result::failure(where + ": unknown log level \"" + value + "\" (use info, warning or none)");
+                 return result::failure(where + ": unknown log level " + quoted_text(value) +
+                                        " (use info, warning or none)");
              s.terminal_log_level = *level;
              return result::success();
          }},
-        {"community_link", "--community-link", "URL", "link of the community chat",
-         text_into(&settings::community_link)},
-        {"tutorial_video_link", "--tutorial-video-link", "URL", "link of the tutorial video",
-         text_into(&settings::tutorial_video_link)},
-        {"store_page_link", "--store-page-link", "URL", "link of the game's store page",
-         text_into(&settings::store_page_link)},
+        {"community_link", "--community-link", "URL", "link of the community chat (http:// or https://)",
+         link_into(&settings::community_link, "community link")},
+        {"tutorial_video_link", "--tutorial-video-link", "URL", "link of the tutorial video (http:// or https://)",
+         link_into(&settings::tutorial_video_link, "tutorial video link")},
+        {"store_page_link", "--store-page-link", "URL", "link of the game's store page (http:// or https://)",
+         link_into(&settings::store_page_link, "store page link")},
         {"advert_game_id", "--advert-id", "ID", "game id given to the advert service",
          text_into(&settings::advert_game_id)},
     }};
     return table;
 }
 
-const option* option_by_flag(std::string_view flag) {
-    for (const option& o : options())
-        if (o.flag == flag) return &o;
-    return nullptr;
+// Every value goes through here first: a NUL would cut the value short for
+// the C libraries it ends up in, and an escape sequence has no business in a
+// path, a link or an id.
+result set_checked(const option& target, settings& out, const std::string& value, const std::string& where) {
+    if (std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        return result::failure(where + ": the value of " + std::string(target.key) + ", " + quoted_text(value) +
+                               ", holds a control character");
+    return target.set(out, value, where);
 }
 
 const option* option_by_key(std::string_view key) {
@@ -162,6 +154,10 @@ std::string known_keys() {
     return list;
 }
 
+std::string default_settings_file() {
+    return (xdg_config_dir() / "settings.ini").string();
+}
+
 result read_settings_file(const std::filesystem::path& file, bool must_exist, settings& out) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
@@ -173,7 +169,7 @@ result read_settings_file(const std::filesystem::path& file, bool must_exist, se
     if (std::filesystem::is_directory(status))
         return result::failure("settings file " + file.string() + " is a folder, not a file");
 
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return result::failure("cannot read settings file " + file.string() + ": " + std::strerror(errno));
 
     std::string line;
@@ -186,13 +182,14 @@ result read_settings_file(const std::filesystem::path& file, bool must_exist, se
         const std::string where = "settings file " + file.string() + " line " + std::to_string(number);
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos)
-            return result::failure(where + ": expected \"key = value\", found \"" + std::string(text) + "\"");
+            return result::failure(where + ": expected \"key = value\", found " + quoted_text(text));
         const std::string key(trimmed(text.substr(0, equals)));
         const std::string value(trimmed(text.substr(equals + 1)));
         const option* known = option_by_key(key);
         if (known == nullptr)
-            return result::failure(where + ": unknown setting \"" + key + "\" (known settings: " + known_keys() + ")");
-        if (result set = known->set(out, value, where); !set) return set;
+            return result::failure(where + ": unknown setting " + quoted_text(key, '"', 40) +
+                                   " (known settings: " + known_keys() + ")");
+        if (result set = set_checked(*known, out, value, where); !set) return set;
     }
     if (in.bad()) return result::failure("cannot read settings file " + file.string() + ": " + std::strerror(errno));
     return result::success();
@@ -200,63 +197,70 @@ result read_settings_file(const std::filesystem::path& file, bool must_exist, se
 
 struct override_value {
     const option* target;
-    std::string flag;
     std::string value;
+};
+
+// The settings options on a command line. Values are only collected here: the
+// file is read first and the command line applied over it.
+struct settings_command_line {
+    CLI::App app;
+    std::optional<std::string> named_file;
+    std::vector<override_value> overrides;
+
+    settings_command_line() {
+        app.set_help_flag();  // the callers own --help and --version
+        app.allow_extras();   // and every other argument, in its order
+        app.add_option_function<std::string>(
+               "--settings", [this](const std::string& value) { named_file = value; },
+               "read settings from FILE (default: " + default_settings_file() + ")")
+            ->type_name("FILE")
+            ->trigger_on_parse()
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        for (const option& o : options()) {
+            std::string help(o.help);
+            if (o.key == "data_dir") help += " (default: " + xdg_data_dir().string() + ")";
+            app.add_option_function<std::string>(
+                   std::string(o.flag),
+                   [this, &o](const std::string& value) {
+                       overrides.push_back({&o, value});
+                   },
+                   help)
+                ->type_name(std::string(o.value_name))
+                ->trigger_on_parse()  // every occurrence, in order: each is checked, the last one wins
+                ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        }
+    }
 };
 
 }  // namespace
 
 result load_settings(const std::vector<std::string>& args, settings& out, std::vector<std::string>& leftover) {
-    std::optional<std::filesystem::path> named_file;
-    std::vector<override_value> overrides;
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--") {  // the rest belongs to the caller untouched
-            leftover.insert(leftover.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-            break;
-        }
-        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
-        const std::string flag = arg.substr(0, equals);
-        const option* target = option_by_flag(flag);
-        if (target == nullptr && flag != "--settings") {
-            leftover.push_back(arg);
-            continue;
-        }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return result::failure("option " + flag + " needs a value");
-        }
-        if (target == nullptr)
-            named_file = value;
-        else
-            overrides.push_back({target, flag, value});
+    settings_command_line line;
+    try {
+        // CLI11 takes the arguments last first.
+        line.app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::ParseError& error) {
+        return result::failure(command_line_error(error));
     }
+    const std::vector<std::string> rest = line.app.remaining();
+    leftover.insert(leftover.end(), rest.begin(), rest.end());
 
-    if (named_file && named_file->empty()) return result::failure("option --settings needs a file name");
-    const std::filesystem::path file = named_file ? *named_file : xdg_config_dir() / "settings.ini";
-    if (result read = read_settings_file(file, named_file.has_value(), out); !read) return read;
+    if (line.named_file && line.named_file->empty()) return result::failure("option --settings needs a file name");
+    const std::filesystem::path file = line.named_file ? *line.named_file : default_settings_file();
+    if (result read = read_settings_file(file, line.named_file.has_value(), out); !read) return read;
 
     // The command line wins over the file.
-    for (const override_value& o : overrides)
-        if (result set = o.target->set(out, o.value, "option " + o.flag); !set) return set;
+    for (const override_value& o : line.overrides)
+        if (result set = set_checked(*o.target, out, o.value, "option " + std::string(o.target->flag)); !set)
+            return set;
     return result::success();
 }
 
 std::string settings_help() {
-    std::string help = "  --settings FILE              read settings from FILE (default: " +
-                       (xdg_config_dir() / "settings.ini").string() + ")\n";
-    for (const option& o : options()) {
-        std::string usage = "  " + std::string(o.flag) + " " + std::string(o.value_name);
-        usage.resize(std::max<std::size_t>(usage.size() + 1, 31), ' ');
-        help += usage + std::string(o.help);
-        if (o.key == "data_dir") help += " (default: " + xdg_data_dir().string() + ")";
-        help += "\n";
-    }
+    const settings_command_line line;
+    const CLI::Formatter format;
+    std::string help;
+    for (const CLI::Option* o : line.app.get_options()) help += format.make_option(o, false);
     return help;
 }
 

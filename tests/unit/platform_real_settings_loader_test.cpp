@@ -82,10 +82,10 @@ TEST_F(settings_loader_test, reads_the_file_then_lets_the_command_line_win) {
              EXPECT_EQ(s.advert_game_id, "x");
          },
          {"--speed", "60", "play", "--", "--data-dir", "z"}},
-        {"loopback http endpoints",
+        {"loopback http endpoints, as curl reads them",
          std::nullopt,
          {"--time-endpoint", "http://localhost:8642/t", "--time-endpoint=http://127.9.8.7/t", "--time-endpoint",
-          "http://[::1]:80/t"},
+          "http://127.1/t", "--time-endpoint=HTTP://LOCALHOST/t", "--time-endpoint", "http://[::1]:80/t"},
          [](const settings& s) { EXPECT_EQ(s.time_endpoint, "http://[::1]:80/t"); },
          {}},
         {"named settings file replaces the default one",
@@ -132,7 +132,8 @@ TEST_F(settings_loader_test, bad_input_is_refused_naming_where_it_came_from) {
          {file, "line 1", "https://"}},
         {"loopback look-alike host", "", {"--time-endpoint", "http://127.0.0.1.example.org/t"}, {"https://"}},
         {"loopback only as user name", "", {"--time-endpoint", "http://localhost@example.org/t"}, {"https://"}},
-        {"no host", "", {"--time-endpoint", "http:///t"}, {"no host"}},
+        {"no host", "", {"--time-endpoint", "http://:80/t"}, {"no host"}},
+        {"a path where curl reads a host", "", {"--time-endpoint", "http:///t"}, {"https://"}},
         {"bad port", "", {"--time-endpoint", "http://127.0.0.1:99999/t"}, {"port"}},
         {"option without its value", "", {"--data-dir"}, {"--data-dir", "needs a value"}},
         {"named file missing", "", {"--settings", "/nonexistent/durnhollow.ini"}, {"/nonexistent/durnhollow.ini"}},
@@ -148,6 +149,70 @@ TEST_F(settings_loader_test, bad_input_is_refused_naming_where_it_came_from) {
     }
 }
 
+TEST_F(settings_loader_test, refuses_values_that_would_mean_something_else_further_down) {
+    struct case_t {
+        const char* name;
+        std::string file_text;
+        std::vector<std::string> args;
+        std::vector<std::string> says;
+    };
+    const std::string file = default_file().string();
+    using namespace std::string_literals;
+    const case_t cases[] = {
+        // The check would read 127.0.0.1 after the @, curl the C string up to
+        // the NUL: plain http to a remote host.
+        {"NUL in the time endpoint",
+         "time_endpoint = http://time.example.org\0@127.0.0.1/t\n"s,
+         {},
+         {file, "line 1", "time_endpoint", "control character", "\\x00"}},
+        {"escape sequence in an id", "advert_game_id = game\x1b[31m7\n", {}, {"advert_game_id", "\\x1b[31m"}},
+        {"bell in a folder on the command line", "", {"--data-dir=/srv/\a"}, {"--data-dir", "control character"}},
+        {"tab inside a link", "community_link = https://chat.example.org/\tinvite\n", {}, {"community_link"}},
+        {"space in the time endpoint", "", {"--time-endpoint", "http://127.0.0.1/a b"}, {"--time-endpoint", "space"}},
+        {"space in the time endpoint's host", "time_endpoint = https://time.example .org/t\n", {}, {"line 1", "space"}},
+        {"script as a link", "community_link = javascript:alert(1)\n", {}, {"line 1", "community link", "https://"}},
+        {"file as a link", "", {"--tutorial-video-link", "file:///etc/passwd"}, {"--tutorial-video-link", "https://"}},
+        {"no link at all", "store_page_link = the store\n", {}, {"line 1", "store page link"}},
+        {"link without a host", "", {"--store-page-link=https://"}, {"--store-page-link", "no host"}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(default_file(), c.file_text);
+        settings s;
+        std::vector<std::string> leftover;
+        const platform::result outcome = platform::load_settings(c.args, s, leftover);
+        EXPECT_FALSE(outcome.ok);
+        for (const std::string& part : c.says) EXPECT_THAT(outcome.error, HasSubstr(part));
+        for (const char ch : outcome.error) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << outcome.error;
+    }
+}
+
+TEST_F(settings_loader_test, a_bad_line_is_quoted_escaped_and_cut_short) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    for (const std::string& line : {"\x1b]0;owned\x07\x1b[2J" + huge, huge + "\x9b" + huge}) {
+        write(default_file(), "log_level = info\n" + line + "\n");
+        settings s;
+        std::vector<std::string> leftover;
+        const platform::result outcome = platform::load_settings({}, s, leftover);
+        ASSERT_FALSE(outcome.ok);
+        EXPECT_THAT(outcome.error, HasSubstr("line 2"));
+        EXPECT_LT(outcome.error.size(), 400u);
+        EXPECT_EQ(outcome.error.find('\x1b'), std::string::npos);
+        EXPECT_EQ(outcome.error.find('\x07'), std::string::npos);
+        if (line.front() == '\x1b') {
+            EXPECT_THAT(outcome.error, HasSubstr("\\x1b]0;owned\\x07"));
+        }
+    }
+    // An unknown key is cut as well, and its value is not shown at all.
+    write(default_file(), std::string(5000, 'k') + " = secret\n");
+    settings s;
+    std::vector<std::string> leftover;
+    const platform::result outcome = platform::load_settings({}, s, leftover);
+    ASSERT_FALSE(outcome.ok);
+    EXPECT_LT(outcome.error.size(), 400u);
+    EXPECT_THAT(outcome.error, testing::Not(HasSubstr("secret")));
+}
+
 TEST_F(settings_loader_test, data_dir_defaults_to_the_xdg_data_folder_and_help_lists_every_option) {
     settings s;
     EXPECT_EQ(platform::data_dir_of(s), folder_ / "data" / "durnhollow");
@@ -155,9 +220,13 @@ TEST_F(settings_loader_test, data_dir_defaults_to_the_xdg_data_folder_and_help_l
     EXPECT_EQ(platform::data_dir_of(s), "/elsewhere");
 
     const std::string help = platform::settings_help();
-    for (const char* flag : {"--settings", "--time-endpoint", "--data-dir", "--log-level", "--community-link",
-                             "--tutorial-video-link", "--store-page-link", "--advert-id"})
+    for (const char* flag :
+         {"--settings FILE", "--time-endpoint URL", "--data-dir DIR", "--log-level LEVEL", "--community-link URL",
+          "--tutorial-video-link URL", "--store-page-link URL", "--advert-id ID"})
         EXPECT_THAT(help, HasSubstr(flag));
+    // The defaults that depend on where the game runs.
+    EXPECT_THAT(help, HasSubstr((folder_ / "durnhollow" / "settings.ini").string()));
+    EXPECT_THAT(help, HasSubstr((folder_ / "data" / "durnhollow").string()));
 }
 
 TEST(xdg_paths, follow_absolute_xdg_variables_and_ignore_relative_ones) {
