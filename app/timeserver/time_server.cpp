@@ -1,11 +1,23 @@
 #include "app/timeserver/time_server.h"
 
-#include <httplib.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <thread>
+#include <system_error>
+
+#include "app/timeserver/client_gate.h"
+#include "app/timeserver/connection_stream.h"
+#include "app/timeserver/time_routes.h"
 
 namespace timeserver {
 
@@ -18,63 +30,115 @@ platform::result readable(const std::string& file, const char* what) {
     return platform::result::success();
 }
 
+void close_if_open(int& fd) {
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+// The listening socket on host:port (0: any free port), or -1.
+int listen_on(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+        return -1;
+    }
+    int listener = -1;
+    for (const addrinfo* at = found; at != nullptr && listener < 0; at = at->ai_next) {
+        listener = ::socket(at->ai_family, at->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, at->ai_protocol);
+        if (listener < 0) {
+            continue;
+        }
+        // SO_REUSEADDR alone: a quick restart on the same port works, but a
+        // second server cannot share the port (SO_REUSEPORT would let it, and
+        // answer half of the requests with its own time).
+        const int yes = 1;
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (::bind(listener, at->ai_addr, at->ai_addrlen) != 0 || ::listen(listener, SOMAXCONN) != 0) {
+            close_if_open(listener);
+        }
+    }
+    ::freeaddrinfo(found);
+    return listener;
+}
+
+int port_of(int listener) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return -1;
+    }
+    if (address.ss_family == AF_INET) {
+        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    }
+    return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+}
+
 }  // namespace
 
 time_server::time_server(timeserver_options options, minute_clock clock)
-    : options_(std::move(options)), clock_(clock) {}
+    : options_(std::move(options)),
+      clock_(clock),
+      gate_(std::make_unique<client_gate>(options_.connections_per_client, options_.connections_in_all)) {}
 
-time_server::~time_server() { stop(); }
+time_server::~time_server() {
+    stop();
+    close_if_open(listener_);
+    close_if_open(wake_read_);
+    close_if_open(wake_write_);
+    SSL_CTX_free(tls_);
+}
+
+platform::result time_server::load_tls() {
+    if (auto cert = readable(options_.cert_file, "certificate"); !cert) {
+        return cert;
+    }
+    if (auto key = readable(options_.key_file, "private key"); !key) {
+        return key;
+    }
+    tls_ = SSL_CTX_new(TLS_server_method());
+    const bool usable = tls_ != nullptr && SSL_CTX_set_min_proto_version(tls_, TLS1_2_VERSION) == 1 &&
+                        SSL_CTX_use_certificate_chain_file(tls_, options_.cert_file.c_str()) == 1 &&
+                        SSL_CTX_use_PrivateKey_file(tls_, options_.key_file.c_str(), SSL_FILETYPE_PEM) == 1 &&
+                        SSL_CTX_check_private_key(tls_) == 1;
+    ERR_clear_error();
+    if (!usable) {
+        SSL_CTX_free(tls_);
+        tls_ = nullptr;
+        return platform::result::failure("cannot serve HTTPS with certificate '" + options_.cert_file + "' and key '" +
+                                         options_.key_file +
+                                         "': they must be PEM files and the key must match the certificate");
+    }
+    return platform::result::success();
+}
 
 platform::result time_server::bind() {
-    if (options_.tls()) {
-        if (auto cert = readable(options_.cert_file, "certificate"); !cert) {
-            return cert;
+    if (options_.tls() && tls_ == nullptr) {
+        if (auto loaded = load_tls(); !loaded) {
+            return loaded;
         }
-        if (auto key = readable(options_.key_file, "private key"); !key) {
-            return key;
-        }
-        auto tls = std::make_unique<httplib::SSLServer>(options_.cert_file.c_str(), options_.key_file.c_str());
-        if (!tls->is_valid()) {
-            return platform::result::failure("cannot serve HTTPS with certificate '" + options_.cert_file +
-                                             "' and key '" + options_.key_file +
-                                             "': they must be PEM files and the key must match the certificate");
-        }
-        server_ = std::move(tls);
-    } else {
-        server_ = std::make_unique<httplib::Server>();
     }
-
-    // Everything is answered here, before the library's own routing, which
-    // would serve HEAD like GET and refuse a bodiless POST as malformed.
-    server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "GET" && request.path == time_path) {
-            response.set_header("Cache-Control", "no-store");
-            response.set_content(std::to_string(clock_.minute_now()), "text/plain");
-        } else {
-            response.status = 404;
-            response.set_content("not found\n", "text/plain");
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        response.set_content(response.status == 404 ? "not found\n" : "bad request\n", "text/plain");
-    });
-    // The library's default also sets SO_REUSEPORT, which would let a second
-    // server share the port and answer half of the requests with its own time.
-    // SO_REUSEADDR alone still allows a quick restart on the same port.
-    server_->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
-    // Short, so that a stop does not wait long on an idle kept-alive client.
-    server_->set_keep_alive_timeout(1);
-
-    if (options_.port == 0) {
-        port_ = server_->bind_to_any_port(options_.host);
-    } else {
-        port_ = server_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
+    if (!routes_) {
+        routes_ = std::make_unique<time_routes>(clock_);
     }
+    if (wake_read_ < 0) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+            return platform::result::failure(std::string("cannot start the server: ") +
+                                             std::error_code(errno, std::system_category()).message());
+        }
+        wake_read_ = ends[0];
+        wake_write_ = ends[1];
+    }
+    close_if_open(listener_);
+    listener_ = listen_on(options_.host, options_.port);
+    port_ = listener_ >= 0 ? port_of(listener_) : -1;
     if (port_ < 0) {
+        close_if_open(listener_);
         port_ = 0;
         return platform::result::failure(
             "cannot listen on " + options_.host + " port " + std::to_string(options_.port) +
@@ -91,29 +155,158 @@ std::string time_server::url() const {
 }
 
 bool time_server::run() {
-    if (!server_) {
+    if (listener_ < 0) {
         return false;
     }
     // Publish "running" before looking at the stop request; stop() does the
     // reverse, so one of the two always sees the other.
     phase_ = phase::running;
     bool served = true;
-    if (!stopping_) {
-        served = server_->listen_after_bind() || stopping_;
+    while (!stopping_) {
+        pollfd watched[2] = {{listener_, POLLIN, 0}, {wake_read_, POLLIN, 0}};
+        // Wakes now and then even when idle, to join the workers that are done.
+        const int ready = ::poll(watched, 2, 1000);
+        join_finished();
+        if (ready < 0 && errno != EINTR) {
+            served = false;
+            break;
+        }
+        if (ready > 0 && (watched[0].revents & POLLIN) != 0 && !stopping_) {
+            accept_one();
+        }
     }
+    end_connections();
     phase_ = phase::finished;
     return served;
 }
 
-void time_server::stop() {
-    stopping_ = true;
-    if (phase_ == phase::idle || !server_) {
+void time_server::accept_one() {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    const int socket = ::accept4(listener_, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (socket < 0) {
+        // Out of descriptors: give the workers a moment to close some rather
+        // than spin on the waiting connection.
+        if (errno == EMFILE || errno == ENFILE) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         return;
     }
-    // The library ignores a stop that comes before its accept loop is up, so
-    // keep asking until run() has returned.
+    const std::string address = client_gate::address_of(peer);
+    if (!gate_->admit(address)) {
+        ::close(socket);
+        return;
+    }
+    {
+        const std::lock_guard lock(connections_mutex_);
+        open_sockets_.insert(socket);
+    }
+    const auto worker = workers_.emplace(workers_.end());
+    try {
+        *worker = std::thread([this, socket, address, worker] {
+            serve(socket, address);
+            const std::lock_guard lock(connections_mutex_);
+            finished_.push_back(worker);
+        });
+    } catch (const std::system_error&) {  // no thread to be had: this one client goes unanswered
+        workers_.erase(worker);
+        {
+            const std::lock_guard lock(connections_mutex_);
+            open_sockets_.erase(socket);
+        }
+        gate_->leave(address);
+        ::close(socket);
+    }
+}
+
+void time_server::serve(int socket, const std::string& address) {
+    // A client that leaves mid-answer makes a write fail; TLS writes would
+    // raise SIGPIPE for that, here it is blocked for this thread only.
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+
+    SSL* tls = nullptr;
+    if (tls_ != nullptr) {
+        tls = SSL_new(tls_);
+        if (tls != nullptr && SSL_set_fd(tls, socket) != 1) {
+            SSL_free(tls);
+            tls = nullptr;
+        }
+    }
+    using steady = connection_stream::steady;
+    connection_stream stream(socket, tls, options_.write_timeout);
+    auto deadline = steady::now() + options_.request_timeout;
+    stream.read_by(deadline);
+    if (tls_ == nullptr || (tls != nullptr && stream.handshake())) {
+        for (int answered = 1; !stopping_; ++answered) {
+            bool closed = false;
+            const bool last = answered >= options_.requests_per_connection;
+            // Past the deadline the request was cut short (and answered 400):
+            // such a client gets no second try on this connection.
+            if (!routes_->answer(stream, last, closed) || closed || last || steady::now() >= deadline) {
+                break;
+            }
+            // Between requests a client may wait a little, then must send the
+            // next one whole within the request time.
+            stream.read_by(steady::now() + options_.keep_alive_idle);
+            if (!stream.is_readable()) {
+                break;
+            }
+            deadline = steady::now() + options_.request_timeout;
+            stream.read_by(deadline);
+        }
+        stream.close_tls();
+    }
+    SSL_free(tls);
+    ERR_clear_error();  // OpenSSL keeps errors per thread; this thread is about to end
+
+    {
+        const std::lock_guard lock(connections_mutex_);
+        open_sockets_.erase(socket);
+    }
+    ::close(socket);
+    gate_->leave(address);
+}
+
+void time_server::join_finished() {
+    std::vector<worker_list::iterator> done;
+    {
+        const std::lock_guard lock(connections_mutex_);
+        done.swap(finished_);
+    }
+    for (const auto worker : done) {
+        worker->join();
+        workers_.erase(worker);
+    }
+}
+
+void time_server::end_connections() {
+    {
+        const std::lock_guard lock(connections_mutex_);
+        for (const int socket : open_sockets_) {
+            ::shutdown(socket, SHUT_RDWR);
+        }
+    }
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+    workers_.clear();
+    const std::lock_guard lock(connections_mutex_);
+    finished_.clear();
+}
+
+void time_server::stop() {
+    stopping_ = true;
+    if (wake_write_ >= 0) {
+        const char wake = 1;
+        [[maybe_unused]] const ssize_t ignored = ::write(wake_write_, &wake, 1);
+    }
+    if (phase_ == phase::idle) {
+        return;
+    }
     while (phase_ != phase::finished) {
-        server_->stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,16 @@ struct timeserver_options {
     std::string key_file;
     std::string port_file;
     bool allow_remote = false;
+
+    // Limits against slow or greedy clients; not on the command line. A time
+    // request is one short line and a header or two, so a client gets little
+    // time to send it, and a kept-alive client that goes quiet is let go soon.
+    std::chrono::milliseconds request_timeout{2000};  // from connecting, or the last answer, to a whole request
+    std::chrono::milliseconds write_timeout{5000};    // for each wait for room to write the answer
+    std::chrono::milliseconds keep_alive_idle{1000};
+    int requests_per_connection = 100;
+    std::size_t connections_per_client = 16;  // open at once from one address
+    std::size_t connections_in_all = 512;     // one thread each
 
     bool tls() const { return !cert_file.empty(); }
 };

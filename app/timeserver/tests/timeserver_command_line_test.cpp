@@ -1,10 +1,11 @@
+#include "app/timeserver/timeserver_command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/timeserver/loopback_address.h"
-#include "app/timeserver/timeserver_command_line.h"
 
 namespace {
 
@@ -71,23 +72,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(bad_line{{"--bogus"}, "unknown option '--bogus'"}, bad_line{{"stray"}, "unknown option 'stray'"},
                     bad_line{{"--port"}, "--port needs a value"}, bad_line{{"--port", "65536"}, "0 to 65535"},
                     bad_line{{"--port", "-1"}, "0 to 65535"}, bad_line{{"--port", "80x"}, "not '80x'"},
-                    bad_line{{"--port="}, "not ''"}, bad_line{{"--speed", "0"}, "positive decimal"},
-                    bad_line{{"--speed", "-2"}, "positive decimal"}, bad_line{{"--speed", "1e3"}, "not '1e3'"},
-                    bad_line{{"--start", "-5"}, "--start must be"}, bad_line{{"--start", "soon"}, "not 'soon'"},
+                    bad_line{{"--port="}, "option --port needs a value"},
+                    bad_line{{"--speed", "0"}, "positive decimal"}, bad_line{{"--speed", "-2"}, "positive decimal"},
+                    bad_line{{"--speed", "1e3"}, "not '1e3'"}, bad_line{{"--start", "-5"}, "--start must be"},
+                    bad_line{{"--start", "soon"}, "not 'soon'"},
                     bad_line{{"--start", "99999999999999999999"}, "--start must be"},
                     bad_line{{"--cert", "c.pem"}, "--cert and --key go together"},
                     bad_line{{"--key", "k.pem"}, "--cert and --key go together"},
                     bad_line{{"--host", ""}, "--host needs an address"},
                     bad_line{{"--host", "192.168.1.5"}, "refusing to listen on '192.168.1.5'"},
-                    bad_line{{"--port-file="}, "needs a file name"},
-                    bad_line{{"--allow-remote=yes"}, "takes no value"}));
+                    bad_line{{"--port-file", ""}, "needs a file name"},
+                    bad_line{{"--port-file="}, "option --port-file needs a value"},
+                    bad_line{{"--port", "8\x1b[2J"}, "not '8\\x1b[2J'"},
+                    bad_line{{"--allow-remote=yes"}, "option --allow-remote takes no value"}));
+
+TEST(timeserver_command_line, usage_explains_every_option_within_80_columns) {
+    const std::string usage = timeserver_command_line::usage();
+    for (const char* part : {"--host ADDR", "(default 127.0.0.1;", "--allow-remote", "--port N", "(default 8642;",
+                             "--speed N", "(default 1)", "--start MINUTE", "--cert FILE", "--key FILE",
+                             "--port-file FILE", "--help", "--version", "Exit status"}) {
+        EXPECT_NE(usage.find(part), std::string::npos) << part << " in\n" << usage;
+    }
+    for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+    }
+}
 
 TEST(loopback_address, only_this_machine_counts) {
-    for (const char* host : {"127.0.0.1", "127.8.9.10", "::1", "localhost", "::ffff:127.0.0.1"}) {
+    // Read as curl reads a host: 127.1 is 127.0.0.1, names in any case.
+    for (const char* host : {"127.0.0.1", "127.8.9.10", "::1", "localhost", "LocalHost", "::ffff:127.0.0.1", "127.1"}) {
         EXPECT_TRUE(timeserver::is_loopback_address(host)) << host;
     }
-    for (const char* host : {"0.0.0.0", "::", "10.0.0.1", "128.0.0.1", "::2", "::ffff:10.0.0.1", "example.invalid",
-                             "localhost.", ""}) {
+    for (const char* host :
+         {"0.0.0.0", "::", "10.0.0.1", "128.0.0.1", "::2", "::ffff:10.0.0.1", "example.invalid", "localhost.", "",
+          "127.0.0.1.example.org", "example.org@127.0.0.1", "127.0.0.1/x", "127.0.0.1 ", "127.0.0.1#", "[::1]"}) {
         EXPECT_FALSE(timeserver::is_loopback_address(host)) << host;
     }
 }

@@ -1,7 +1,10 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,7 +12,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "app/timeserver/client_gate.h"
 #include "app/timeserver/minute_clock.h"
 #include "app/timeserver/time_server.h"
 #include "app/timeserver/timeserver_options.h"
@@ -59,8 +65,8 @@ protected:
 TEST_F(time_server_http, serves_the_minute_as_plain_decimal_text) {
     ASSERT_TRUE(running.bound()) << running.bound().error;
     ASSERT_GT(running.server().port(), 0);
-    EXPECT_EQ(running.server().url(), "http://127.0.0.1:" + std::to_string(running.server().port()) +
-                                          "/time/minutes-since-unix-epoch.php");
+    EXPECT_EQ(running.server().url(),
+              "http://127.0.0.1:" + std::to_string(running.server().port()) + "/time/minutes-since-unix-epoch.php");
 
     for (const char* path : {"/time/minutes-since-unix-epoch.php", "/time/minutes-since-unix-epoch.php?nocache=7"}) {
         const auto reply = client.Get(path);
@@ -72,7 +78,7 @@ TEST_F(time_server_http, serves_the_minute_as_plain_decimal_text) {
     }
 }
 
-TEST_F(time_server_http, answers_404_to_every_other_path_and_method) {
+TEST_F(time_server_http, answers_404_to_every_other_path_and_405_to_other_methods) {
     ASSERT_TRUE(running.bound()) << running.bound().error;
     for (const char* path : {"/", "/time", "/time/", "/time/minutes-since-unix-epochXphp",
                              "/time/minutes-since-unix-epoch.php/", "/time/minutes-since-unix-epoch.php.bak",
@@ -82,19 +88,132 @@ TEST_F(time_server_http, answers_404_to_every_other_path_and_method) {
         EXPECT_EQ(reply->status, 404) << path;
     }
     const char* path = time_server::time_path;
-    const auto head = client.Head(path);
     const auto post = client.Post(path, "x=1", "application/x-www-form-urlencoded");
     const auto put = client.Put(path, "1", "text/plain");
     const auto remove = client.Delete(path);
     const auto options = client.Options(path);
-    for (const auto* reply : {&head, &post, &put, &remove, &options}) {
+    const auto patch = client.Patch(path, "1", "text/plain");
+    for (const auto* reply : {&post, &put, &remove, &options, &patch}) {
         ASSERT_TRUE(*reply);
-        EXPECT_EQ((*reply)->status, 404);
+        EXPECT_EQ((*reply)->status, 405);
+        EXPECT_EQ((*reply)->get_header_value("Allow"), "GET, HEAD");
     }
     // The connection still works after the refusals.
     const auto again = client.Get(path);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->status, 200);
+}
+
+TEST_F(time_server_http, head_answers_like_get_without_the_body) {
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    const auto get = client.Get(time_server::time_path);
+    const auto head = client.Head(time_server::time_path);
+    ASSERT_TRUE(get && head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->body, "");
+    for (const char* header : {"Content-Type", "Content-Length", "Cache-Control"})
+        EXPECT_EQ(head->get_header_value(header), get->get_header_value(header)) << header;
+}
+
+// A raw connection from a chosen loopback address that sends half a request
+// and then says nothing more.
+class slow_client {
+public:
+    slow_client(const std::string& from, int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        const char half[] = "GET /time/minutes-since-unix-epoch.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        connected_ = socket_ >= 0 && ::bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+                     ::connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0 &&
+                     ::send(socket_, half, sizeof half - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof half - 1);
+    }
+    ~slow_client() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    slow_client(slow_client&& other) noexcept
+        : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
+    slow_client(const slow_client&) = delete;
+    slow_client& operator=(const slow_client&) = delete;
+    slow_client& operator=(slow_client&&) = delete;
+
+    bool connected() const { return connected_; }
+    // True once the server has closed the connection (with or without an
+    // answer), waiting at most `wait`.
+    bool dropped_within(std::chrono::milliseconds wait) const {
+        const auto until = std::chrono::steady_clock::now() + wait;
+        char buffer[512];
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd watched{socket_, POLLIN, 0};
+            if (::poll(&watched, 1, 50) <= 0) continue;
+            const ssize_t got = ::recv(socket_, buffer, sizeof buffer, 0);
+            if (got <= 0) return true;  // whatever answer came first, it has now ended
+        }
+        return false;
+    }
+
+private:
+    int socket_;
+    bool connected_ = false;
+};
+
+TEST(time_server, answers_at_once_while_300_slow_clients_hang_on) {
+    struct case_t {
+        const char* name;
+        bool each_from_its_own_address;  // many hosts, or one greedy host
+    };
+    for (const case_t& c : {case_t{"one address", false}, case_t{"300 addresses", true}}) {
+        SCOPED_TRACE(c.name);
+        running_server running{timeserver_options{}};
+        ASSERT_TRUE(running.bound()) << running.bound().error;
+        std::vector<slow_client> slow;
+        for (int i = 0; i < 300; ++i) {
+            const std::string from = c.each_from_its_own_address
+                                         ? "127.1." + std::to_string(i / 200) + "." + std::to_string(i % 200 + 1)
+                                         : std::string("127.0.0.2");
+            slow.emplace_back(from, running.server().port());
+            ASSERT_TRUE(slow.back().connected()) << from;
+        }
+        // Let the server take them all in before the real request comes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+        httplib::Client client("127.0.0.1", running.server().port());
+        client.set_connection_timeout(1);
+        client.set_read_timeout(1);  // a second is plenty for one minute number on loopback
+        const auto reply = client.Get(time_server::time_path);
+        ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_EQ(reply->body, std::to_string(start_minute));
+    }
+}
+
+TEST(time_server, drops_a_client_that_does_not_finish_its_request) {
+    timeserver_options options;
+    options.request_timeout = std::chrono::milliseconds(100);
+    running_server running(options);
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    const slow_client slow("127.0.0.1", running.server().port());
+    ASSERT_TRUE(slow.connected());
+    EXPECT_TRUE(slow.dropped_within(std::chrono::seconds(10)));
+}
+
+TEST(client_gate, caps_each_client_and_all_of_them) {
+    timeserver::client_gate gate(2, 3);
+    EXPECT_TRUE(gate.admit("10.0.0.1"));
+    EXPECT_TRUE(gate.admit("10.0.0.1"));
+    EXPECT_FALSE(gate.admit("10.0.0.1"));  // its own cap
+    EXPECT_TRUE(gate.admit("10.0.0.2"));
+    EXPECT_FALSE(gate.admit("10.0.0.3"));  // the cap on all
+    gate.leave("10.0.0.1");
+    EXPECT_EQ(gate.open(), 2u);
+    EXPECT_TRUE(gate.admit("10.0.0.3"));
+    EXPECT_FALSE(gate.admit("10.0.0.1"));
+    gate.leave("10.0.0.2");
+    EXPECT_TRUE(gate.admit("10.0.0.1"));
 }
 
 TEST(time_server, fast_speed_moves_the_served_minute) {
@@ -206,10 +325,10 @@ TEST_F(tls_files, unusable_certificate_files_are_a_clear_failure) {
     std::fputs("not a certificate\n", out);
     std::fclose(out);
 
-    for (const auto& c : {bad_pair{(dir / "missing.pem").string(), key_file, "cannot read the certificate file"},
-                          bad_pair{cert_file, (dir / "missing.pem").string(), "cannot read the private key file"},
-                          bad_pair{garbage, key_file, "must be PEM files"},
-                          bad_pair{cert_file, garbage, "must be PEM files"}}) {
+    for (const auto& c :
+         {bad_pair{(dir / "missing.pem").string(), key_file, "cannot read the certificate file"},
+          bad_pair{cert_file, (dir / "missing.pem").string(), "cannot read the private key file"},
+          bad_pair{garbage, key_file, "must be PEM files"}, bad_pair{cert_file, garbage, "must be PEM files"}}) {
         timeserver_options options;
         options.port = 0;
         options.cert_file = c.cert;

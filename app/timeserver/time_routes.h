@@ -1,0 +1,24 @@
+#pragma once
+#include <httplib.h>
+
+#include "app/timeserver/minute_clock.h"
+
+namespace timeserver {
+
+// What the server answers, on top of httplib's request reading and response
+// writing. The connections themselves are ours (see time_server).
+class time_routes final : public httplib::Server {
+public:
+    static constexpr const char* time_path = "/time/minutes-since-unix-epoch.php";
+
+    explicit time_routes(const minute_clock& clock);
+
+    // Reads one request from stream and answers it. closed is set when the
+    // connection must end after this answer; last asks for that. False when
+    // no request could be read.
+    bool answer(httplib::Stream& stream, bool last, bool& closed) {
+        return process_request(stream, last, closed, nullptr);
+    }
+};
+
+}  // namespace timeserver
