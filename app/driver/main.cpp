@@ -1,69 +1,76 @@
-#include <cstdlib>
+#include <CLI/CLI.hpp>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "app/driver/script_driver.h"
+#include "platform/real/command_line_error.h"
+#include "platform/real/quoted_text.h"
 
 namespace {
 
-void usage(std::ostream& out) {
-    out << "usage: durnhollow-driver [--seed N] [--store FILE] [SCRIPT]\n"
-           "Plays Durnhollow headless from a script (one command a line; standard input when\n"
-           "no SCRIPT is named). The outside world is faked and time is virtual; the store is\n"
-           "kept in memory unless --store names a store file.\n"
-           "Commands: minute N | respond STATUS TEXT | offline | draws V... | open NAME |\n"
-           "  run SECONDS | frames N | press WIDGET | call CLASS.METHOD [ARG] | type WIDGET TEXT |\n"
-           "  choose WIDGET TEXT | set KEY INT | sets KEY TEXT | get KEY... | keys | widget NAME |\n"
-           "  toast | notifications | log | links | audio | screen | restart\n";
+constexpr const char* program = "durnhollow-driver";
+
+int refuse(const std::string& message) {
+    std::cerr << program << ": " << message << "\nTry '" << program << " --help' for the options.\n";
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     durnhollow::script_driver::options opts;
+    CLI::App app(
+        "Plays Durnhollow headless from a script (one command a line; standard input when\n"
+        "no SCRIPT is named). The outside world is faked and time is virtual; the store is\n"
+        "kept in memory unless --store names a store file.",
+        program);
+    app.footer(
+        "Commands: minute N | respond STATUS TEXT | offline | draws V... | open NAME |\n"
+        "  run SECONDS | frames N | press WIDGET | call CLASS.METHOD [ARG] | type WIDGET TEXT |\n"
+        "  choose WIDGET TEXT | set KEY INT | sets KEY TEXT | get KEY... | keys | widget NAME |\n"
+        "  toast | notifications | log | links | audio | screen | restart");
+    app.set_help_flag("-h,--help", "show this help and exit");
+    app.set_version_flag("--version", std::string(program) + " " DURNHOLLOW_VERSION, "show the version and exit");
+    app.allow_extras();  // unknown options and a second script get our own words below
+    std::string seed_text;
+    std::string store;
     std::string script;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            usage(std::cout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "durnhollow-driver " DURNHOLLOW_VERSION "\n";
-            return 0;
-        }
-        if ((arg == "--seed" || arg == "--store") && i + 1 < argc) {
-            const std::string value = argv[++i];
-            if (arg == "--store") {
-                opts.store_file = value;
-                continue;
-            }
-            char* end = nullptr;
-            const unsigned long seed = std::strtoul(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0') {
-                std::cerr << "durnhollow-driver: --seed needs a whole number\n";
-                return 2;
-            }
-            opts.seed = static_cast<std::uint32_t>(seed);
-            continue;
-        }
-        if (!arg.empty() && arg[0] == '-') {
-            std::cerr << "durnhollow-driver: unknown option " << arg << "\n";
-            usage(std::cerr);
-            return 2;
-        }
-        if (!script.empty()) {
-            std::cerr << "durnhollow-driver: only one script at a time\n";
-            return 2;
-        }
-        script = arg;
+    app.add_option("--seed", seed_text,
+                   "seed of the scripted random draws, a whole number (default " + std::to_string(opts.seed) + ")")
+        ->type_name("N");
+    app.add_option("--store", store, "keep the saved game in FILE (default: in memory)")->type_name("FILE");
+    app.add_option("SCRIPT", script, "the script to play (default: standard input)");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << app.version() << '\n';
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return refuse(platform::command_line_error(error));
     }
+    if (const std::vector<std::string> extra = app.remaining(); !extra.empty()) {
+        if (extra.front().starts_with("-")) return refuse("unknown option " + platform::quoted_text(extra.front()));
+        return refuse("only one script at a time (" + platform::quoted_text(extra.front()) + " is a second one)");
+    }
+    if (!seed_text.empty() || app.count("--seed") > 0) {
+        const char* end = seed_text.data() + seed_text.size();
+        const auto [stop, problem] = std::from_chars(seed_text.data(), end, opts.seed);
+        if (seed_text.empty() || problem != std::errc() || stop != end)
+            return refuse("--seed needs a whole number from 0 to 4294967295, not " + platform::quoted_text(seed_text));
+    }
+    if (!store.empty()) opts.store_file = store;
+
     durnhollow::script_driver driver(opts, std::cout);
     if (script.empty()) return driver.run(std::cin);
     std::ifstream file(script);
     if (!file) {
-        std::cerr << "durnhollow-driver: cannot read the script " << script << "\n";
+        std::cerr << program << ": cannot read the script " << platform::quoted_text(script) << "\n";
         return 2;
     }
     return driver.run(file);

@@ -1,7 +1,12 @@
 #include "app/window/window_options.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <sstream>
+
+#include "platform/real/command_line_error.h"
+#include "platform/real/quoted_text.h"
 
 namespace durnhollow {
 namespace {
@@ -12,57 +17,83 @@ bool parse_seconds(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.0;
 }
 
+std::string seconds_text(double seconds) {
+    std::ostringstream out;
+    out << seconds;
+    return out.str();
+}
+
+// The flags as CLI11 reads them; values stay text until checked below, so
+// that a bad one is named in our words.
+struct window_command_line {
+    CLI::App app;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> screenshot_after;
+    std::optional<std::string> quit_after;
+    bool first_frame_exit = false;
+
+    window_command_line() {
+        app.set_help_flag();  // main() answers --help and --version before anything else
+        app.allow_extras();   // so that an unknown flag gets our message
+        const auto text_option = [this](const char* name, std::optional<std::string>& into, const char* value_name,
+                                        const std::string& help) {
+            app.add_option_function<std::string>(
+                   name, [&into](const std::string& value) { into = value; }, help)
+                ->type_name(value_name)
+                ->trigger_on_parse()
+                ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        };
+        text_option("--screenshot", screenshot, "FILE", "save a picture of the window to FILE (PNG)");
+        text_option("--screenshot-after", screenshot_after, "SECONDS",
+                    "when to save it (default " + seconds_text(window_options{}.screenshot_after) + ")");
+        text_option("--quit-after", quit_after, "SECONDS", "close the game after that long (default: never)");
+        app.add_flag("--first-frame-exit", first_frame_exit, "close the game once the first frame is shown")
+            ->disable_flag_override();
+        app.add_flag("--help")->description("show this help")->disable_flag_override();
+        app.add_flag("--version")->description("show the version")->disable_flag_override();
+    }
+};
+
+platform::result take_seconds(const char* name, const std::optional<std::string>& text, double& out) {
+    if (!text) return platform::result::success();
+    if (!parse_seconds(*text, out))
+        return platform::result::failure(std::string(name) + " needs a number of seconds, not " +
+                                         platform::quoted_text(*text));
+    return platform::result::success();
+}
+
 }  // namespace
 
 platform::result window_options::parse(const std::vector<std::string>& args, window_options& out) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        // Both "--flag value" and "--flag=value".
-        std::string name = flag;
-        std::optional<std::string> value;
-        if (const auto eq = flag.find('='); flag.starts_with("--") && eq != std::string::npos) {
-            name = flag.substr(0, eq);
-            value = flag.substr(eq + 1);
-        }
-        const auto take_value = [&]() -> std::optional<std::string> {
-            if (value) return value;
-            if (i + 1 < args.size()) return args[++i];
-            return std::nullopt;
-        };
-        const auto seconds = [&](double& target) -> platform::result {
-            const auto v = take_value();
-            if (!v) return platform::result::failure(name + " needs a number of seconds");
-            if (!parse_seconds(*v, target))
-                return platform::result::failure(name + " needs a number of seconds, not \"" + *v + "\"");
-            return platform::result::success();
-        };
-
-        if (name == "--screenshot") {
-            const auto v = take_value();
-            if (!v || v->empty()) return platform::result::failure("--screenshot needs a file name");
-            out.screenshot_file = *v;
-        } else if (name == "--screenshot-after") {
-            if (auto r = seconds(out.screenshot_after); !r) return r;
-        } else if (name == "--quit-after") {
-            double s = 0.0;
-            if (auto r = seconds(s); !r) return r;
-            out.quit_after = s;
-        } else if (name == "--first-frame-exit" && !value) {
-            out.first_frame_exit = true;
-        } else {
-            return platform::result::failure("Unknown option \"" + flag + "\" (try --help)");
-        }
+    window_command_line line;
+    try {
+        line.app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::ParseError& error) {
+        return platform::result::failure(platform::command_line_error(error));
     }
+    if (const std::vector<std::string> extra = line.app.remaining(); !extra.empty())
+        return platform::result::failure("Unknown option " + platform::quoted_text(extra.front()) + " (try --help)");
+
+    if (line.screenshot) {
+        if (line.screenshot->empty()) return platform::result::failure("--screenshot needs a file name");
+        out.screenshot_file = *line.screenshot;
+    }
+    if (auto r = take_seconds("--screenshot-after", line.screenshot_after, out.screenshot_after); !r) return r;
+    if (line.quit_after) {
+        double seconds = 0.0;
+        if (auto r = take_seconds("--quit-after", line.quit_after, seconds); !r) return r;
+        out.quit_after = seconds;
+    }
+    if (line.first_frame_exit) out.first_frame_exit = true;
     return platform::result::success();
 }
 
 std::string window_options::help() {
-    return "  --screenshot FILE            save a picture of the window to FILE (PNG)\n"
-           "  --screenshot-after SECONDS   when to save it (default 3)\n"
-           "  --quit-after SECONDS         close the game after that long\n"
-           "  --first-frame-exit           close the game once the first frame is shown\n"
-           "  --help                       show this help\n"
-           "  --version                    show the version\n";
+    const window_command_line line;
+    const CLI::Formatter format;
+    std::string text;
+    for (const CLI::Option* o : line.app.get_options()) text += format.make_option(o, false);
+    return text;
 }
 
 }  // namespace durnhollow
