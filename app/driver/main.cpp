@@ -12,6 +12,24 @@ namespace {
 
 constexpr const char* program = "durnhollow-driver";
 
+constexpr const char* about =
+    "Plays Durnhollow headless from a script (one command a line; standard input when\n"
+    "no SCRIPT is named). The outside world is faked and time is virtual; the store is\n"
+    "kept in memory unless --store names a store file.";
+constexpr const char* commands =
+    "Commands: minute N | respond STATUS TEXT | offline | draws V... | open NAME |\n"
+    "  run SECONDS | frames N | press WIDGET | call CLASS.METHOD [ARG] | type WIDGET TEXT |\n"
+    "  choose WIDGET TEXT | set KEY INT | sets KEY TEXT | get KEY... | keys | widget NAME |\n"
+    "  toast | notifications | log | links | audio | screen | restart";
+
+// Usage line first, then what the program does, every option and the commands.
+std::string usage(const CLI::App& app) {
+    const CLI::Formatter format;
+    std::string text = std::string("Usage: ") + program + " [OPTION]... [SCRIPT]\n" + about + "\n\n";
+    for (const CLI::Option* option : app.get_options()) text += format.make_option(option, false);
+    return text + "\n" + commands + "\n";
+}
+
 int refuse(const std::string& message) {
     std::cerr << program << ": " << message << "\nTry '" << program << " --help' for the options.\n";
     return 2;
@@ -41,12 +59,12 @@ int main(int argc, char** argv) {
                    "seed of the scripted random draws, a whole number (default " + std::to_string(opts.seed) + ")")
         ->type_name("N");
     app.add_option("--store", store, "keep the saved game in FILE (default: in memory)")->type_name("FILE");
-    app.add_option("SCRIPT", script, "the script to play (default: standard input)");
+    app.add_option("SCRIPT", script, "the script to play (default: standard input)")->type_name("");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
+        std::cout << usage(app);
         return 0;
     } catch (const CLI::CallForVersion&) {
         std::cout << app.version() << '\n';

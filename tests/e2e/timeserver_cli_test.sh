@@ -43,9 +43,17 @@ expect_refusal "--port must be" --port 70000
 expect_refusal "--speed must be" --speed 0
 expect_refusal "--cert and --key go together" --cert only.pem
 expect_refusal "not a loopback address" --host 192.0.2.1
+expect_refusal "option --port needs a value" --port
+expect_refusal "option --allow-remote takes no value" --allow-remote=yes
+# Outside text is shown escaped, never as raw terminal control.
+expect_refusal "not '1\\x1b[2J'" --port $'1\e[2J'
 rm -f "$work"/refusal.*
 
-"$server" --help | grep -qF -- "--speed N" || fail "--help should list the options"
+help=$("$server" --help)
+for option in "--host ADDR" "--allow-remote" "--port N" "--speed N" "--start MINUTE" "--cert FILE" "--key FILE" \
+              "--port-file FILE" "--help" "--version"; do
+    grep -qF -- "$option" <<<"$help" || fail "--help should explain $option"
+done
 "$server" --version | grep -qE '^durnhollow-timeserver [0-9]+\.[0-9]+' || fail "--version should print the version"
 
 # A real run on a free loopback port.
@@ -65,14 +73,15 @@ expected_line="durnhollow-timeserver listening on http://127.0.0.1:$port/time/mi
 [[ $(<"$work/server.out") == "$expected_line" ]] || fail "the start-up line should be '$expected_line'"
 
 # HTTP/1.0 over bash's own /dev/tcp: no client program needed.
-http_get() {
-    local path=$1 reply
+http_request() {
+    local method=$1 path=$2 reply
     exec 3<>"/dev/tcp/127.0.0.1/$port"
-    printf 'GET %s HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n' "$path" >&3
+    printf '%s %s HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n' "$method" "$path" >&3
     reply=$(cat <&3)
     exec 3<&-
     printf '%s' "$reply" | tr -d '\r'
 }
+http_get() { http_request GET "$1"; }
 reply=$(http_get /time/minutes-since-unix-epoch.php)
 status_line=$(head -n 1 <<<"$reply")
 body=$(tail -n 1 <<<"$reply")
@@ -82,6 +91,14 @@ grep -qi '^content-type: text/plain' <<<"$reply" || fail "the minute should be t
 
 status_line=$(http_get /index.html | head -n 1)
 [[ $status_line == "HTTP/1.1 404 Not Found" ]] || fail "another path answered '$status_line'"
+
+# HEAD: the same answer without the body; other methods: 405 naming the two.
+reply=$(http_request HEAD /time/minutes-since-unix-epoch.php)
+[[ $(head -n 1 <<<"$reply") == "HTTP/1.1 200 OK" ]] || fail "HEAD of the time path answered '$(head -n 1 <<<"$reply")'"
+[[ -z $(sed '1,/^$/d' <<<"$reply") ]] || fail "HEAD should answer without a body"
+reply=$(http_request POST /time/minutes-since-unix-epoch.php)
+[[ $(head -n 1 <<<"$reply") == "HTTP/1.1 405 Method Not Allowed" ]] || fail "POST answered '$(head -n 1 <<<"$reply")'"
+grep -qi '^allow: GET, HEAD$' <<<"$reply" || fail "a 405 should say 'Allow: GET, HEAD'"
 
 # A second server on the same port must not share it.
 status=0
@@ -97,4 +114,4 @@ server_pid=
 [[ $status -eq 0 ]] || fail "the server should exit 0 on SIGTERM, got $status"
 [[ ! -e $port_file ]] || fail "the port file should be removed on a clean stop"
 
-echo "PASS: durnhollow-timeserver command line, start-up line, port file, GET, 404 and SIGTERM"
+echo "PASS: durnhollow-timeserver command line, start-up line, port file, GET, HEAD, 404, 405 and SIGTERM"
