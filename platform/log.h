@@ -3,13 +3,15 @@
 
 namespace platform {
 
-enum class log_level { info = 0, warning = 1, none = 2 };
+// debug: lines written many times a second, kept only when asked for.
+enum class log_level { debug = -1, info = 0, warning = 1, none = 2 };
 
 class log {
 public:
     virtual ~log() = default;
     virtual void write(log_level level, std::string_view line) = 0;
 
+    void debug(std::string_view line) { write(log_level::debug, line); }
     void info(std::string_view line) { write(log_level::info, line); }
     void warning(std::string_view line) { write(log_level::warning, line); }
 };

@@ -27,7 +27,7 @@ std::string line_prefix(log_level level) {
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03ld %s ", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, now.tv_nsec / 1000000,
-                  level == log_level::info ? "INFO" : "WARN");
+                  level == log_level::debug ? "DEBUG" : level == log_level::info ? "INFO" : "WARN");
     return text;
 }
 
@@ -119,6 +119,8 @@ void file_log::flush_locked() {
 
 void file_log::write(log_level level, std::string_view line) {
     if (level == log_level::none) return;  // "none" is a threshold, not a kind of line
+    // Debug lines come every frame: only a player who asks for them gets them.
+    if (level == log_level::debug && terminal_level_ != log_level::debug) return;
     // Lines carry outside text (server replies, file names): one record per
     // line, nothing a terminal would act on, and no record of megabytes.
     std::string text = line_prefix(level);

@@ -191,3 +191,22 @@ TEST_F(file_log_test, long_lines_are_cut_at_a_whole_character_with_a_marker) {
 }
 
 }  // namespace
+
+TEST(file_log_levels, debug_lines_are_kept_only_when_the_player_asks_for_them) {
+    temp_folder temp{"durnhollow-log-debug"};
+    for (const log_level asked : {log_level::info, log_level::debug}) {
+        const auto file = temp.path() / (asked == log_level::debug ? "debug.log" : "info.log");
+        {
+            file_log log(file, asked);
+            testing::internal::CaptureStderr();
+            log.debug("kek3");
+            log.info("normal boot");
+            log.flush();
+            testing::internal::GetCapturedStderr();
+        }
+        std::ifstream in(file);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_THAT(text, HasSubstr("normal boot"));
+        EXPECT_EQ(text.find("kek3") != std::string::npos, asked == log_level::debug) << text;
+    }
+}
