@@ -153,6 +153,12 @@ TEST(defence_battle, a_wall_battle_costs_five_titans_a_minute_and_no_technology_
     EXPECT_EQ(f.store.getInt("totaltitanskilled"), 0);
     EXPECT_TRUE(f.random.asked.empty());
     EXPECT_EQ(f.store.getString("wall"), "outer");  // the breach waits for the next pass
+    f.random.queue({200, 400, 4});
+    f.pass(E + 1, 1);
+    EXPECT_EQ(f.store.getString("wall"), "middle");
+    EXPECT_EQ(f.store.getInt("wallnorth"), 100);
+    EXPECT_EQ(f.store.getInt("titancount"), 200);
+    EXPECT_EQ(f.store.getString("titanlocation"), "West");
 }
 
 TEST(defence_battle, guards_arriving_in_the_pass_fight_before_the_wall_does) {
