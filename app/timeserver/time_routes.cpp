@@ -1,12 +1,14 @@
 #include "app/timeserver/time_routes.h"
 
+#include "app/timeserver/time_server.h"
+
 namespace timeserver {
 
 time_routes::time_routes(const minute_clock& clock) {
     // Everything is answered here, before the library's own routing, which
     // would refuse a bodiless POST as malformed.
     set_pre_routing_handler([&clock](const httplib::Request& request, httplib::Response& response) {
-        if (request.path != time_path) {
+        if (request.path != time_server::time_path) {
             response.status = 404;
             response.set_content("not found\n", "text/plain");
         } else if (request.method == "GET" || request.method == "HEAD") {

@@ -9,8 +9,6 @@ namespace timeserver {
 // writing. The connections themselves are ours (see time_server).
 class time_routes final : public httplib::Server {
 public:
-    static constexpr const char* time_path = "/time/minutes-since-unix-epoch.php";
-
     explicit time_routes(const minute_clock& clock);
 
     // Reads one request from stream and answers it. closed is set when the

@@ -20,8 +20,8 @@ namespace timeserver {
 class client_gate;
 class time_routes;
 
-// The HTTP(S) side: one path answers with the current minute, everything
-// else is 404. bind() first, then run() on one thread; stop() from another.
+// The HTTP(S) side: one path answers GET and HEAD with the current minute and
+// other methods with 405; every other path is 404. bind() first, then run() on one thread; stop() from another.
 //
 // Connections are accepted here and each is served on a thread of its own,
 // up to the caps in the options, so that slow clients only ever hold their

@@ -13,8 +13,10 @@ namespace platform {
 // the program name. The settings file is xdg_config_dir()/settings.ini, or the
 // one named by --settings FILE; only a named file must exist. Arguments that
 // are not settings options are appended to leftover in their order, for the
-// caller's own flags. On failure out may be partly filled; the error names the
-// file and line or the option at fault.
+// caller's own flags. Every value is checked here, so that a bad one is heard
+// of at start: no control characters anywhere, the time endpoint and the
+// links read with curl's own URL parser. On failure out may be partly filled;
+// the error names the file and line or the option at fault.
 result load_settings(const std::vector<std::string>& args, settings& out, std::vector<std::string>& leftover);
 
 // Help lines for the options above, one option a line, ending in a newline.
