@@ -63,6 +63,7 @@ std::string link_problem(std::string_view name, const std::string& url) {
 }
 
 std::optional<log_level> parse_log_level(std::string_view text) {
+    if (text == "debug") return log_level::debug;
     if (text == "info") return log_level::info;
     if (text == "warning") return log_level::warning;
     if (text == "none") return log_level::none;
@@ -111,12 +112,13 @@ const std::array<option, 7>& options() {
              s.data_dir = value;
              return result::success();
          }},
-        {"log_level", "--log-level", "LEVEL", "log lines shown on the terminal: info, warning or none",
+        {"log_level", "--log-level", "LEVEL",
+         "log lines shown on the terminal: debug (also kept in the log file), info, warning or none",
          [](settings& s, const std::string& value, const std::string& where) {
              const std::optional<log_level> level = parse_log_level(value);
              if (!level)
                  return result::failure(where + ": unknown log level " + quoted_text(value) +
-                                        " (use info, warning or none)");
+                                        " (use debug, info, warning or none)");
              s.terminal_log_level = *level;
              return result::success();
          }},
