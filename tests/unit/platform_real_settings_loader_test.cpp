@@ -124,7 +124,7 @@ TEST_F(settings_loader_test, bad_input_is_refused_naming_where_it_came_from) {
         {"unknown key", "log_level = info\ncolour = red\n", {}, {file, "line 2", "colour"}},
         {"no equals sign", "# fine\nlog_level info\n", {}, {file, "line 2", "key = value"}},
         {"bad level in the file", "log_level = loud\n", {}, {file, "line 1", "loud", "debug, info, warning or none"}},
-        {"bad level on the command line", "", {"--log-level", "debug"}, {"--log-level", "debug"}},
+        {"bad level on the command line", "", {"--log-level", "shouty"}, {"--log-level", "shouty"}},
         {"not a web endpoint", "", {"--time-endpoint=ftp://127.0.0.1/t"}, {"--time-endpoint", "http:// or https://"}},
         {"plain http off this computer",
          "time_endpoint = http://time.example.org/t\n",
