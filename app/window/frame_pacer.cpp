@@ -2,24 +2,42 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace durnhollow {
 
 frame_pacer::frame_pacer(double frames_per_second) : period_(1.0 / frames_per_second) {}
 
-std::uint32_t frame_pacer::next_sleep(double now) {
-    if (deadline_ < 0.0) deadline_ = now;
-    deadline_ += period_;
-    if (deadline_ < now - period_) deadline_ = now + period_;  // fell behind: start afresh
-    if (deadline_ <= now) return 0;
-    return static_cast<std::uint32_t>(std::lround((deadline_ - now) * 1000.0));
+frame_pacer::pause frame_pacer::next_pause(double now, const outlook& ahead) {
+    const bool new_requests = ahead.requests_in_flight && !requests_;
+    requests_ = ahead.requests_in_flight;
+    if (ahead.busy) {
+        if (deadline_ < 0.0) deadline_ = now;
+        deadline_ += period_;
+        if (deadline_ < now - period_) deadline_ = now + period_;  // fell behind: start afresh
+        if (deadline_ <= now) return {};
+        return {static_cast<std::uint32_t>(std::lround((deadline_ - now) * 1000.0)), false};
+    }
+    deadline_ = -1.0;  // the next busy spell keeps its own schedule
+    double until = now + max_idle_seconds;
+    if (new_requests) return {0, true};
+    if (ahead.requests_in_flight) until = std::min(until, now + request_poll_seconds);
+    if (ahead.next_due) until = std::min(until, *ahead.next_due);
+    if (until <= now) return {0, true};
+    // A millisecond over: the event wait counts whole milliseconds and may end
+    // up to one early, and waking just short of a deadline costs another wake.
+    // (The microsecond forgiven is the rounding of times that are sums.)
+    return {static_cast<std::uint32_t>(std::ceil((until - now) * 1000.0 - 1e-3)) + 1, true};
 }
 
-void frame_pacer::wait() {
-    const double now = static_cast<double>(SDL_GetPerformanceCounter()) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-    if (const std::uint32_t ms = next_sleep(now); ms > 0) SDL_Delay(ms);
+void frame_pacer::wait(double now, const outlook& ahead) {
+    const pause p = next_pause(now, ahead);
+    if (p.ms == 0) return;
+    if (p.ends_on_event)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(p.ms));  // null: the event is left in the queue
+    else
+        SDL_Delay(p.ms);
 }
 
 }  // namespace durnhollow

@@ -1,27 +1,52 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 namespace durnhollow {
 
-// Keeps a steady frame rate by sleeping to the next deadline. Deadlines are
-// counted from the previous deadline, not from when the frame ended, so the
-// rate does not drift; after a stall (a long frame, a suspended laptop) the
-// schedule starts afresh instead of racing to catch up.
+// Paces the frame loop. While something moves on the screen, or the player is
+// at it, frames come at a steady rate: deadlines are counted from the
+// previous deadline, not from when the frame ended, so the rate does not
+// drift, and after a stall (a long frame, a suspended laptop) the schedule
+// starts afresh instead of racing to catch up. Otherwise the loop sleeps
+// until an event comes or the next thing falls due, so that a game left
+// standing costs next to nothing.
 class frame_pacer {
 public:
+    // What the frame just run leaves to do.
+    struct outlook {
+        bool busy = false;                // something moves, or input came: every frame counts
+        bool requests_in_flight = false;  // their answers are looked for every request_poll_seconds
+        std::optional<double> next_due;   // the earliest moment (seconds) something falls due
+    };
+    // How long to sleep after a frame.
+    struct pause {
+        std::uint32_t ms = 0;
+        bool ends_on_event = false;  // an idle wait: an event ends it early
+    };
+
+    // The HTTP client is polled from the frame loop: while a request is out,
+    // an idle wait ends often enough to take its answer soon after it comes.
+    // A request just made goes out on the network at the next poll, so that
+    // one comes at once.
+    static constexpr double request_poll_seconds = 0.05;
+    // With nothing known to fall due (a notification on the device clock,
+    // a save that failed and is retried), the loop still looks now and then.
+    static constexpr double max_idle_seconds = 1.0;
+
     explicit frame_pacer(double frames_per_second = 60.0);
 
-    // How long to sleep (milliseconds) when a frame ends at `now` seconds,
-    // and moves to the next deadline.
-    std::uint32_t next_sleep(double now);
-    // Sleeps until the next deadline.
-    void wait();
+    // The pause after a frame that ends at `now` seconds.
+    pause next_pause(double now, const outlook& ahead);
+    // Sleeps through it; an event that ends an idle wait early stays queued.
+    void wait(double now, const outlook& ahead);
 
     double period() const { return period_; }
 
 private:
     double period_;
-    double deadline_ = -1.0;
+    double deadline_ = -1.0;  // of the next frame while busy; negative while idle
+    bool requests_ = false;   // the last frame had requests out
 };
 
 }  // namespace durnhollow

@@ -22,6 +22,7 @@
 #include "app/window/sdl_gl_window.h"
 #include "app/window/widget_renderer.h"
 #include "app/window/window_options.h"
+#include "feedback/Toast.h"
 #include "platform/real/curl_http_client.h"
 #include "platform/real/desktop_notifications.h"
 #include "platform/real/file_log.h"
@@ -235,7 +236,24 @@ int run(const platform::settings& settings, const window_options& options) {
             if (options.first_frame_exit) break;
         }
         if (options.quit_after && now >= *options.quit_after) break;
-        pacer.wait();
+
+        // Unless something moves, sleep until an event or whatever falls due
+        // first: an engine wait (the tick loop's second), a toast's end, the
+        // timed screenshot, quitting.
+        durnhollow::frame_pacer::outlook ahead;
+        ahead.busy = redraw.live();
+        ahead.requests_in_flight = runtime.host().timeline().pending_requests() > 0;
+        ahead.next_due = runtime.host().timeline().next_deadline();
+        const auto due_at = [&ahead](double at) {
+            if (!ahead.next_due || at < *ahead.next_due) ahead.next_due = at;
+        };
+        if (const durnhollow::Toast* shown_toast = durnhollow::Toast::Instance;
+            shown_toast != nullptr && shown_toast->isToasting())
+            due_at(now + static_cast<double>(shown_toast->duration() - shown_toast->counter()));
+        if (options.quit_after) due_at(*options.quit_after);
+        if (!options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed)
+            due_at(options.screenshot_after);
+        pacer.wait(seconds(), ahead);
     }
 
     // How much of the time the screen stood still: the idle cost's measure.

@@ -4,21 +4,21 @@
 namespace durnhollow {
 
 // Decides whether a frame is drawn. Drawing and swapping cost far more than
-// an engine frame, so an idle screen is drawn again only when something could
-// look different, or once a second as a safety net.
+// an engine frame (and wake every thread of a software rasteriser), so a
+// screen is drawn again only when something could look different: its
+// revision, an animation, input, or the window itself (exposed, resized).
 class redraw_policy {
 public:
     struct frame_facts {
-        double now = 0.0;                 // seconds since start
-        const void* screen = nullptr;     // the screen shown
-        std::uint64_t revision = 0;       // its revision
-        bool window_event = false;        // input, resize, expose...
-        bool animating = false;           // a tween or slide is moving
-        bool interacting = false;         // a text field or a list is open
-        bool overlay_changed = false;     // something drawn over the screen changed
+        double now = 0.0;              // seconds since start
+        const void* screen = nullptr;  // the screen shown
+        std::uint64_t revision = 0;    // its revision
+        bool window_event = false;     // input, resize, expose...
+        bool animating = false;        // a tween or slide is moving
+        bool interacting = false;      // a text field or a list is open
+        bool overlay_changed = false;  // something drawn over the screen changed
     };
 
-    static constexpr double max_idle_seconds = 1.0;
     // A press is carried out a frame or two after the click, and what it
     // does (a new screen at the same address, say) may not show in the
     // revision: keep drawing a little while after any input.
@@ -26,14 +26,17 @@ public:
 
     // True when this frame must be drawn; remembers what was drawn.
     bool should_draw(const frame_facts& facts);
+    // Whether the last frame asked was live (input lingering, something
+    // moving, a field open): then the next frames come at the full rate.
+    bool live() const { return live_; }
     // Forces the next frame to be drawn (a screenshot is due).
     void invalidate() { invalid_ = true; }
 
 private:
     bool invalid_ = true;
+    bool live_ = false;
     const void* screen_ = nullptr;
     std::uint64_t revision_ = 0;
-    double drawn_at_ = 0.0;
     double event_at_ = -1.0e9;
 };
 

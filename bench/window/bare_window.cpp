@@ -1,6 +1,7 @@
 // durnhollow-bare-window: the floor the game window is measured against. The
-// same stack (SDL2, Dear ImGui, OpenGL 3) and the same window size and frame
-// pacing as the game, drawing nothing.
+// same stack (SDL2, Dear ImGui, OpenGL 3) and the same window size as the
+// game, drawing nothing, and idling as a well-made window does: it waits for
+// events and draws only when the window needs it (shown, exposed, resized).
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -19,7 +20,6 @@ namespace {
 constexpr const char* program = "durnhollow-bare-window";
 constexpr int window_width = 450;
 constexpr int window_height = 800;
-constexpr double frames_per_second = 60.0;
 
 struct options {
     bool first_frame_exit = false;
@@ -38,9 +38,10 @@ int parse(int argc, char** argv, options& out, bool& leave) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::printf("usage: %s [--first-frame-exit] [--quit-after SECONDS]\n"
-                        "An empty %dx%d SDL2 + Dear ImGui + OpenGL 3 window at %g frames a second.\n",
-                        program, window_width, window_height, frames_per_second);
+            std::printf(
+                "usage: %s [--first-frame-exit] [--quit-after SECONDS]\n"
+                "An empty %dx%d SDL2 + Dear ImGui + OpenGL 3 window that draws only when it must.\n",
+                program, window_width, window_height);
             leave = true;
             return 0;
         }
@@ -89,9 +90,8 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    SDL_Window* window =
-        SDL_CreateWindow("Durnhollow bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_width,
-                         window_height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Durnhollow bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          window_width, window_height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         std::fprintf(stderr, "%s: cannot open the window: %s\n", program, SDL_GetError());
         SDL_Quit();
@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_GL_MakeCurrent(window, context);
-    // Paced by the clock below, as the game is, not by the display.
-    SDL_GL_SetSwapInterval(0);
+    // As the game: vsync where there is one.
+    SDL_GL_SetSwapInterval(1);
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -115,54 +115,54 @@ int main(int argc, char** argv) {
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL3_Init("#version 130");
 
-    const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
-    const Uint64 frame_ticks = static_cast<Uint64>(static_cast<double>(ticks_per_second) / frames_per_second);
-    const Uint64 started = SDL_GetPerformanceCounter();
-    const Uint64 quit_at = opts.quit_after < 0.0
-                               ? 0
-                               : started + static_cast<Uint64>(opts.quit_after * static_cast<double>(ticks_per_second));
-    Uint64 deadline = started;
+    const Uint64 started = SDL_GetTicks64();
+    const Uint64 quit_at = opts.quit_after < 0.0 ? 0 : started + static_cast<Uint64>(opts.quit_after * 1000.0);
 
     bool running = true;
+    bool damaged = true;  // the first frame is always drawn
     while (running) {
+        if (damaged) {
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplSDL2_NewFrame();
+            ImGui::NewFrame();
+            ImGui::Render();
+            int width = 0;
+            int height = 0;
+            SDL_GL_GetDrawableSize(window, &width, &height);
+            glViewport(0, 0, width, height);
+            glClearColor(0.08f, 0.08f, 0.10f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            SDL_GL_SwapWindow(window);
+            damaged = false;
+            if (opts.first_frame_exit) break;
+        }
+
+        // Asleep until an event comes, or until it is time to quit.
         SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
+        int got = 0;
+        if (quit_at == 0) {
+            got = SDL_WaitEvent(&event);
+        } else {
+            const Uint64 now = SDL_GetTicks64();
+            if (now >= quit_at) break;
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(quit_at - now));
+        }
+        for (; got != 0; got = SDL_PollEvent(&event)) {
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (event.type == SDL_QUIT ||
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 running = false;
             }
-        }
-
-        ImGui_ImplOpenGL3_NewFrame();
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
-        ImGui::Render();
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
-        glViewport(0, 0, width, height);
-        glClearColor(0.08f, 0.08f, 0.10f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        SDL_GL_SwapWindow(window);
-
-        if (opts.first_frame_exit) {
-            break;
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (quit_at != 0 && now >= quit_at) {
-            break;
-        }
-        // Sleep to the next 1/60 s deadline; after a stall start afresh
-        // rather than rushing frames to catch up.
-        deadline += frame_ticks;
-        if (now >= deadline) {
-            deadline = now + frame_ticks;
-        }
-        const Uint64 wait_ms = (deadline - now) * 1000 / ticks_per_second;
-        if (wait_ms > 0) {
-            SDL_Delay(static_cast<Uint32>(wait_ms));
+            if (event.type == SDL_WINDOWEVENT) {
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESTORED: damaged = true; break;
+                    default: break;
+                }
+            }
         }
     }
 

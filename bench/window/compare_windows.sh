@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the game window against a bare window on the same stack, under
-# Xvfb: start-up to the first frame, idle CPU, and peak memory.
+# Xvfb: start-up to the first frame, idle CPU, wake-ups a second while idle,
+# and peak memory. Not a test: it reports, it asserts nothing.
 # Usage: compare_windows.sh BARE GAME TIMESERVER
 #   BARE        durnhollow-bare-window
 #   GAME        durnhollow
@@ -93,34 +94,44 @@ first_frame_ms() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# utime + stime, in clock ticks (fields 14 and 15; the name in field 2 may
-# hold spaces, so count from after its closing parenthesis).
-cpu_ticks() {
-    local stat
-    stat=$(<"/proc/$1/stat") || fail "process $1 is gone"
-    stat=${stat##*) }
-    awk '{ print $12 + $13 }' <<<"$stat"
+# CPU time of every thread, in nanoseconds (the first field of schedstat):
+# an idle window uses less than the 10 ms a clock tick of /proc/PID/stat
+# could show.
+cpu_ns() {
+    kill -0 "$1" 2>/dev/null || fail "process $1 is gone"
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f", sum }'
 }
 
-# Idle CPU (percent of one core) over the idle window into idle_cpu, and
-# peak resident memory (VmHWM, KiB) at its end into peak_kib.
+# Context switches of every thread, voluntary or not: each is one wake-up
+# (a sleep that ended, or a preemption).
+switches() {
+    kill -0 "$1" 2>/dev/null || fail "process $1 is gone"
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { sum += $2 } END { printf "%.0f", sum }'
+}
+
+# Idle CPU (percent of one core) over the idle window into idle_cpu, wake-ups
+# a second into wakeups, and peak resident memory (VmHWM, KiB) at its end
+# into peak_kib.
 idle_run() {
-    local which=$1 before after peak
+    local which=$1 before after woke_before woke_after peak
     local -a cmd
     mapfile -d '' cmd < <(command_of "$which" --quit-after $((settle_seconds + idle_seconds + 2)))
     "${cmd[@]}" >>"$work/$which.log" 2>&1 </dev/null &
     window_pid=$!
     sleep "$settle_seconds"
     kill -0 "$window_pid" 2>/dev/null || fail "$which exited during the settle time"
-    before=$(cpu_ticks "$window_pid")
+    before=$(cpu_ns "$window_pid")
+    woke_before=$(switches "$window_pid")
     sleep "$idle_seconds"
-    after=$(cpu_ticks "$window_pid")
+    woke_after=$(switches "$window_pid")
+    after=$(cpu_ns "$window_pid")
     peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$window_pid/status")
     wait "$window_pid" || fail "$which exited with an error after its idle run"
     window_pid=
     [[ $peak =~ ^[0-9]+$ ]] || fail "no VmHWM for $which"
-    idle_cpu=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
-        'BEGIN { printf "%.2f", 100 * t / hz / s }')
+    idle_cpu=$(awk -v t=$((after - before)) -v s="$idle_seconds" 'BEGIN { printf "%.3f", 100 * t / 1e9 / s }')
+    wakeups=$(awk -v n=$((woke_after - woke_before)) -v s="$idle_seconds" 'BEGIN { printf "%.1f", n / s }')
     peak_kib=$peak
 }
 
@@ -129,7 +140,7 @@ for which in bare game; do
     first_frame_ms "$which"
 done
 
-declare -A startup cpu memory
+declare -A startup cpu woken memory
 for which in bare game; do
     echo "measuring $which: $startup_runs start-ups, then ${idle_seconds} s idle..." >&2
     times=()
@@ -140,6 +151,7 @@ for which in bare game; do
     startup[$which]=$(printf '%s\n' "${times[@]}" | median)
     idle_run "$which"
     cpu[$which]=$idle_cpu
+    woken[$which]=$wakeups
     memory[$which]=$peak_kib
 done
 
@@ -155,7 +167,8 @@ row() {
 table=$(
     printf '%-28s %12s %12s %10s %9s  %s\n' "" "bare" "game" "game/bare" "target" ""
     row "start-up to first frame" "${startup[bare]}" "${startup[game]}" " ms" 1.5
-    row "idle CPU over ${idle_seconds} s" "${cpu[bare]}" "${cpu[game]}" " %" 1.2
+    row "idle CPU over ${idle_seconds} s" "${cpu[bare]}" "${cpu[game]}" " %" 1.5
+    row "wake-ups a second, idle" "${woken[bare]}" "${woken[game]}" "" 1.5
     row "peak memory (VmHWM)" "$(awk -v k="${memory[bare]}" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$(awk -v k="${memory[game]}" 'BEGIN { printf "%.1f", k / 1024 }')" " MiB" 1.3
 )

@@ -23,11 +23,11 @@ protected:
     int screen_b = 0;
 };
 
-TEST_F(redraw_policy_test, an_idle_screen_is_drawn_once_a_second) {
-    EXPECT_FALSE(policy.should_draw(at(0.1)));
-    EXPECT_FALSE(policy.should_draw(at(0.99)));
-    EXPECT_TRUE(policy.should_draw(at(1.0)));
-    EXPECT_FALSE(policy.should_draw(at(1.5)));
+TEST_F(redraw_policy_test, an_idle_screen_is_not_drawn_again) {
+    for (const double now : {0.1, 1.0, 60.0, 3600.0}) {
+        EXPECT_FALSE(policy.should_draw(at(now))) << now;
+        EXPECT_FALSE(policy.live()) << now;
+    }
 }
 
 TEST_F(redraw_policy_test, each_reason_to_draw_draws) {
@@ -44,9 +44,8 @@ TEST_F(redraw_policy_test, each_reason_to_draw_draws) {
     };
     double now = 0.0;
     for (const auto& c : cases) {
-        now += 2.0;  // well past any linger, with an idle frame drawn first
-        ASSERT_TRUE(policy.should_draw(at(now)));
-        ASSERT_FALSE(policy.should_draw(at(now + 0.3)));
+        now += 2.0;  // well past any linger, the screen as it was last drawn
+        ASSERT_FALSE(policy.should_draw(at(now + 0.3))) << c.reason;
         facts f = at(now + 0.4);
         c.change(f, &screen_b);
         EXPECT_TRUE(policy.should_draw(f)) << c.reason;
@@ -59,8 +58,28 @@ TEST_F(redraw_policy_test, input_keeps_drawing_a_moment_for_the_press_to_show) {
     facts click = at(0.2);
     click.window_event = true;
     EXPECT_TRUE(policy.should_draw(click));
+    EXPECT_TRUE(policy.live());
     EXPECT_TRUE(policy.should_draw(at(0.2 + redraw_policy::input_linger_seconds / 2)));
+    EXPECT_TRUE(policy.live());
     EXPECT_FALSE(policy.should_draw(at(0.2 + redraw_policy::input_linger_seconds + 0.01)));
+    EXPECT_FALSE(policy.live());
+}
+
+TEST_F(redraw_policy_test, a_change_is_drawn_once_and_is_not_live) {
+    facts changed = at(0.5);
+    changed.revision = 8;
+    EXPECT_TRUE(policy.should_draw(changed));
+    EXPECT_FALSE(policy.live());
+    EXPECT_FALSE(policy.should_draw(changed));
+}
+
+TEST_F(redraw_policy_test, an_animation_is_live_while_it_runs) {
+    facts moving = at(0.5);
+    moving.animating = true;
+    EXPECT_TRUE(policy.should_draw(moving));
+    EXPECT_TRUE(policy.live());
+    EXPECT_FALSE(policy.should_draw(at(0.6)));
+    EXPECT_FALSE(policy.live());
 }
 
 TEST_F(redraw_policy_test, invalidate_forces_exactly_one_frame) {
