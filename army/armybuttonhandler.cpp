@@ -1,0 +1,110 @@
+#include "army/armybuttonhandler.h"
+
+#include <array>
+
+#include "army/expeditiondeparture.h"
+#include "army/fieldnumber.h"
+#include "army/guardwalls.h"
+#include "engine/handler_actions.h"
+#include "feedback/Toast.h"
+#include "state/saturating.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr std::array<engine::handler_action<armybuttonhandler>, 1> actions = {{
+    {"command", &armybuttonhandler::command},
+}};
+
+// Minutes a guard walks to a wall; the first row that holds.
+struct travel_row {
+    store_key research;
+    std::int32_t minutes;
+};
+constexpr std::array<travel_row, 2> faster_travel = {{{"gascylinders2", 48}, {"gascylinders", 54}}};
+constexpr std::int32_t travel_on_foot = 60;
+
+std::int32_t travel_time(const statestore& s) {
+    for (const auto& [research, minutes] : faster_travel) {
+        if (s.getInt(research) == 1) return minutes;
+    }
+    return travel_on_foot;
+}
+
+std::string selected(const engine::widget* dropdown) {
+    return dropdown != nullptr ? dropdown->selected_text() : std::string();
+}
+
+}  // namespace
+
+armybuttonhandler::armybuttonhandler(game& g, engine::screen& screen)
+    : m_Dropdown(screen.find("m_Dropdown")),
+      scoutinglegionamount(screen.find("scoutinglegionamount")),
+      scoutinglegiondistance(screen.find("scoutinglegiondistance")),
+      guard_Dropdown(screen.find("guard_Dropdown")),
+      stationaryguardamount(screen.find("stationaryguardamount")),
+      audio(g.os.audio.create_source("armybutton", "button", false)),
+      g_(g) {
+    engine::register_actions<armybuttonhandler>(screen, "armybuttonhandler", *this, actions);
+}
+
+armybuttonhandler::~armybuttonhandler() {
+    g_.os.audio.destroy(audio);
+}
+
+void armybuttonhandler::command(const std::string& text) {
+    if (text == "expedition") expedition();
+    if (text == "moveguards") moveguards();
+}
+
+void armybuttonhandler::moveguards() {
+    statestore& s = g_.store;
+    const auto wanted = field_number(stationaryguardamount);
+    if (!wanted) return;
+    const std::int32_t A = *wanted;
+    const std::int32_t T = travel_time(s);
+    const guard_wall* wall = find_guard_wall(selected(guard_Dropdown));
+    if (wall == nullptr) return;
+    const std::int32_t C = s.getInt(wall->guards);
+    if (A < 0) return;
+    if (A < C) {
+        // The wall gives guards back to the reserve at once; nobody walks.
+        s.addInt("stationaryguard", static_cast<std::int64_t>(C) - A);
+        s.setInt(wall->guards, A);
+        return;
+    }
+    if (A == C) return;
+    // Only the guards standing on the wall count: groups still on the way
+    // there are sent again by a second order.
+    const std::int64_t N = static_cast<std::int64_t>(A) - C;
+    if (s.getInt("stationaryguard") < N) return;
+    s.addInt("stationaryguard", -N);
+    const std::int32_t arrival = saturating_add(s.getInt("epochminutes"), T);
+    // Only the move list is tested for emptiness; the arrival list is written in step with it.
+    const std::string moves = s.getString(wall->moves);
+    if (moves.empty()) {
+        s.setString(wall->moves, std::to_string(N));
+        s.setString(wall->arrivals, std::to_string(arrival));
+    } else {
+        s.setString(wall->moves, moves + "," + std::to_string(N));
+        s.setString(wall->arrivals, s.getString(wall->arrivals) + "," + std::to_string(arrival));
+    }
+    toast("guards en route and will arrive in " + std::to_string(T) + " minutes", 3);
+}
+
+void armybuttonhandler::expedition() {
+    // Both fields are read before anything is written.
+    const auto amount = field_number(scoutinglegionamount);
+    const auto distance = field_number(scoutinglegiondistance);
+    if (!amount || !distance) return;
+    expedition_order order;
+    order.direction = selected(m_Dropdown);
+    order.amount = *amount;
+    order.distance = *distance;
+    order.distance_text = scoutinglegiondistance->text();
+    depart_expedition(g_, order, audio);
+}
+
+}  // namespace durnhollow

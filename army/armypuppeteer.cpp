@@ -1,0 +1,77 @@
+#include "army/armypuppeteer.h"
+
+#include <string>
+
+#include "army/guardwalls.h"
+#include "defence/movelist.h"
+#include "state/saturating.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+void write(engine::widget* w, const std::string& text) {
+    if (w != nullptr) w->set_text(text);
+}
+
+struct training_row {
+    store_key training;
+    store_key done;
+};
+
+// "Train", or the time left in the run under way.
+std::string caption(const statestore& s, const training_row& row) {
+    if (s.getInt(row.training) != 1) return "Train";
+    const std::int64_t R = static_cast<std::int64_t>(s.getInt(row.done)) - s.getInt("epochminutes");
+    return R > 60 ? std::to_string(R / 60) + " hours left" : std::to_string(R) + " minutes left";
+}
+
+}  // namespace
+
+armypuppeteer::armypuppeteer(game& g, engine::screen& screen)
+    : walldropdown(screen.find("walldropdown")),
+      currentlyherestationaryguards(screen.find("currentlyherestationaryguards")),
+      trainmilitarypolice(screen.find("trainmilitarypolice")),
+      trainscoutinglegion(screen.find("trainscoutinglegion")),
+      trainstationaryguard(screen.find("trainstationaryguard")),
+      militarypoliceavailable(screen.find("militarypoliceavailable")),
+      scoutinglegionavailable(screen.find("scoutinglegionavailable")),
+      stationaryguardavailable(screen.find("stationaryguardavailable")),
+      guardsnorth(screen.find("guardsnorth")),
+      guardseast(screen.find("guardseast")),
+      guardssouth(screen.find("guardssouth")),
+      guardswest(screen.find("guardswest")),
+      enroute(screen.find("enroute")),
+      g_(g) {}
+
+void armypuppeteer::update(float /*seconds*/) {
+    const statestore& s = g_.store;
+    const std::array<engine::widget*, 4> walls = {guardsnorth, guardseast, guardssouth, guardswest};
+    for (std::size_t i = 0; i < walls.size(); ++i) write(walls[i], std::to_string(s.getInt(guard_walls[i].guards)));
+
+    write(militarypoliceavailable, "Available:\n" + std::to_string(s.getInt("militarypolice")));
+    write(scoutinglegionavailable, "Available:\n" + std::to_string(s.getInt("scoutinglegion")));
+    write(stationaryguardavailable, "Available:\n" + std::to_string(s.getInt("stationaryguard")));
+
+    write(trainmilitarypolice, caption(s, {"militarypolicetraining", "militarypolicetrainingtime"}));
+    write(trainscoutinglegion, caption(s, {"scoutinglegiontraining", "scoutinglegiontrainingtime"}));
+    write(trainstationaryguard, caption(s, {"stationaryguardtraining", "stationaryguardtrainingtime"}));
+
+    const guard_wall* wall = find_guard_wall(walldropdown != nullptr ? walldropdown->selected_text() : std::string());
+    if (wall == nullptr) return;
+    write(currentlyherestationaryguards, std::to_string(s.getInt(wall->guards)) + " currently here");
+    const std::string moves = s.getString(wall->moves);
+    if (moves.empty()) {
+        write(enroute, "");
+    } else if (moves.find(',') == std::string::npos) {
+        write(enroute, moves + " en route to here");
+    } else if (const auto entries = parse_move_list(moves)) {
+        std::int32_t sum = 0;
+        for (const move_entry& e : *entries) sum = saturating_add(sum, e.value);
+        write(enroute, std::to_string(sum) + " en route to here");
+    }
+    // A list that cannot be read leaves the label as it was.
+}
+
+}  // namespace durnhollow

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/component.h"
+#include "engine/screen.h"
+#include "engine/widget.h"
+#include "state/game.h"
+
+namespace durnhollow {
+
+// The expeditions panel: each report box shows its stored report once the
+// box's slot is back, and keeps what it showed while that slot is out.
+//
+// Names from the game design: expeditionspuppeteer and the label fields below.
+class expeditionspuppeteer : public engine::component {
+public:
+    expeditionspuppeteer(game& g, engine::screen& screen);
+
+    void update(float seconds) override;
+
+    engine::widget* expedition1report;
+    engine::widget* expedition2report;
+    engine::widget* expedition3report;
+
+private:
+    game& g_;
+};
+
+}  // namespace durnhollow

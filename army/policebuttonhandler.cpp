@@ -1,0 +1,51 @@
+#include "army/policebuttonhandler.h"
+
+#include <array>
+
+#include "army/fieldnumber.h"
+#include "army/policeduties.h"
+#include "engine/handler_actions.h"
+#include "feedback/Toast.h"
+#include "feedback/localnotification.h"
+#include "state/saturating.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr std::array<engine::handler_action<policebuttonhandler>, 1> actions = {{
+    {"command", &policebuttonhandler::command},
+}};
+
+constexpr std::int32_t duty_minutes = 360;
+
+}  // namespace
+
+policebuttonhandler::policebuttonhandler(game& g, engine::screen& screen)
+    : m_Dropdown(screen.find("m_Dropdown")), policeamountbox(screen.find("policeamountbox")), g_(g) {
+    engine::register_actions<policebuttonhandler>(screen, "policebuttonhandler", *this, actions);
+}
+
+void policebuttonhandler::command(const std::string& /*text*/) {
+    statestore& s = g_.store;
+    const auto amount = field_number(policeamountbox);
+    if (!amount || *amount < 1) return;
+    const std::int32_t A = *amount;
+    // The direction is known before anyone leaves home.
+    const std::string direction = m_Dropdown != nullptr ? m_Dropdown->selected_text() : std::string();
+    const police_duty* duty = nullptr;
+    for (const police_duty& d : police_duties) {
+        if (d.option == direction) duty = &d;
+    }
+    if (duty == nullptr) return;
+    if (s.getInt("militarypolice") < A) return;
+    s.addInt("militarypolice", -static_cast<std::int64_t>(A));
+    // A further order joins the group on duty and moves the whole group's return.
+    s.setInt(duty->group, saturating_add(s.getInt(duty->group, 0), A));
+    s.setInt(duty->back, saturating_add(s.getInt("epochminutes"), duty_minutes));
+    toast("Military police sent on duty and will return in 6 hours", 3);
+    sendnotification(g_, "Military police has returned", "Ready for your next order", duty_minutes);
+}
+
+}  // namespace durnhollow

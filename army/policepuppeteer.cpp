@@ -1,0 +1,28 @@
+#include "army/policepuppeteer.h"
+
+#include <array>
+
+#include "army/policeduties.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+policepuppeteer::policepuppeteer(game& g, engine::screen& screen)
+    : policenorth(screen.find("policenorth")),
+      policeeast(screen.find("policeeast")),
+      policesouth(screen.find("policesouth")),
+      policewest(screen.find("policewest")),
+      availablepolice(screen.find("availablepolice")),
+      g_(g) {}
+
+void policepuppeteer::update(float /*seconds*/) {
+    const statestore& s = g_.store;
+    if (availablepolice != nullptr)
+        availablepolice->set_text("Available: " + std::to_string(s.getInt("militarypolice")));
+    const std::array<engine::widget*, 4> labels = {policenorth, policeeast, policesouth, policewest};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i] != nullptr) labels[i]->set_text(std::to_string(s.getInt(police_duties[i].group, 0)));
+    }
+}
+
+}  // namespace durnhollow

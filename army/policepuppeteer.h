@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/component.h"
+#include "engine/screen.h"
+#include "engine/widget.h"
+#include "state/game.h"
+
+namespace durnhollow {
+
+// The police panel: police at home and the group on duty in each direction.
+//
+// Names from the game design: policepuppeteer and the label fields below.
+class policepuppeteer : public engine::component {
+public:
+    policepuppeteer(game& g, engine::screen& screen);
+
+    void update(float seconds) override;
+
+    engine::widget* policenorth;
+    engine::widget* policeeast;
+    engine::widget* policesouth;
+    engine::widget* policewest;
+    engine::widget* availablepolice;
+
+private:
+    game& g_;
+};
+
+}  // namespace durnhollow
