@@ -28,6 +28,8 @@
 #include "platform/real/file_log.h"
 #include "platform/real/sdl_audio.h"
 #include "platform/real/settings_loader.h"
+#include "defence/firstwave.h"
+#include "state/screennames.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/system_device_clock.h"
 #include "platform/real/system_random.h"
@@ -42,7 +44,7 @@ namespace {
 
 using durnhollow::window_options;
 
-constexpr const char* first_screen = "SampleScene 1";
+const std::string first_screen(durnhollow::screen_names::main);
 constexpr int window_width = 450;
 constexpr int window_height = 800;
 
@@ -114,7 +116,7 @@ int run(const platform::settings& settings, const window_options& options) {
 
     const std::filesystem::path data_dir = platform::data_dir_of(settings);
     platform::result outcome;
-    std::unique_ptr<platform::sqlite_store> store = platform::sqlite_store::open(data_dir / "durnhollow.db", outcome);
+    std::unique_ptr<platform::sqlite_store> store = platform::sqlite_store::open(data_dir / "durnhollow.db", outcome, &log);
     if (!store) return fail("The game cannot start: " + outcome.error, options, &log);
 
     const durnhollow::resource_dir resources = durnhollow::resource_dir::find();
@@ -133,11 +135,13 @@ int run(const platform::settings& settings, const window_options& options) {
     platform::system_device_clock clock;
     platform::services services{log, http, audio, notifications, browser, random, clock, settings};
 
-    durnhollow::game_runtime runtime(services, *store);
+    durnhollow::game_runtime runtime(services, *store, durnhollow::key_checking::lenient);
     if (auto opened = runtime.open(); !opened) return fail("The saved game cannot be read: " + opened.error, options, &log);
     notifications.show_missed(clock.unix_seconds());
     if (!runtime.open_screen(first_screen))
         return fail(std::string("The game has no screen named \"") + first_screen + "\"", options, &log);
+    // The wave is timed from the fetched minute: it comes once there is one.
+    bool first_wave_due = options.debug_first_wave;
 
     // Opening the window is mostly waiting on the display and the GL driver:
     // meanwhile, other threads rasterise the fonts and read the first
@@ -187,6 +191,10 @@ int run(const platform::settings& settings, const window_options& options) {
 
         const double now = seconds();
         runtime.frame(now);
+        if (first_wave_due && runtime.store().getInt("epochminutes") != 0) {
+            durnhollow::firstwave(runtime.context());
+            first_wave_due = false;
+        }
         ++frames_run;
 
         const platform::result& saved = runtime.last_commit();

@@ -31,6 +31,7 @@ struct window_command_line {
     std::optional<std::string> screenshot_after;
     std::optional<std::string> quit_after;
     bool first_frame_exit = false;
+    bool debug_first_wave = false;
 
     window_command_line() {
         app.set_help_flag();  // main() answers --help and --version before anything else
@@ -48,6 +49,9 @@ struct window_command_line {
                     "when to save it (default " + seconds_text(window_options{}.screenshot_after) + ")");
         text_option("--quit-after", quit_after, "SECONDS", "close the game after that long (default: never)");
         app.add_flag("--first-frame-exit", first_frame_exit, "close the game once the first frame is shown")
+            ->disable_flag_override();
+        app.add_flag("--debug-first-wave", debug_first_wave,
+                     "for developers: send the first titan wave at once, as the tutorial does (a new game only)")
             ->disable_flag_override();
         app.add_flag("--help")->description("show this help")->disable_flag_override();
         app.add_flag("--version")->description("show the version")->disable_flag_override();
@@ -85,6 +89,7 @@ platform::result window_options::parse(const std::vector<std::string>& args, win
         out.quit_after = seconds;
     }
     if (line.first_frame_exit) out.first_frame_exit = true;
+    if (line.debug_first_wave) out.debug_first_wave = true;
     return platform::result::success();
 }
 

@@ -10,10 +10,11 @@ namespace durnhollow {
 // The window's own command-line flags, read from what the settings loader
 // left over.
 struct window_options {
-    std::string screenshot_file;         // empty: no timed screenshot
-    double screenshot_after = 3.0;       // seconds after start
-    std::optional<double> quit_after;    // seconds after start
-    bool first_frame_exit = false;       // leave once the first frame is on screen
+    std::string screenshot_file;       // empty: no timed screenshot
+    double screenshot_after = 3.0;     // seconds after start
+    std::optional<double> quit_after;  // seconds after start
+    bool first_frame_exit = false;     // leave once the first frame is on screen
+    bool debug_first_wave = false;     // developers: the first titan wave comes at once, as the tutorial's
 
     // Fails on an unknown flag or a bad value, naming it.
     static platform::result parse(const std::vector<std::string>& args, window_options& out);
