@@ -3,59 +3,259 @@
 #include <array>
 
 #include "clock/puppeteer.h"
+#include "screens/battle_pulse.h"
+#include "screens/layouttable.h"
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
+#include "ui/mainscreendisplay.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/tutorial.h"
 
 namespace durnhollow {
 
-void build_main_screen(engine::screen& screen, game& g) {
-    using engine::widget_kind;
-    engine::widget& ground = screen.add("background", widget_kind::image, {0, 0, 720, 1280});
-    ground.set_color({0.09f, 0.10f, 0.08f, 1.0f});
+namespace {
 
-    screen.add("mapskin", widget_kind::image, {0, 190, 720, 440}).set_picture("map");
-    screen.add("mapskinbottom", widget_kind::image, {0, 630, 720, 440}).set_picture("mapbottom");
+using kind = engine::widget_kind;
 
-    // Titans stand at the gate they come through; battle markers on the wall.
-    struct gate {
-        const char* titan;
-        const char* explosion;
-        engine::rect marker;
-    };
-    const std::array<gate, 4> gates = {{
-        {"titannorth", "northexplosion", {300, 196, 120, 160}},
-        {"titaneast", "eastexplosion", {596, 550, 120, 160}},
-        {"titansouth", "southexplosion", {300, 904, 120, 160}},
-        {"titanwest", "westexplosion", {4, 550, 120, 160}},
-    }};
-    for (const auto& [titan, explosion, marker] : gates) {
-        screen.add(titan, widget_kind::image, marker).set_picture("titan");
-        screen.add(explosion, widget_kind::sprite, {marker.x, marker.y + 20, 120, 120}).set_picture("explosion");
-    }
+// The map is laid out in its own units, 1080 x 1320, and drawn at two thirds
+// of that between the resource bar and the tab bar: the wall labels' ring
+// offsets are given in these units. on_map() turns a box in map units into
+// the layout of a child of "map" (whose frame is centred on its anchor).
+constexpr float map_scale = 2.0f / 3.0f;
+constexpr engine::rect on_map(float x, float y, float w, float h) {
+    return {-180 + x, -30 + y, w, h};
+}
 
-    add_resource_bar(screen);
+constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};
+constexpr engine::color label_plate{0.08f, 0.07f, 0.06f, 0.78f};
+constexpr engine::color tab_plate{0.24f, 0.19f, 0.13f, 0.96f};
+constexpr engine::color small_plate{0.16f, 0.14f, 0.12f, 0.94f};
+constexpr engine::color clear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr engine::color warning_plate{0.55f, 0.16f, 0.12f, 0.95f};
 
-    // Tutorial pointers: at the resource bar and at the tabs below the map.
-    const std::array<engine::rect, 4> pointers = {{
-        {312, 180, 96, 96}, {60, 1084, 96, 96}, {312, 1084, 96, 96}, {564, 1084, 96, 96}}};
-    for (std::size_t i = 0; i < pointers.size(); ++i) {
-        screen.add("arrow" + std::to_string(i + 1), widget_kind::sprite, pointers[i]).set_picture("arrow");
-    }
+constexpr widget_action open(std::string_view action) {
+    return {"menubuttonhandler.open", action};
+}
 
-    engine::widget& notification = screen.add("notification", widget_kind::object, {60, 420, 600, 320});
-    engine::widget& plate = screen.add("notificationplate", widget_kind::image, {60, 420, 600, 320}, &notification);
-    plate.set_color({0.12f, 0.10f, 0.09f, 0.95f});
-    screen.add("notificationtext", widget_kind::label, {84, 440, 552, 280}, &notification);
+// Rings (map units): outer x 80..1000, y 200..1120; middle 310..770, 350..970;
+// inner 390..690, 450..870. The wall labels stand on the outer ring and are
+// moved to the defended one.
+constexpr auto map_rows = std::to_array<widget_row>({
+    {"background", kind::image, {0, 0, 720, 1280}, {}, {}, {}, {.tint = {0.09f, 0.10f, 0.08f, 1.0f}}},
+    {"map", kind::object, {-180, -30, 1080, 1320}, {}, {}, {}, {.scale = map_scale}},
+    {"mapskin", kind::image, on_map(0, 0, 1080, 660), "map", "map"},
+    {"mapskinbottom", kind::image, on_map(0, 660, 1080, 660), "map", "mapbottom"},
+    {"mapouter", kind::image, on_map(0, 0, 1080, 1320), "map", "mapouter"},
+    {"mapmiddle", kind::image, on_map(0, 0, 1080, 1320), "map", "mapmiddle", {}, {.hidden = true}},
+    {"mapinner", kind::image, on_map(0, 0, 1080, 1320), "map", "mapinner", {}, {.hidden = true}},
 
+    {"age1", kind::object, on_map(400, 560, 280, 200), "map"},
+    {"age1buildings", kind::image, on_map(400, 560, 280, 200), "age1", "age1"},
+    {"age2", kind::object, on_map(400, 560, 280, 200), "map", {}, {}, {.hidden = true}},
+    {"age2buildings", kind::image, on_map(400, 560, 280, 200), "age2", "age2"},
+    {"forwardbase", kind::object, on_map(20, 1150, 300, 170), "map", {}, {}, {.hidden = true}},
+    {"forwardbasecamp", kind::image, on_map(30, 1150, 150, 150), "forwardbase", "forwardbase"},
+    {"forwardbasebutton",
+     kind::button,
+     on_map(150, 1196, 170, 80),
+     "forwardbase",
+     {},
+     "Forward\nbase",
+     {.font_size = 28, .plate = small_plate},
+     open("forwardbase")},
+
+    // Titans wait outside the outer wall at their gate.
+    {"titannorth", kind::image, on_map(480, 10, 120, 140), "map", "titan"},
+    {"titannorthdesc", kind::label, on_map(610, 50, 240, 60), "map", {}, "incoming", {.font_size = 34}},
+    {"titannorthbutton",
+     kind::button,
+     on_map(480, 10, 120, 140),
+     "titannorth",
+     {},
+     {},
+     {.plate = clear},
+     open("armytitan")},
+    {"titaneast", kind::image, on_map(940, 450, 120, 140), "map", "titan"},
+    {"titaneastdesc", kind::label, on_map(840, 390, 240, 60), "map", {}, "incoming", {.font_size = 34}},
+    {"titaneastbutton",
+     kind::button,
+     on_map(940, 450, 120, 140),
+     "titaneast",
+     {},
+     {},
+     {.plate = clear},
+     open("armytitan")},
+    {"titansouth", kind::image, on_map(480, 1150, 120, 140), "map", "titan"},
+    {"titansouthdesc", kind::label, on_map(610, 1190, 240, 60), "map", {}, "incoming", {.font_size = 34}},
+    {"titansouthbutton",
+     kind::button,
+     on_map(480, 1150, 120, 140),
+     "titansouth",
+     {},
+     {},
+     {.plate = clear},
+     open("armytitan")},
+    {"titanwest", kind::image, on_map(20, 450, 120, 140), "map", "titan"},
+    {"titanwestdesc", kind::label, on_map(0, 390, 240, 60), "map", {}, "incoming", {.font_size = 34}},
+    {"titanwestbutton",
+     kind::button,
+     on_map(20, 450, 120, 140),
+     "titanwest",
+     {},
+     {},
+     {.plate = clear},
+     open("armytitan")},
+
+    // Wall strengths, each with its battle marker beside it.
+    {"northpercentage", kind::object, on_map(480, 172, 120, 56), "map"},
+    {"northpercentageplate", kind::image, on_map(480, 172, 120, 56), "northpercentage", {}, {}, {.tint = label_plate}},
+    {"northpercentagetext", kind::label, on_map(480, 172, 120, 56), "northpercentage", {}, {}, {.font_size = 36}},
+    {"northexplosion", kind::sprite, on_map(605, 145, 110, 110), "northpercentage", "explosion"},
+    {"eastpercentage", kind::object, on_map(940, 632, 120, 56), "map"},
+    {"eastpercentageplate", kind::image, on_map(940, 632, 120, 56), "eastpercentage", {}, {}, {.tint = label_plate}},
+    {"eastpercentagetext", kind::label, on_map(940, 632, 120, 56), "eastpercentage", {}, {}, {.font_size = 36}},
+    {"eastexplosion", kind::sprite, on_map(945, 695, 110, 110), "eastpercentage", "explosion"},
+    {"southpercentage", kind::object, on_map(480, 1092, 120, 56), "map"},
+    {"southpercentageplate", kind::image, on_map(480, 1092, 120, 56), "southpercentage", {}, {}, {.tint = label_plate}},
+    {"southpercentagetext", kind::label, on_map(480, 1092, 120, 56), "southpercentage", {}, {}, {.font_size = 36}},
+    {"southexplosion", kind::sprite, on_map(605, 1065, 110, 110), "southpercentage", "explosion"},
+    {"westpercentage", kind::object, on_map(20, 632, 120, 56), "map"},
+    {"westpercentageplate", kind::image, on_map(20, 632, 120, 56), "westpercentage", {}, {}, {.tint = label_plate}},
+    {"westpercentagetext", kind::label, on_map(20, 632, 120, 56), "westpercentage", {}, {}, {.font_size = 36}},
+    {"westexplosion", kind::sprite, on_map(25, 695, 110, 110), "westpercentage", "explosion"},
+});
+
+// Below the map: the four tabs, then the other screens; the tutorial's
+// pointers stand above the tabs they light.
+constexpr auto bar_rows = std::to_array<widget_row>({
+    {"tabbar", kind::image, {0, 1070, 720, 210}, {}, {}, {}, {.tint = {0.07f, 0.06f, 0.06f, 0.96f}}},
+    {"economyforboot",
+     kind::button,
+     {6, 1080, 171, 90},
+     {},
+     {},
+     "Economy",
+     {.font_size = 27, .plate = tab_plate},
+     open("economy")},
+    {"armyforboot",
+     kind::button,
+     {185, 1080, 171, 90},
+     {},
+     {},
+     "Army",
+     {.font_size = 27, .plate = tab_plate},
+     open("army")},
+    {"politicsforboot",
+     kind::button,
+     {364, 1080, 171, 90},
+     {},
+     {},
+     "Politics",
+     {.font_size = 27, .plate = tab_plate},
+     open("politics")},
+    {"technologyforboot",
+     kind::button,
+     {543, 1080, 171, 90},
+     {},
+     {},
+     "Technology",
+     {.font_size = 27, .plate = tab_plate},
+     open("technology")},
+    {"decisionsbutton",
+     kind::button,
+     {6, 1180, 113, 88},
+     {},
+     {},
+     "Decisions",
+     {.font_size = 20, .plate = small_plate},
+     open("decisions")},
+    {"expeditionsbutton",
+     kind::button,
+     {125, 1180, 113, 88},
+     {},
+     {},
+     "Reports",
+     {.font_size = 20, .plate = small_plate},
+     open("expeditions")},
+    {"policebutton",
+     kind::button,
+     {244, 1180, 113, 88},
+     {},
+     {},
+     "Police",
+     {.font_size = 20, .plate = small_plate},
+     open("police")},
+    {"shopbutton",
+     kind::button,
+     {363, 1180, 113, 88},
+     {},
+     {},
+     "Shop",
+     {.font_size = 20, .plate = small_plate},
+     open("shop")},
+    {"achievementsbutton",
+     kind::button,
+     {482, 1180, 113, 88},
+     {},
+     {},
+     "Honours",
+     {.font_size = 20, .plate = small_plate},
+     open("achievements")},
+    {"settingsbutton",
+     kind::button,
+     {601, 1180, 113, 88},
+     {},
+     {},
+     "Settings",
+     {.font_size = 20, .plate = small_plate},
+     open("settings")},
+    // The daily event waiting for an answer, on the decisions button.
+    {"notif", kind::image, {84, 1170, 40, 40}, {}, "notif", {}, {.hidden = true}},
+    {"arrow1", kind::sprite, {43, 984, 96, 96}, {}, "arrow"},
+    {"arrow2", kind::sprite, {222, 984, 96, 96}, {}, "arrow"},
+    {"arrow3", kind::sprite, {401, 984, 96, 96}, {}, "arrow"},
+    {"arrow4", kind::sprite, {580, 984, 96, 96}, {}, "arrow"},
+    {"skip",
+     kind::button,
+     {536, 196, 176, 58},
+     {},
+     {},
+     "Skip tutorial",
+     {.font_size = 22, .plate = warning_plate},
+     open("skip")},
+});
+
+constexpr auto overlay_rows = std::to_array<widget_row>({
+    {"notification", kind::object, {60, 420, 600, 320}},
+    {"notificationplate",
+     kind::image,
+     {60, 420, 600, 320},
+     "notification",
+     {},
+     {},
+     {.tint = {0.12f, 0.10f, 0.09f, 0.95f}}},
+    {"notificationtext", kind::label, {84, 440, 552, 280}, "notification"},
     // Shown by the clock only while no time can be had.
-    engine::widget& loading = screen.add("loading", widget_kind::image, {0, 0, 720, 1280});
-    loading.set_picture("loading");
-    loading.set_active(false);
+    {"loading", kind::image, {0, 0, 720, 1280}, {}, "loading", {}, {.hidden = true}},
+});
 
+}  // namespace
+
+void build_main_screen(engine::screen& screen, game& g) {
+    build_layout(screen, map_rows);
+    add_resource_bar(screen);
+    build_layout(screen, bar_rows);
+    build_layout(screen, overlay_rows);
     add_toast_panel(screen);
-    screen.attach<puppeteer>(g, screen, puppeteer_options{.hides_pointers_and_notification = true, .tutorial = startgame});
+
+    // Battle markers throb while they are shown.
+    for (const char* marker : {"northexplosion", "eastexplosion", "southexplosion", "westexplosion"}) {
+        screen.attach<battle_pulse>(screen, *screen.find(marker));
+    }
+    screen.attach<puppeteer>(
+        g, screen,
+        puppeteer_options{
+            .hides_pointers_and_notification = true, .tutorial = startgame, .display = mainscreendisplay(screen)});
     screen.attach<menubuttonhandler>(g, screen);
 }
 

@@ -1,12 +1,43 @@
 #include "screens/screencatalog.h"
 
+#include <array>
+
+#include "screens/armyscreen.h"
+#include "screens/expeditionsscreen.h"
+#include "screens/forwardbasescreens.h"
+#include "screens/langscreen.h"
 #include "screens/mainscreen.h"
+#include "screens/policescreen.h"
+#include "screens/settingsscreen.h"
 #include "state/screennames.h"
 
 namespace durnhollow {
 
+namespace {
+
+struct screen_entry {
+    std::string_view name;
+    void (*build)(engine::screen&, game&);
+};
+
+// The screens built so far; asking for another finds none and changes nothing.
+constexpr std::array<screen_entry, 8> catalog = {{
+    {screen_names::main, build_main_screen},
+    {screen_names::lang, build_lang_screen},
+    {screen_names::settings, build_settings_screen},
+    {screen_names::forwardbase, build_forwardbase_screen},
+    {screen_names::fbeconomy, build_fbeconomy_screen},
+    {screen_names::army, build_army_screen},
+    {screen_names::expeditions, build_expeditions_screen},
+    {screen_names::police, build_police_screen},
+}};
+
+}  // namespace
+
 void register_screens(engine::host& host, game& g) {
-    host.register_screen(std::string(screen_names::main), [&g](engine::screen& s) { build_main_screen(s, g); });
+    for (const screen_entry& entry : catalog) {
+        host.register_screen(std::string(entry.name), [&g, build = entry.build](engine::screen& s) { build(s, g); });
+    }
 }
 
 }  // namespace durnhollow

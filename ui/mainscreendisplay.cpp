@@ -1,0 +1,150 @@
+#include "ui/mainscreendisplay.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "clock/puppeteer.h"
+#include "state/statestore.h"
+#include "state/storekey.h"
+
+namespace durnhollow {
+
+namespace {
+
+struct direction_names {
+    std::string_view stored;  // as in "titanlocation"
+    store_key wall;
+    const char* percentagetext;
+    const char* percentage;
+    const char* titan;
+    const char* titandesc;
+    const char* explosion;
+};
+
+constexpr std::array<direction_names, 4> direction_table = {{
+    {"North", "wallnorth", "northpercentagetext", "northpercentage", "titannorth", "titannorthdesc", "northexplosion"},
+    {"East", "walleast", "eastpercentagetext", "eastpercentage", "titaneast", "titaneastdesc", "eastexplosion"},
+    {"South", "wallsouth", "southpercentagetext", "southpercentage", "titansouth", "titansouthdesc", "southexplosion"},
+    {"West", "wallwest", "westpercentagetext", "westpercentage", "titanwest", "titanwestdesc", "westexplosion"},
+}};
+
+// Where the wall labels stand on each inner ring, north, east, south, west.
+struct ring_offsets {
+    std::string_view ring;
+    std::array<engine::vec2, 4> offsets;
+};
+constexpr std::array<ring_offsets, 2> inner_rings = {{
+    {"middle", {{{0, -150}, {-230, 0}, {0, 150}, {230, 0}}}},
+    {"inner", {{{0, -250}, {-310, 0}, {0, 250}, {310, 0}}}},
+}};
+
+constexpr std::array<store_key, 10> event_done = {
+    "eventday1done", "eventday2done", "eventday3done", "eventday4done", "eventday5done",
+    "eventday6done", "eventday7done", "eventday8done", "eventday9done", "eventday10done",
+};
+
+void show(engine::widget* w, bool visible) {
+    if (w != nullptr) w->set_active(visible);
+}
+
+void write(engine::widget* w, const std::string& text) {
+    if (w != nullptr) w->set_text(text);
+}
+
+}  // namespace
+
+mainscreendisplay::mainscreendisplay(engine::screen& screen)
+    : age1(screen.find("age1")),
+      age2(screen.find("age2")),
+      forwardbase(screen.find("forwardbase")),
+      mapouter(screen.find("mapouter")),
+      mapmiddle(screen.find("mapmiddle")),
+      mapinner(screen.find("mapinner")),
+      directions{},
+      notif(screen.find("notif")),
+      skip(screen.find("skip")) {
+    for (std::size_t i = 0; i < direction_table.size(); ++i) {
+        const direction_names& n = direction_table[i];
+        directions[i] = {screen.find(n.percentagetext), screen.find(n.percentage), screen.find(n.titan),
+                         screen.find(n.titandesc), screen.find(n.explosion)};
+    }
+}
+
+void mainscreendisplay::operator()(puppeteer& view) {
+    game& g = view.context();
+    const statestore& s = g.store;
+    g.os.log.info("kek3");
+
+    const std::int32_t age = s.getInt("age", 1);
+    if (age == 1 || age == 2) {
+        show(age1, age == 1);
+        show(age2, age == 2);
+        show(forwardbase, age == 2);
+    }
+
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        write(directions[i].percentagetext, std::to_string(s.getInt(direction_table[i].wall)) + "%");
+    }
+
+    const std::string ring = s.getString("wall");
+    if (ring == "outer") {
+        show(mapouter, true);
+        show(mapmiddle, false);
+        show(mapinner, false);
+    }
+    for (const ring_offsets& r : inner_rings) {
+        if (ring != r.ring) continue;
+        show(mapouter, false);
+        show(mapmiddle, r.ring == "middle");
+        show(mapinner, r.ring == "inner");
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            if (directions[i].percentage != nullptr) directions[i].percentage->set_position(r.offsets[i]);
+        }
+    }
+
+    // 64 bits: a stray stored minute must not overflow the difference.
+    const std::int32_t now = s.getInt("epochminutes");
+    const std::int32_t attack = s.getInt("titanwhenattack");
+    if (s.getInt("atwar") != 1 || std::int64_t{attack} - now > 11) {
+        for (const direction& d : directions) {
+            show(d.titan, false);
+            show(d.titandesc, false);
+            show(d.explosion, false);
+        }
+    } else {
+        const std::string location = s.getString("titanlocation");
+        for (std::size_t i = 0; i < directions.size(); ++i) {
+            if (direction_table[i].stored != location) continue;
+            for (std::size_t j = 0; j < directions.size(); ++j) {
+                show(directions[j].titan, j == i);
+                show(directions[j].titandesc, j == i);
+            }
+            if (now < attack) {
+                write(directions[i].titandesc, "incoming");
+                show(directions[i].explosion, false);
+            } else {
+                const std::int32_t count = s.getInt("titancount");
+                write(directions[i].titandesc, count >= 1 ? std::to_string(count) : std::string("cleaning up"));
+                show(directions[i].explosion, true);
+            }
+            for (std::size_t j = 0; j < directions.size(); ++j) {
+                if (j != i) show(directions[j].explosion, false);
+            }
+        }
+    }
+
+    if (s.getInt("shownotif") == 1) {
+        const std::int32_t day = s.getInt("day");
+        const bool answered = day >= 1 && day <= 10 && s.getInt(event_done[static_cast<std::size_t>(day - 1)]) == 1;
+        show(notif, !answered && day < 11);
+    }
+
+    const std::int32_t stage = s.getInt("tutorialstep");
+    if (skip != nullptr && (stage > 8 || stage <= 2)) {
+        skip->remove();
+        skip = nullptr;
+    }
+}
+
+}  // namespace durnhollow

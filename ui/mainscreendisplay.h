@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+
+#include "engine/screen.h"
+#include "engine/widget.h"
+
+namespace durnhollow {
+
+class puppeteer;
+
+// What the main screen shows from the store every frame: the buildings of
+// the age, the defended ring and the wall strengths on it, the titans of the
+// wave, the daily event icon and the tutorial's skip button. Changes no key.
+// The widgets are looked up once; a screen without some of them skips what
+// they would show.
+//
+// Names from the game design: the widget names (mapouter, northpercentagetext,
+// titannorthdesc, notif, skip...).
+class mainscreendisplay {
+public:
+    explicit mainscreendisplay(engine::screen& screen);
+
+    void operator()(puppeteer& view);
+
+    struct direction {
+        engine::widget* percentagetext;  // northpercentagetext ...
+        engine::widget* percentage;      // northpercentage ...: where the label stands
+        engine::widget* titan;
+        engine::widget* titandesc;
+        engine::widget* explosion;
+    };
+
+private:
+    engine::widget* age1;
+    engine::widget* age2;
+    engine::widget* forwardbase;
+    engine::widget* mapouter;
+    engine::widget* mapmiddle;
+    engine::widget* mapinner;
+    std::array<direction, 4> directions;  // North, East, South, West
+    engine::widget* notif;
+    engine::widget* skip;
+};
+
+}  // namespace durnhollow
