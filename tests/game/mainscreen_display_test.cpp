@@ -214,8 +214,11 @@ TEST_F(mainscreen_display, every_frame_writes_kek3_and_an_unchanged_store_change
     const std::uint64_t revision = game.screen().revision();
     game.frames(3);
     EXPECT_EQ(game.screen().revision(), revision);
-    const auto lines = game.log();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "kek3"), 3);
+    const auto lines = game.world.log.take();
+    // At debug level: written every frame, kept only when asked for.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& l) { return l.text == "kek3" && l.level == platform::log_level::debug; }),
+              3);
 }
 
 TEST_F(mainscreen_display, the_battle_marker_throbs_while_shown_and_rests_when_hidden) {
