@@ -1,0 +1,58 @@
+#include "army/trainbuttonhandler.h"
+
+#include <array>
+
+#include "army/trainingtable.h"
+#include "engine/handler_actions.h"
+#include "feedback/localnotification.h"
+#include "state/saturating.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr std::array<engine::handler_action<trainbuttonhandler>, 1> actions = {{
+    {"train", &trainbuttonhandler::press},
+}};
+
+}  // namespace
+
+trainbuttonhandler::trainbuttonhandler(game& g, engine::screen& screen)
+    : audio(g.os.audio.create_source("trainbutton", "button", false)), g_(g) {
+    engine::register_actions<trainbuttonhandler>(screen, "trainbuttonhandler", *this, actions);
+}
+
+trainbuttonhandler::~trainbuttonhandler() {
+    g_.os.audio.destroy(audio);
+}
+
+void trainbuttonhandler::press(const std::string& text) {
+    train(text);
+    g_.os.audio.play(audio);
+}
+
+void trainbuttonhandler::refuse() {
+    g_.os.audio.destroy(audio);
+}
+
+void trainbuttonhandler::train(const std::string& text) {
+    const training_kind* kind = find_training_kind(text);
+    if (kind == nullptr) return;
+    statestore& s = g_.store;
+    // The tick adds one batch per run, so a second order during a run would
+    // pay for troops that never come.
+    if (s.getInt(kind->training) == 1) return refuse();
+    for (const auto& [resource, amount] : kind->costs) {
+        if (amount != 0 && s.getInt(resource) < amount) return refuse();
+    }
+    for (const auto& [resource, amount] : kind->costs) {
+        if (amount != 0) s.setInt(resource, s.getInt(resource) - amount);
+    }
+    s.setInt(kind->training, 1);
+    const std::int32_t L = s.getInt("trainingdevices") == 1 ? training_run_with_devices : training_run;
+    s.setInt(kind->trainingtime, saturating_add(s.getInt("epochminutes"), L));
+    sendnotification(g_, "Training Completed", std::string(kind->trained), L);
+}
+
+}  // namespace durnhollow

@@ -1,0 +1,94 @@
+#include "economy/economypuppeteer.h"
+
+#include <string>
+
+#include "economy/timelefttext.h"
+#include "economy/upgradetable.h"
+#include "state/saturating.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+// Past the last level there is no cost, time or upgrade to show.
+constexpr const char* max_level = "max level";
+
+void write(engine::widget* w, const std::string& text) {
+    if (w != nullptr) w->set_text(text);
+}
+
+// One building's labels, in the order of upgrade_buildings.
+struct panel_row {
+    engine::widget* desc;
+    engine::widget* first_cost;
+    engine::widget* second_cost;
+    engine::widget* time;
+    engine::widget* button_text;
+};
+
+}  // namespace
+
+economypuppeteer::economypuppeteer(game& g, engine::screen& screen)
+    : farmsdesc(screen.find("farmsdesc")),
+      farmswoodcost(screen.find("farmswoodcost")),
+      farmssteelcost(screen.find("farmssteelcost")),
+      farmstimetobuild(screen.find("farmstimetobuild")),
+      farmsupgrade(screen.find("farmsupgrade")),
+      farmsbuttontext(screen.find("farmsbuttontext")),
+      campsdesc(screen.find("campsdesc")),
+      campsfoodcost(screen.find("campsfoodcost")),
+      campssteelcost(screen.find("campssteelcost")),
+      campstimetobuild(screen.find("campstimetobuild")),
+      campsupgrade(screen.find("campsupgrade")),
+      campsbuttontext(screen.find("campsbuttontext")),
+      foundriesdesc(screen.find("foundriesdesc")),
+      foundriesfoodcost(screen.find("foundriesfoodcost")),
+      foundrieswoodcost(screen.find("foundrieswoodcost")),
+      foundriestimetobuild(screen.find("foundriestimetobuild")),
+      foundriesupgrade(screen.find("foundriesupgrade")),
+      foundriesbuttontext(screen.find("foundriesbuttontext")),
+      g_(g) {}
+
+void economypuppeteer::start() {
+    upgradecosts = upgrade_costs;
+    upgradewaits = upgrade_waits;
+    upgradewaitsinhours = upgrade_waits_in_hours;
+}
+
+void economypuppeteer::update(float /*seconds*/) {
+    const statestore& s = g_.store;
+    const std::array<panel_row, 3> rows = {{
+        {farmsdesc, farmswoodcost, farmssteelcost, farmstimetobuild, farmsbuttontext},
+        {campsdesc, campsfoodcost, campssteelcost, campstimetobuild, campsbuttontext},
+        {foundriesdesc, foundriesfoodcost, foundrieswoodcost, foundriestimetobuild, foundriesbuttontext},
+    }};
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const upgrade_building& b = upgrade_buildings[i];
+        const std::int32_t L = s.getInt(b.level);
+        write(rows[i].desc, std::string(b.name) + " level: " + std::to_string(L) + "\n+" +
+                                std::to_string(saturating_add(L, 9)) + "/min (effective: " + s.getString(b.effective) +
+                                "/min)");
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto next = upgrade_index(s.getInt(upgrade_buildings[i].level));
+        const std::string cost = next ? std::to_string(upgradecosts[*next]) : max_level;
+        write(rows[i].first_cost, cost);
+        write(rows[i].second_cost, cost);
+        write(rows[i].time, next ? std::to_string(upgradewaitsinhours[*next]) + " hours" : max_level);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const upgrade_building& b = upgrade_buildings[i];
+        std::string caption = "Upgrade";
+        // A run under way is shown to its end, even one a decree has overtaken.
+        if (s.getInt(b.inupgrade) == 1) {
+            caption = time_left_text(s.getInt(b.inupgradetime), s.getInt("epochminutes"));
+        } else if (!upgrade_index(s.getInt(b.level))) {
+            caption = max_level;
+        }
+        write(rows[i].button_text, caption);
+    }
+}
+
+}  // namespace durnhollow

@@ -1,0 +1,64 @@
+#include "economy/upgradebuttonhandler.h"
+
+#include <array>
+
+#include "economy/upgradetable.h"
+#include "engine/handler_actions.h"
+#include "feedback/localnotification.h"
+#include "state/saturating.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr std::array<engine::handler_action<upgradebuttonhandler>, 1> actions = {{
+    {"upgradebuilding", &upgradebuttonhandler::press},
+}};
+
+}  // namespace
+
+upgradebuttonhandler::upgradebuttonhandler(game& g, engine::screen& screen)
+    : audio(g.os.audio.create_source("upgradebutton", "button", false)), g_(g) {
+    engine::register_actions<upgradebuttonhandler>(screen, "upgradebuttonhandler", *this, actions);
+}
+
+upgradebuttonhandler::~upgradebuttonhandler() {
+    g_.os.audio.destroy(audio);
+}
+
+void upgradebuttonhandler::press(const std::string& text) {
+    upgradebuilding(text);
+    g_.os.audio.play(audio);
+}
+
+void upgradebuttonhandler::refuse() {
+    g_.os.audio.destroy(audio);
+}
+
+void upgradebuttonhandler::upgradebuilding(const std::string& text) {
+    const upgrade_building* b = find_upgrade_building(text);
+    if (b == nullptr) return;
+    statestore& s = g_.store;
+    // A building a decree has raised past the last level has nowhere to go.
+    const auto next = upgrade_index(s.getInt(b->level));
+    if (!next) return refuse();
+    const std::int32_t cost = upgrade_costs[*next];
+    const std::int32_t wait = upgrade_waits[*next];
+
+    const std::int32_t A = s.getInt(b->paid_first);
+    if (A < cost) return refuse();
+    const std::int32_t B = s.getInt(b->paid_second);
+    if (B < cost) return refuse();
+    const std::int32_t flag = s.getInt(b->inupgrade);
+    if (flag != 0) return refuse();
+    if (b->action == "foundries") g_.os.log.info("CAN UPGRADE FOUNDS" + std::to_string(flag));
+
+    s.setInt(b->paid_first, A - cost);
+    s.setInt(b->paid_second, B - cost);
+    s.setInt(b->inupgrade, 1);
+    s.setInt(b->inupgradetime, saturating_add(s.getInt("epochminutes"), wait));
+    sendnotification(g_, std::string(b->finished), "Buildings have been upgraded", wait);
+}
+
+}  // namespace durnhollow
