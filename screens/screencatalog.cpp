@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/armyscreen.h"
+#include "screens/economyscreen.h"
 #include "screens/expeditionsscreen.h"
 #include "screens/forwardbasescreens.h"
 #include "screens/langscreen.h"
@@ -21,8 +22,9 @@ struct screen_entry {
 };
 
 // The screens built so far; asking for another finds none and changes nothing.
-constexpr std::array<screen_entry, 8> catalog = {{
+constexpr std::array<screen_entry, 9> catalog = {{
     {screen_names::main, build_main_screen},
+    {screen_names::economy, build_economy_screen},
     {screen_names::lang, build_lang_screen},
     {screen_names::settings, build_settings_screen},
     {screen_names::forwardbase, build_forwardbase_screen},
