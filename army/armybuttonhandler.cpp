@@ -55,6 +55,9 @@ armybuttonhandler::~armybuttonhandler() {
 }
 
 void armybuttonhandler::command(const std::string& text) {
+    if (text != "expedition" && text != "moveguards") return;
+    // The button clicks as it is pressed; an expedition that cannot leave cuts the click short.
+    g_.os.audio.play(audio);
     if (text == "expedition") expedition();
     if (text == "moveguards") moveguards();
 }

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "army/armypuppeteer.h"
+#include "engine/host.h"
+#include "platform/fake/fake_platform.h"
+#include "state/statestore.h"
+#include "tests/game/army_game.h"
+
+namespace durnhollow {
+namespace {
+
+using testing::army_game;
+
+TEST(army_panel, a_new_game_shows_the_troops_at_home_and_the_guards_on_every_wall) {
+    army_game a;
+    EXPECT_EQ(a.widget("militarypoliceavailable").text(), "Available:\n1000");
+    EXPECT_EQ(a.widget("scoutinglegionavailable").text(), "Available:\n100");
+    EXPECT_EQ(a.widget("stationaryguardavailable").text(), "Available:\n0");
+    for (const char* wall : {"guardsnorth", "guardseast", "guardssouth", "guardswest"}) {
+        EXPECT_EQ(a.widget(wall).text(), "250") << wall;
+    }
+    EXPECT_EQ(a.widget("currentlyherestationaryguards").text(), "250 currently here");
+    EXPECT_EQ(a.widget("enroute").text(), "");
+}
+
+TEST(army_panel, the_chosen_wall_shows_its_guards_and_those_on_the_way) {
+    struct enroute_case {
+        const char* moves;
+        const char* shown;
+    };
+    army_game a;
+    a.store().setInt("stationaryguardeast", 75);
+    a.choose("walldropdown", "East Wall");
+    for (const enroute_case c : {enroute_case{"400,250", "650 en route to here"},
+                                 {"400", "400 en route to here"},
+                                 {"", ""},
+                                 {"10,20,30", "60 en route to here"}}) {
+        a.store().setString("eastmove", c.moves);
+        a.game.frames(1);
+        EXPECT_EQ(a.widget("enroute").text(), c.shown) << c.moves;
+        EXPECT_EQ(a.widget("currentlyherestationaryguards").text(), "75 currently here");
+    }
+    // A list that cannot be read leaves the label as it was.
+    a.store().setString("eastmove", "5,x");
+    a.game.frames(1);
+    EXPECT_EQ(a.widget("enroute").text(), "60 en route to here");
+}
+
+TEST(army_panel, an_order_shows_up_on_the_panel_in_the_next_frame) {
+    army_game a;
+    a.store().setInt("stationaryguard", 500);
+    a.choose("walldropdown", "North Wall");
+    a.order_guards("North Wall", "600");
+    a.order_guards("North Wall", "400");
+    a.game.frames(1);
+    EXPECT_EQ(a.widget("stationaryguardavailable").text(), "Available:\n0");
+    EXPECT_EQ(a.widget("enroute").text(), "500 en route to here");
+}
+
+// The training captions, on a screen of their own: only the labels the view writes.
+TEST(army_panel, training_captions_count_the_time_left_in_hours_then_minutes) {
+    struct caption_case {
+        int training;
+        std::int32_t left;
+        const char* caption;
+    };
+    platform::fake_platform world;
+    statestore store;
+    engine::host host{world.http, world.log};
+    game g{store, host, world.os};
+    engine::screen screen("captions", host.timeline());
+    for (const char* name : {"trainmilitarypolice", "trainscoutinglegion", "trainstationaryguard"}) {
+        screen.add(name, engine::widget_kind::button, {0, 0, 10, 10});
+    }
+    armypuppeteer& view = screen.attach<armypuppeteer>(g, screen);
+    store.setInt("epochminutes", 1000);
+    for (const caption_case c : {caption_case{1, 241, "4 hours left"},
+                                 {1, 121, "2 hours left"},
+                                 {1, 61, "1 hours left"},
+                                 {1, 60, "60 minutes left"},
+                                 {1, 0, "0 minutes left"},
+                                 {1, -3, "-3 minutes left"},
+                                 {0, 241, "Train"}}) {
+        store.setInt("scoutinglegiontraining", c.training);
+        store.setInt("scoutinglegiontrainingtime", 1000 + c.left);
+        view.update(0.016f);
+        EXPECT_EQ(screen.find("trainscoutinglegion")->text(), c.caption) << c.left;
+        EXPECT_EQ(screen.find("trainmilitarypolice")->text(), "Train");
+    }
+}
+
+TEST(expeditions_panel, a_box_shows_its_report_once_its_slot_is_back_and_keeps_its_text_while_out) {
+    army_game a("expeditions");
+    // Slots never used have return minute 0: their stored text shows at once.
+    EXPECT_EQ(a.widget("expedition1report").text(), "Nothing to report, try sending an expedition with your scouts");
+    EXPECT_EQ(a.widget("expedition3report").text(), "Nothing to report, try sending an expedition with your scouts");
+
+    a.store().setInt("expedition2", 1);
+    a.store().setInt("expedition2return", army_game::start + 10);
+    a.store().setString("expedition2report", "newer");
+    a.game.frames(1);
+    EXPECT_EQ(a.widget("expedition2report").text(), "Nothing to report, try sending an expedition with your scouts");
+
+    // Only the minute counts, not whether the slot is still marked out.
+    a.store().setInt("epochminutes", army_game::start + 10);
+    a.game.frames(1);
+    EXPECT_EQ(a.widget("expedition2report").text(), "newer");
+}
+
+TEST(expeditions_panel, a_box_whose_slot_is_out_keeps_the_layout_text_on_opening) {
+    army_game a;
+    a.store().setInt("expedition1return", army_game::start + 10);
+    a.open("expeditions");
+    EXPECT_EQ(a.widget("expedition1report").text(), "No word from this expedition yet");
+}
+
+TEST(army_screens, lead_to_each_other_and_back) {
+    army_game a;
+    a.press("expeditionsbutton");
+    a.game.frames(1);
+    EXPECT_EQ(a.game.screen().name(), "expeditions");
+    a.press("backtoarmy");
+    a.game.frames(1);
+    EXPECT_EQ(a.game.screen().name(), "army");
+    a.press("policebutton");
+    a.game.frames(1);
+    EXPECT_EQ(a.game.screen().name(), "police");
+    a.press("back");
+    a.game.frames(1);
+    EXPECT_EQ(a.game.screen().name(), "army");
+    a.press("back");
+    a.game.frames(1);
+    EXPECT_EQ(a.game.screen().name(), "SampleScene 1");
+    a.open("expeditions");
+    a.press("backtomain");
+    a.game.frames(1);
+    EXPECT_EQ(a.game.screen().name(), "SampleScene 1");
+}
+
+}  // namespace
+}  // namespace durnhollow
