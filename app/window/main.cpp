@@ -208,6 +208,7 @@ int run(const platform::settings& settings, const window_options& options) {
         durnhollow::redraw_policy::frame_facts facts;
         facts.now = now;
         facts.screen = shown;
+        facts.generation = runtime.host().screen_generation();
         facts.revision = shown != nullptr ? shown->revision() : 0;
         facts.window_event = input;
         facts.animating = runtime.host().animating();

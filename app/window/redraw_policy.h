@@ -12,6 +12,7 @@ public:
     struct frame_facts {
         double now = 0.0;              // seconds since start
         const void* screen = nullptr;  // the screen shown
+        std::uint64_t generation = 0;  // which load of a screen it is (a new one may sit at the old address)
         std::uint64_t revision = 0;    // its revision
         bool window_event = false;     // input, resize, expose...
         bool animating = false;        // a tween or slide is moving
@@ -36,6 +37,7 @@ private:
     bool invalid_ = true;
     bool live_ = false;
     const void* screen_ = nullptr;
+    std::uint64_t generation_ = 0;
     std::uint64_t revision_ = 0;
     double event_at_ = -1.0e9;
 };

@@ -37,6 +37,7 @@ TEST_F(redraw_policy_test, each_reason_to_draw_draws) {
     } cases[] = {
         {"revision", [](facts& f, int*) { f.revision = 8; }},
         {"screen", [](facts& f, int* other) { f.screen = other; }},
+        {"screen loaded anew in the old one's place", [](facts& f, int*) { f.generation = 2; }},
         {"input", [](facts& f, int*) { f.window_event = true; }},
         {"animation", [](facts& f, int*) { f.animating = true; }},
         {"text field", [](facts& f, int*) { f.interacting = true; }},
