@@ -27,7 +27,7 @@ constexpr widget_row language(std::string_view button, std::string_view code, st
 
 constexpr auto rows = std::to_array<widget_row>({
     {"background", kind::image, {0, 0, 720, 1280}, {}, {}, {}, {.tint = {0.09f, 0.10f, 0.08f, 1.0f}}},
-    {"title", kind::label, {40, 110, 640, 110}, {}, {}, "Language · Bahasa · Langue\nIdioma · Язык", {.font_size = 34}},
+    {"title", kind::label, {40, 110, 640, 110}, {}, {}, "Language / Bahasa / Langue\nIdioma / Язык", {.font_size = 34}},
     language("langeng", "eng", "English", 300),
     language("langin", "in", "Bahasa Indonesia", 440),
     language("langfr", "fr", "Français", 580),

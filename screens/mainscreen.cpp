@@ -49,10 +49,11 @@ constexpr auto map_rows = std::to_array<widget_row>({
     {"mapmiddle", kind::image, on_map(0, 0, 1080, 1320), "map", "mapmiddle", {}, {.hidden = true}},
     {"mapinner", kind::image, on_map(0, 0, 1080, 1320), "map", "mapinner", {}, {.hidden = true}},
 
-    {"age1", kind::object, on_map(400, 560, 280, 200), "map"},
-    {"age1buildings", kind::image, on_map(400, 560, 280, 200), "age1", "age1"},
-    {"age2", kind::object, on_map(400, 560, 280, 200), "map", {}, {}, {.hidden = true}},
-    {"age2buildings", kind::image, on_map(400, 560, 280, 200), "age2", "age2"},
+    // The works of the age, in the lower half of the city.
+    {"age1", kind::object, on_map(412, 708, 256, 128), "map"},
+    {"age1buildings", kind::image, on_map(412, 708, 256, 128), "age1", "age1"},
+    {"age2", kind::object, on_map(412, 708, 256, 128), "map", {}, {}, {.hidden = true}},
+    {"age2buildings", kind::image, on_map(412, 708, 256, 128), "age2", "age2"},
     {"forwardbase", kind::object, on_map(20, 1150, 300, 170), "map", {}, {}, {.hidden = true}},
     {"forwardbasecamp", kind::image, on_map(30, 1150, 150, 150), "forwardbase", "forwardbase"},
     {"forwardbasebutton",
