@@ -110,6 +110,7 @@ void offer(engine::screen& screen, const std::string& dropdown, std::vector<std:
 void build_army_screen(engine::screen& screen, game& g) {
     build_layout(screen, army_rows);
     std::vector<std::string> walls;
+    walls.reserve(guard_walls.size());
     for (const guard_wall& w : guard_walls) walls.emplace_back(w.option);
     offer(screen, "guard_Dropdown", walls);
     offer(screen, "walldropdown", walls);
