@@ -82,21 +82,22 @@ constexpr auto army_rows = std::to_array<widget_row>({
     {"reinforce", kind::button, {472, 650, 228, 64}, {}, {}, "Reinforce this wall", order(), command("moveguards")},
 
     // One wall in detail.
-    {"walldropdown", kind::dropdown, {20, 726, 240, 64}, {}, {}, {}, field()},
-    {"currentlyherestationaryguards", kind::label, {276, 726, 210, 64}, {}, {}, {}, caption()},
-    {"enroute", kind::label, {490, 726, 210, 64}, {}, {}, {}, caption()},
+    {"wallcaption", kind::label, {20, 734, 240, 26}, {}, {}, "Wall in detail", caption(18)},
+    {"walldropdown", kind::dropdown, {20, 762, 240, 64}, {}, {}, {}, field()},
+    {"currentlyherestationaryguards", kind::label, {276, 762, 210, 64}, {}, {}, {}, caption()},
+    {"enroute", kind::label, {490, 762, 210, 64}, {}, {}, {}, caption()},
 
     // The expedition order.
-    {"directioncaption", kind::label, {20, 806, 200, 26}, {}, {}, "Direction", caption(18)},
-    {"scoutscaption", kind::label, {236, 806, 140, 26}, {}, {}, "Scouts", caption(18)},
-    {"distancecaption", kind::label, {392, 806, 120, 26}, {}, {}, "Distance (km)", caption(18)},
-    {"m_Dropdown", kind::dropdown, {20, 834, 200, 64}, {}, {}, {}, field()},
-    {"scoutinglegionamount", kind::input_field, {236, 834, 140, 64}, {}, {}, {}, field()},
-    {"scoutinglegiondistance", kind::input_field, {392, 834, 120, 64}, {}, {}, {}, field()},
-    {"sendexpedition", kind::button, {528, 834, 172, 64}, {}, {}, "Send on expedition", order(), command("expedition")},
+    {"directioncaption", kind::label, {20, 846, 200, 26}, {}, {}, "Direction", caption(18)},
+    {"scoutscaption", kind::label, {236, 846, 140, 26}, {}, {}, "Scouts", caption(18)},
+    {"distancecaption", kind::label, {392, 846, 120, 26}, {}, {}, "Distance (km)", caption(18)},
+    {"m_Dropdown", kind::dropdown, {20, 874, 200, 64}, {}, {}, {}, field()},
+    {"scoutinglegionamount", kind::input_field, {236, 874, 140, 64}, {}, {}, {}, field()},
+    {"scoutinglegiondistance", kind::input_field, {392, 874, 120, 64}, {}, {}, {}, field()},
+    {"sendexpedition", kind::button, {528, 874, 172, 64}, {}, {}, "Send on expedition", order(), command("expedition")},
 
-    {"expeditionsbutton", kind::button, {20, 918, 330, 64}, {}, {}, "Expedition reports", order(), open("expeditions")},
-    {"policebutton", kind::button, {370, 918, 330, 64}, {}, {}, "Police duty", order(), open("police")},
+    {"expeditionsbutton", kind::button, {20, 972, 330, 64}, {}, {}, "Expedition reports", order(), open("expeditions")},
+    {"policebutton", kind::button, {370, 972, 330, 64}, {}, {}, "Police duty", order(), open("police")},
 });
 
 void offer(engine::screen& screen, const std::string& dropdown, std::vector<std::string> options) {
