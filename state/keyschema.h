@@ -265,12 +265,14 @@ inline std::span<const key_info> key_schema() { return key_table; }
 // The row of a key, or null for a name that is not a key of the game.
 const key_info* find_key(std::string_view name);
 
-// The same lookup at compile time; `nullptr` for an unknown name.
-consteval const key_info* find_key_at_compile_time(std::string_view name) {
-    for (const key_info& k : key_table) {
-        if (k.name == name) return &k;
+// The same lookup at compile time: the row's index, or -1 for an unknown
+// name. (An index rather than a pointer: g++ with the undefined-behaviour
+// sanitizer cannot evaluate pointers into the table at compile time.)
+consteval int key_index_at_compile_time(std::string_view name) {
+    for (std::size_t i = 0; i < key_table.size(); ++i) {
+        if (key_table[i].name == name) return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
 }
 
 // The eight event orders a new game draws from (entry k is the event of day k).

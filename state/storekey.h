@@ -17,20 +17,21 @@ class store_key {
 public:
     template <std::size_t N>
     consteval store_key(const char (&name)[N])  // NOLINT(google-explicit-constructor): literals read as keys
-        : name_(name, N - 1), row_(find_key_at_compile_time(name_)), checked_(true) {
-        if (row_ == nullptr) throw "not a key of the game: add it to the key table in state/keyschema.h";
+        : name_(name, N - 1), index_(key_index_at_compile_time(name_)) {
+        if (index_ < 0) throw "not a key of the game: add it to the key table in state/keyschema.h";
     }
     store_key(const std::string& name) : name_(name) {}  // NOLINT(google-explicit-constructor)
     store_key(std::string_view name) : name_(name) {}    // NOLINT(google-explicit-constructor)
 
     std::string_view name() const { return name_; }
     // The key's row; null for a name outside the table.
-    const key_info* row() const { return checked_ ? row_ : find_key(name_); }
+    const key_info* row() const {
+        return index_ >= 0 ? &key_table[static_cast<std::size_t>(index_)] : find_key(name_);
+    }
 
 private:
     std::string_view name_;
-    const key_info* row_ = nullptr;
-    bool checked_ = false;
+    int index_ = -1;  // the row, when the compiler found it; -1: look it up
 };
 
 }  // namespace durnhollow
