@@ -60,13 +60,15 @@ ImTextureID texture_id(unsigned texture) {
     return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
 }
 
-// Whether a widget catches clicks, keeping them from what lies beneath.
+// Whether a widget catches clicks, keeping them from what lies beneath. Only
+// what a player works with does: a picture drawn over a button (a plate, a
+// marker, a glow) never keeps it from being pressed.
 bool takes_clicks(const widget& w) {
     switch (w.kind()) {
         case widget_kind::button:
         case widget_kind::input_field:
         case widget_kind::dropdown: return true;
-        case widget_kind::image: return w.alpha() > 0.01f;
+        case widget_kind::image:
         case widget_kind::sprite:
         case widget_kind::label:
         case widget_kind::object: return false;

@@ -103,12 +103,12 @@ TEST_F(widget_renderer_test, a_press_dragged_off_the_button_is_no_press) {
     EXPECT_TRUE(pressed.empty());
 }
 
-TEST_F(widget_renderer_test, only_visible_interactable_unshielded_buttons_press) {
+TEST_F(widget_renderer_test, only_visible_interactable_buttons_press_and_pictures_never_shield_them) {
     click(200, 340);  // not interactable
     click(200, 540);  // hidden
     click(500, 140);  // under the panel image
-    click(500, 340);  // under a sprite: sprites let clicks through
-    EXPECT_EQ(pressed, (std::vector<std::string>{"marked"}));
+    click(500, 340);  // under a sprite
+    EXPECT_EQ(pressed, (std::vector<std::string>{"shielded", "marked"}));
 }
 
 TEST_F(widget_renderer_test, typing_into_a_field_writes_the_widget) {
