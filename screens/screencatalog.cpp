@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/armyscreen.h"
+#include "screens/decisionsscreen.h"
 #include "screens/economyscreen.h"
 #include "screens/expeditionsscreen.h"
 #include "screens/forwardbasescreens.h"
@@ -22,7 +23,7 @@ struct screen_entry {
 };
 
 // The screens built so far; asking for another finds none and changes nothing.
-constexpr std::array<screen_entry, 9> catalog = {{
+constexpr std::array<screen_entry, 10> catalog = {{
     {screen_names::main, build_main_screen},
     {screen_names::economy, build_economy_screen},
     {screen_names::lang, build_lang_screen},
@@ -32,6 +33,7 @@ constexpr std::array<screen_entry, 9> catalog = {{
     {screen_names::army, build_army_screen},
     {screen_names::expeditions, build_expeditions_screen},
     {screen_names::police, build_police_screen},
+    {screen_names::decisions, build_decisions_screen},
 }};
 
 }  // namespace

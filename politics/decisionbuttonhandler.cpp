@@ -1,0 +1,176 @@
+#include "politics/decisionbuttonhandler.h"
+
+#include <array>
+
+#include "engine/handler_actions.h"
+#include "feedback/Toast.h"
+#include "politics/decreetable.h"
+#include "state/saturating.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr std::array<engine::handler_action<decisionbuttonhandler>, 2> actions = {{
+    {"eventdecision", &decisionbuttonhandler::eventdecision},
+    {"decision", &decisionbuttonhandler::decision},
+}};
+
+constexpr std::array<store_key, 4> walls = {"wallnorth", "walleast", "wallsouth", "wallwest"};
+constexpr std::array<store_key, 3> resources = {"food", "wood", "steel"};
+constexpr std::int32_t stability_cap = 100;
+constexpr std::int32_t event_stability_gain = 20;
+
+}  // namespace
+
+decisionbuttonhandler::decisionbuttonhandler(game& g, engine::screen& screen) : g_(g) {
+    engine::register_actions<decisionbuttonhandler>(screen, "decisionbuttonhandler", *this, actions);
+}
+
+void decisionbuttonhandler::stability_up(std::int32_t amount) {
+    statestore& s = g_.store;
+    s.addInt("stability", amount);
+    if (s.getInt("stability") > stability_cap) s.setInt("stability", stability_cap);
+}
+
+void decisionbuttonhandler::apply(const event_outcome& outcome) {
+    statestore& s = g_.store;
+    for (const event_change& c : outcome.changes) {
+        if (c.op == event_change::how::set) {
+            s.setInt(c.key, c.value);
+        } else {
+            s.addInt(c.key, c.value);
+        }
+    }
+    if (outcome.stability_up) stability_up(event_stability_gain);
+    if (!outcome.toast.empty()) toast(std::string(outcome.toast), outcome.toast_seconds);
+}
+
+void decisionbuttonhandler::eventdecision(const std::string& text) {
+    if (text != "one" && text != "two") return;
+    statestore& s = g_.store;
+    const std::int32_t d = s.getInt("day");
+    if (!is_event_day(d)) return;
+    const event_row* e = find_event(s.getInt(event_day_key(d)));
+    if (e == nullptr) return;
+    const event_answer& answer = text == "one" ? e->one : e->two;
+    if (answer.needs && s.getInt(answer.needs->key) < answer.needs->at_least) return;
+
+    s.setInt(event_done_key(d), 1);
+    apply(answer.sure);
+    if (answer.gamble) {
+        const std::int32_t r = g_.os.random.range(gamble_low, gamble_high);
+        apply(r <= answer.gamble->lost_up_to ? answer.gamble->lost : answer.gamble->won);
+    }
+}
+
+void decisionbuttonhandler::decision(const std::string& text) {
+    using decree = void (decisionbuttonhandler::*)();
+    constexpr std::array<decree, 6> decrees = {
+        &decisionbuttonhandler::requisition,     &decisionbuttonhandler::levy,
+        &decisionbuttonhandler::reform,          &decisionbuttonhandler::repair_walls,
+        &decisionbuttonhandler::research_gamble, &decisionbuttonhandler::sixth};
+    for (std::size_t i = 0; i < decrees.size(); ++i) {
+        if (decree_table::arguments[i] == text) return (this->*decrees[i])();
+    }
+}
+
+// Judged on the stability before the decree.
+bool decisionbuttonhandler::stability_allows(std::int32_t at_least) {
+    if (g_.store.getInt("stability") >= at_least) return true;
+    toast(std::string(decree_table::stability_too_low), decree_table::refusal_seconds);
+    return false;
+}
+
+bool decisionbuttonhandler::resources_suffice() const {
+    for (const store_key& r : resources) {
+        if (g_.store.getInt(r) < decree_table::resources_needed) return false;
+    }
+    return true;
+}
+
+void decisionbuttonhandler::requisition() {
+    using decree_table::requisition;
+    if (!stability_allows(requisition.at_least)) return;
+    statestore& s = g_.store;
+    s.setInt("decision1", 1);
+    s.addInt("stability", -requisition.cost);
+    s.setInt("decision1check", 1);
+    s.setInt("decision1checktime", saturating_add(s.getInt("epochminutes"), decree_table::requisition_minutes));
+    for (const store_key& r : resources) s.addInt(r, decree_table::requisition_gain);
+}
+
+void decisionbuttonhandler::levy() {
+    using decree_table::levy;
+    if (!stability_allows(levy.at_least)) return;
+    statestore& s = g_.store;
+    s.setInt("decision2", 1);
+    s.addInt("stability", -levy.cost);
+    s.addInt("stationaryguard", decree_table::levy_guards);
+}
+
+void decisionbuttonhandler::reform() {
+    using decree_table::reform;
+    if (!stability_allows(reform.at_least)) return;
+    statestore& s = g_.store;
+    s.setInt("decision3", 1);
+    s.addInt("stability", -reform.cost);
+    s.setInt("decision3check", 1);
+    s.setInt("decision3checktime", saturating_add(s.getInt("epochminutes"), decree_table::reform_minutes));
+}
+
+// Used up even when the stores are short: the repair alone needs them.
+void decisionbuttonhandler::repair_walls() {
+    statestore& s = g_.store;
+    s.setInt("decision4", 1);
+    if (!resources_suffice()) return;
+    for (const store_key& r : resources) s.addInt(r, -decree_table::resources_needed);
+    for (const store_key& w : walls) {
+        s.addInt(w, decree_table::repair_strength);
+        if (s.getInt(w) > decree_table::wall_cap) s.setInt(w, decree_table::wall_cap);
+    }
+}
+
+// Used up even when the stores are short; the gamble costs nothing.
+void decisionbuttonhandler::research_gamble() {
+    statestore& s = g_.store;
+    s.setInt("decision5", 1);
+    if (!resources_suffice()) return;
+    const std::int32_t r = g_.os.random.range(decree_table::research_draw_low, decree_table::research_draw_high);
+    for (const auto& prize : decree_table::research_prizes) {
+        if (r < prize.low || r > prize.high) continue;
+        s.setInt(prize.technology, 1);
+        toast(std::string(prize.toast), decree_table::toast_seconds);
+        return;
+    }
+    toast(std::string(decree_table::research_failed), decree_table::toast_seconds);
+}
+
+void decisionbuttonhandler::sixth() {
+    statestore& s = g_.store;
+    const std::string ideology = s.getString("ideology");
+    const std::int32_t ends = saturating_add(s.getInt("epochminutes"), decree_table::boost_minutes);
+    if (ideology == decree_table::collectivism.ideology) {
+        // Only once the titans stand before the last ring.
+        if (s.getString("wall") != "inner") return;
+        s.setInt("decision6", 1);
+        s.addInt("stationaryguard", s.getInt("manpower"));
+        s.setInt("manpower", 0);
+        toast(std::string(decree_table::collectivism.toast), decree_table::toast_seconds);
+    } else if (ideology == decree_table::democracy.ideology) {
+        s.setInt("decision6", 1);
+        s.setInt("capitalism", 1);
+        s.setInt("capitalismendtime", ends);
+        s.setInt("capitalismboost", 1);
+        toast(std::string(decree_table::democracy.toast), decree_table::toast_seconds);
+    } else if (ideology == decree_table::monarchy.ideology) {
+        s.setInt("decision6", 1);
+        s.setInt("honorablespirit", 1);
+        s.setInt("honorablespiritendtime", ends);
+        s.setInt("honorablespiritboost", 1);
+        toast(std::string(decree_table::monarchy.toast), decree_table::toast_seconds);
+    }
+}
+
+}  // namespace durnhollow

@@ -1,0 +1,96 @@
+#include "politics/decisionspuppeteer.h"
+
+#include <string>
+
+#include "politics/decreetable.h"
+#include "politics/eventtable.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+void write(engine::widget* w, std::string_view text) {
+    if (w != nullptr) w->set_text(std::string(text));
+}
+void disable(engine::widget* w) {
+    if (w != nullptr) w->set_interactable(false);
+}
+void show(engine::widget* w, bool shown) {
+    if (w != nullptr) w->set_active(shown);
+}
+void drop(engine::widget* w) {
+    if (w != nullptr) w->remove();
+}
+
+constexpr std::int32_t riots_loss = 20;
+constexpr std::int32_t riots_floor = 10;
+
+}  // namespace
+
+decisionspuppeteer::decisionspuppeteer(game& g, engine::screen& screen)
+    : eventdesc(screen.find("eventdesc")),
+      option1text(screen.find("option1text")),
+      option2text(screen.find("option2text")),
+      option1(screen.find("option1")),
+      option2(screen.find("option2")),
+      decisions{screen.find("decision1"), screen.find("decision2"), screen.find("decision3"),
+                screen.find("decision4"), screen.find("decision5"), screen.find("decision6")},
+      decision6text(screen.find("decision6text")),
+      Collectivism(screen.find("Collectivism")),
+      Democracy(screen.find("Democracy")),
+      Monarchy(screen.find("Monarchy")),
+      g_(g) {}
+
+void decisionspuppeteer::update(float /*seconds*/) {
+    show_event();
+    show_decrees();
+}
+
+void decisionspuppeteer::show_event() {
+    statestore& s = g_.store;
+    const std::int32_t d = s.getInt("day");
+    const std::int32_t e = is_event_day(d) ? s.getInt(event_day_key(d)) : 0;
+    const event_row* row = find_event(e);
+    // Past the tenth day the desk stays quiet: the layout's own text shows
+    // and there is nothing to answer.
+    for (engine::widget* w : {option1, option2, option1text, option2text}) show(w, row != nullptr);
+    if (row == nullptr) return;
+
+    write(eventdesc, row->eventdesc);
+    write(option1text, row->option1text);
+    write(option2text, row->option2text);
+
+    // The riots cost their stability once a game, the first time they are seen.
+    if (e == riots_event && s.getInt("riotreduce") == 0) {
+        s.addInt("stability", -riots_loss);
+        if (s.getInt("stability") <= 0) s.setInt("stability", riots_floor);
+        s.setInt("riotreduce", 1);
+    }
+
+    const std::int32_t done = s.getInt(event_done_key(d));
+    if (done == 1) {
+        disable(option1);
+        disable(option2);
+    }
+    if (d == 1) g_.os.log.debug("KRAAK" + std::to_string(d) + std::to_string(done));
+}
+
+void decisionspuppeteer::show_decrees() {
+    const statestore& s = g_.store;
+    for (std::size_t i = 0; i < decisions.size(); ++i) {
+        if (s.getInt(decree_table::issued[i]) == 1) disable(decisions[i]);
+    }
+    const std::string ideology = s.getString("ideology");
+    const std::array<engine::widget*, 3> emblems = {Collectivism, Democracy, Monarchy};
+    for (std::size_t i = 0; i < decree_table::sixth_decrees.size(); ++i) {
+        const decree_table::sixth_decree& sixth = *decree_table::sixth_decrees[i];
+        if (ideology != sixth.ideology) continue;
+        for (std::size_t j = 0; j < emblems.size(); ++j) {
+            if (j != i) drop(emblems[j]);
+        }
+        write(decision6text, sixth.decision6text);
+    }
+}
+
+}  // namespace durnhollow

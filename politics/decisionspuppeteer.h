@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+
+#include "engine/component.h"
+#include "engine/screen.h"
+#include "engine/widget.h"
+#include "state/game.h"
+
+namespace durnhollow {
+
+// The decisions panel: the day's event with its two answers, and the six
+// decrees with the ideology's own sixth. It disables what has been done and
+// never enables it again while the screen is open. It changes one key: the
+// riots event takes its stability the first time it is shown.
+//
+// Names from the game design: decisionspuppeteer and the widget fields below.
+class decisionspuppeteer : public engine::component {
+public:
+    decisionspuppeteer(game& g, engine::screen& screen);
+
+    void update(float seconds) override;
+
+    engine::widget* eventdesc;
+    engine::widget* option1text;
+    engine::widget* option2text;
+    engine::widget* option1;
+    engine::widget* option2;
+    std::array<engine::widget*, 6> decisions;  // decision1 ... decision6
+    engine::widget* decision6text;
+    engine::widget* Collectivism;
+    engine::widget* Democracy;
+    engine::widget* Monarchy;
+
+private:
+    void show_event();
+    void show_decrees();
+
+    game& g_;
+};
+
+}  // namespace durnhollow
