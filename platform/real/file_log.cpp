@@ -133,8 +133,13 @@ void file_log::write(log_level level, std::string_view line) {
     const std::uintmax_t pending = file_bytes_ + buffer_.size();
     if (pending > 0 && pending + text.size() > max_bytes_) rotate();
     if (fd_ < 0) return;
+    const bool was_empty = buffer_.empty();
     buffer_ += text;
-    if (level >= log_level::warning || buffer_.size() >= buffer_limit) flush_locked();
+    if (level >= log_level::warning || buffer_.size() >= buffer_limit) {
+        flush_locked();
+    } else if (was_empty) {
+        wake_.notify_one();
+    }
 }
 
 void file_log::flush() {
@@ -145,6 +150,10 @@ void file_log::flush() {
 void file_log::flusher_loop(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
+        // Asleep while there is nothing to write; then half a second more, so
+        // that a second's lines reach the disk in one write.
+        wake_.wait(lock, stop, [this] { return !buffer_.empty(); });
+        if (stop.stop_requested()) break;
         wake_.wait_for(lock, stop, std::chrono::milliseconds(500), [] { return false; });
         flush_locked();
     }
