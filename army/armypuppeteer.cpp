@@ -5,6 +5,7 @@
 #include "army/guardwalls.h"
 #include "defence/movelist.h"
 #include "state/saturating.h"
+#include "feedback/timelefttext.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -23,8 +24,7 @@ struct training_row {
 // "Train", or the time left in the run under way.
 std::string caption(const statestore& s, const training_row& row) {
     if (s.getInt(row.training) != 1) return "Train";
-    const std::int64_t R = static_cast<std::int64_t>(s.getInt(row.done)) - s.getInt("epochminutes");
-    return R > 60 ? std::to_string(R / 60) + " hours left" : std::to_string(R) + " minutes left";
+    return time_left_text(s.getInt(row.done), s.getInt("epochminutes"));
 }
 
 }  // namespace

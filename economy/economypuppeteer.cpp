@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/timelefttext.h"
+#include "feedback/timelefttext.h"
 #include "economy/upgradetable.h"
 #include "state/saturating.h"
 #include "state/statestore.h"
