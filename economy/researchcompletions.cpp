@@ -1,14 +1,16 @@
 #include "economy/researchcompletions.h"
 
-#include "economy/technologies.h"
+#include "economy/researchtable.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
 
 void research_completions(game& g, const tick_pass& pass) {
     statestore& s = g.store;
-    for (const technology_keys& t : technologies) {
-        if (s.getInt(t.started) == 1 && pass.due(s.getInt(t.minute))) s.setInt(t.done, 1);
+    // Only ever sets the flag: a technology a decree or an event granted while
+    // under research stays done when its own run ends.
+    for (const research_technology& t : research_table) {
+        if (s.getInt(t.keys.started) == 1 && pass.due(s.getInt(t.keys.minute))) s.setInt(t.keys.done, 1);
     }
 }
 

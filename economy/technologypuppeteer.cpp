@@ -1,0 +1,86 @@
+#include "economy/technologypuppeteer.h"
+
+#include <string>
+
+#include "economy/researchtable.h"
+#include "feedback/timelefttext.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr auto panel_rows = std::to_array<technology_panel_row>({
+    {"gascylinders", "gascylinders", "gascylindersbutton"},
+    {"ultrahardsteel", "ultrahardsteel", "ultrahardsteelbutton"},
+    {"supportequipment", "supportequipment", "supportequipmentbutton"},
+    {"vme", "vme", "vmebutton"},
+    {"gunpowderresearched", "gunpowderresearched", "gunpowderresearchedbutton"},
+    {"cavalry", "cavalry", "cavalrybutton"},
+    {"flaregun", "flaregun", "flaregunbutton"},
+    {"wallmountedartillery", "wallmountedartillery", "wallmountedartillerybutton"},
+    {"scoutingtowers", "scoutingtowers", "scoutingtowersbutton"},
+    {"portablemedkits", "portablemedkits", "portablemedkitsbutton"},
+    {"firearms", "firearms", "firearmsbutton"},
+    {"wallhardening", "wallhardening", "wallhardeningbutton"},
+    {"capturesquads", "capturesquads", "capturesquadsbutton"},
+    {"executionerfromhell", "executionerfromhell", "executionerfromhellbutton"},
+    {"gascylinders2", "gascylinders2", "gascylinders2button"},
+    {"handle", "handle", "handlebutton"},
+    {"deathsquads", "deathsquads", "deathsquadsbutton"},
+    {"detectionsquads", "detectionsquads", "detectionsquadsbutton"},
+    {"fieldengineers", "fieldengineers", "fieldengineersbutton"},
+    {"raincoat", "raincoat", "raincoatbutton"},
+    {"form1", "form1", "form1button"},
+    {"form2", "form2", "form2button"},
+    {"form3", "form3", "form3button"},
+    {"recruitmentcamp", "recruitment", "recruitmentbutton"},
+    {"trainingdevices", "trainingdevices", "trainingdevicesbutton"},
+});
+
+static_assert(panel_rows.size() == research_table.size());
+
+void close(engine::widget* button) {
+    if (button != nullptr) button->set_interactable(false);
+}
+
+}  // namespace
+
+std::span<const technology_panel_row> technologypuppeteer::rows() {
+    return panel_rows;
+}
+
+technologypuppeteer::technologypuppeteer(game& g, engine::screen& screen)
+    : g_(g),
+      form1button_(screen.find("form1button")),
+      form2button_(screen.find("form2button")),
+      form3button_(screen.find("form3button")) {
+    for (std::size_t i = 0; i < panel_rows.size(); ++i) {
+        labels[i] = screen.find(std::string(panel_rows[i].label));
+        buttons[i] = screen.find(std::string(panel_rows[i].button));
+    }
+}
+
+void technologypuppeteer::update(float /*seconds*/) {
+    const statestore& s = g_.store;
+    for (std::size_t i = 0; i < panel_rows.size(); ++i) {
+        const research_technology* t = find_research(panel_rows[i].key);
+        if (t == nullptr) continue;
+        engine::widget* label = labels[i];
+        if (s.getInt(t->keys.done) == 1) {
+            if (label != nullptr) label->set_text("Done");
+            // The formations are one choice: the first done closes all three.
+            if (research_is_formation(panel_rows[i].key)) {
+                close(form1button_);
+                close(form2button_);
+                close(form3button_);
+            } else {
+                close(buttons[i]);
+            }
+        } else if (s.getInt(t->keys.started) == 1) {
+            if (label != nullptr) label->set_text(time_left_text(s.getInt(t->keys.minute), s.getInt("epochminutes")));
+        }
+    }
+}
+
+}  // namespace durnhollow

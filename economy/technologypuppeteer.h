@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/screen.h"
+#include "engine/widget.h"
+#include "state/game.h"
+
+namespace durnhollow {
+
+// One technology on the panel: its key and the names of its label and button.
+struct technology_panel_row {
+    std::string_view key;
+    std::string_view label;
+    std::string_view button;
+};
+
+// The technology panel: a technology under research shows its time left, a
+// done one reads "Done" and its button is closed, and one formation done
+// closes all three. It never opens a button again.
+//
+// Names from the game design: technologypuppeteer and its widget fields,
+// named after the technology keys.
+class technologypuppeteer : public engine::component {
+public:
+    // The panel's fields, in the order they are refreshed.
+    static std::span<const technology_panel_row> rows();
+
+    technologypuppeteer(game& g, engine::screen& screen);
+
+    void update(float seconds) override;
+
+    // Indexed like rows(); null where the screen has no such widget.
+    std::array<engine::widget*, 25> labels{};
+    std::array<engine::widget*, 25> buttons{};
+
+private:
+    game& g_;
+    engine::widget* form1button_;
+    engine::widget* form2button_;
+    engine::widget* form3button_;
+};
+
+}  // namespace durnhollow

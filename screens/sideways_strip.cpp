@@ -1,0 +1,49 @@
+#include "screens/sideways_strip.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/geometry.h"
+#include "engine/handler_actions.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr std::array<engine::handler_action<sideways_strip>, 1> actions = {{
+    {"scroll", &sideways_strip::scroll},
+}};
+
+}  // namespace
+
+sideways_strip::sideways_strip(engine::screen& screen, parts p) : p_(std::move(p)) {
+    p_.pages = std::max(1, p_.pages);
+    engine::register_actions<sideways_strip>(screen, "sideways_strip", *this, actions);
+}
+
+void sideways_strip::start() {
+    show_page();
+}
+
+void sideways_strip::scroll(const std::string& direction) {
+    if (direction == "left") page_ = std::max(0, page_ - 1);
+    if (direction == "right") page_ = std::min(p_.pages - 1, page_ + 1);
+    show_page();
+}
+
+void sideways_strip::show_page() {
+    if (p_.strip != nullptr) p_.strip->set_position({-static_cast<float>(page_) * p_.page_width, 0.0f});
+    for (engine::widget* item : p_.items) {
+        if (item == nullptr) continue;
+        const engine::rect r = item->placed_frame();
+        item->set_active(r.x + r.w > 0.0f && r.x < engine::canvas_width);
+    }
+    if (p_.left != nullptr) p_.left->set_interactable(page_ > 0);
+    if (p_.right != nullptr) p_.right->set_interactable(page_ < p_.pages - 1);
+    if (p_.page_label != nullptr) {
+        p_.page_label->set_text(std::to_string(page_ + 1) + " / " + std::to_string(p_.pages));
+    }
+}
+
+}  // namespace durnhollow

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/screen.h"
+#include "engine/widget.h"
+
+namespace durnhollow {
+
+// A row wider than the canvas, seen a page at a time: the row's widgets are
+// children of one object that this shifts sideways by a page per press of
+// its arrow buttons (action "sideways_strip.scroll", "left" or "right").
+// Items wholly off the canvas are hidden so that nothing off screen is
+// pressed. The engine has no drag or wheel input for screens, so the arrows
+// are the only way along.
+class sideways_strip : public engine::component {
+public:
+    struct parts {
+        engine::widget* strip = nullptr;
+        std::vector<engine::widget*> items;  // the row's cards, children of strip
+        engine::widget* left = nullptr;      // arrow buttons, closed at the ends
+        engine::widget* right = nullptr;
+        engine::widget* page_label = nullptr;  // "page / pages"
+        float page_width = 0.0f;
+        int pages = 1;
+    };
+
+    sideways_strip(engine::screen& screen, parts p);
+
+    void start() override;
+
+    void scroll(const std::string& direction);
+    int page() const { return page_; }
+
+private:
+    void show_page();
+
+    parts p_;
+    int page_ = 0;
+};
+
+}  // namespace durnhollow

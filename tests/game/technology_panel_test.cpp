@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "economy/researchtable.h"
+#include "economy/technologypuppeteer.h"
+#include "state/screennames.h"
+#include "tests/game/technology_game.h"
+
+namespace durnhollow {
+namespace {
+
+using testing::technology_game;
+constexpr std::int32_t T = technology_game::start;
+
+TEST(technology_panel, lists_every_technology_once_with_its_label_and_button) {
+    std::set<std::string_view> keys;
+    technology_game t;
+    for (const technology_panel_row& row : technologypuppeteer::rows()) {
+        keys.insert(row.key);
+        EXPECT_NE(find_research(row.key), nullptr) << row.key;
+        EXPECT_EQ(t.widget(std::string(row.label)).kind(), engine::widget_kind::label) << row.label;
+        EXPECT_EQ(t.widget(std::string(row.button)).kind(), engine::widget_kind::button) << row.button;
+    }
+    EXPECT_EQ(keys.size(), research_table.size());
+    EXPECT_EQ(t.text("recruitment"), "Not started");
+    EXPECT_EQ(t.text("gascylinderscost"), "10000 steel");
+    EXPECT_EQ(t.text("ultrahardsteelcost"), "8000 steel\n5000 wood");
+    EXPECT_EQ(t.text("capturesquadscost"), "200 prisms");
+    EXPECT_EQ(t.text("vmeneeds"), "Gas Cylinders, Ultrahard Steel, Support Equipment");
+    EXPECT_EQ(t.text("gascylindersneeds"), "Nothing");
+}
+
+TEST(technology_panel, time_left_turns_from_hours_to_minutes_in_the_last_hour) {
+    struct shown {
+        std::int32_t left;
+        const char* text;
+    };
+    technology_game t;
+    statestore& s = t.store();
+    s.setInt("raincoatresearch", 1);
+    for (const shown c : {shown{720, "12 hours left"},
+                          {121, "2 hours left"},
+                          {119, "1 hours left"},
+                          {61, "1 hours left"},
+                          {60, "60 minutes left"},
+                          {1, "1 minutes left"},
+                          {0, "0 minutes left"},
+                          {-5, "-5 minutes left"}}) {
+        s.setInt("raincoatresearchtime", s.getInt("epochminutes") + c.left);
+        t.game.frames(1);
+        EXPECT_EQ(t.text("raincoat"), c.text) << c.left;
+        EXPECT_TRUE(t.widget("raincoatbutton").interactable());
+    }
+}
+
+TEST(technology_panel, a_pressed_button_shows_its_run_and_done_closes_it) {
+    technology_game t;
+    statestore& s = t.store();
+    s.setInt("steel", 20000);
+    s.setInt("wood", 20000);
+    t.research("recruitmentcamp");
+    t.game.frames(1);
+    EXPECT_EQ(t.text("recruitment"), "24 hours left");
+    t.at_minute(T + 1400);
+    EXPECT_EQ(t.text("recruitment"), "40 minutes left");
+    t.at_minute(T + 1440);
+    EXPECT_EQ(t.text("recruitment"), "Done");
+    EXPECT_FALSE(t.widget("recruitmentbutton").interactable());
+    // Reopened, the screen closes the button again on its first frame.
+    t.game.open("technology");
+    t.game.frames(1);
+    EXPECT_EQ(t.text("recruitment"), "Done");
+    EXPECT_FALSE(t.widget("recruitmentbutton").interactable());
+}
+
+TEST(technology_panel, one_formation_done_closes_all_three_while_another_keeps_its_time) {
+    technology_game t;
+    statestore& s = t.store();
+    s.setInt("form2research", 1);
+    s.setInt("form2researchtime", T + 600);
+    s.setInt("form1", 1);
+    t.game.frames(1);
+    EXPECT_EQ(t.text("form1"), "Done");
+    EXPECT_EQ(t.text("form2"), "10 hours left");
+    EXPECT_EQ(t.text("form3"), "Not started");
+    for (const char* b : {"form1button", "form2button", "form3button"}) EXPECT_FALSE(t.widget(b).interactable()) << b;
+    EXPECT_TRUE(t.widget("form3lock").active());
+    EXPECT_EQ(t.text("form3locked"), "Closed: Titan Hunting Formation was chosen");
+    EXPECT_FALSE(t.widget("form2lock").active());
+    t.at_minute(T + 600);
+    EXPECT_EQ(t.text("form2"), "Done");
+}
+
+TEST(technology_panel, a_granted_technology_reads_done_without_ever_showing_a_time) {
+    technology_game t;
+    t.store().setInt("cavalry", 1);
+    t.game.frames(1);
+    EXPECT_EQ(t.text("cavalry"), "Done");
+    EXPECT_FALSE(t.widget("cavalrybutton").interactable());
+    EXPECT_TRUE(t.widget("ultrahardsteelbutton").interactable());
+}
+
+TEST(technology_panel, a_locked_card_says_what_it_lacks_until_it_has_it) {
+    technology_game t;
+    statestore& s = t.store();
+    EXPECT_FALSE(t.widget("gascylinderslock").active());
+    EXPECT_TRUE(t.widget("form1lock").active());
+    EXPECT_EQ(t.text("form1locked"), "Locked: needs 10 expeditions sent, Cavalry Horses");
+    EXPECT_EQ(t.text("gunpowderresearchedlocked"), "Locked: needs Gunpowder brought home by scouts");
+    s.setInt("expedition", 10);
+    t.game.frames(1);
+    EXPECT_EQ(t.text("form1locked"), "Locked: needs Cavalry Horses");
+    s.setInt("cavalry", 1);
+    t.game.frames(1);
+    EXPECT_FALSE(t.widget("form1lock").active());
+}
+
+TEST(technology_panel, the_arrows_page_through_the_row_and_every_button_researches_its_own) {
+    technology_game t;
+    statestore& s = t.store();
+    EXPECT_EQ(t.text("techpage"), "1 / 13");
+    EXPECT_FALSE(t.widget("scrollleft").interactable());
+    for (std::size_t i = 0; i < research_table.size(); ++i) {
+        const research_technology& r = research_table[i];
+        if (i > 0 && i % 2 == 0) t.press("scrollright");
+        // Everything affordable and every need met, so that the press is what decides.
+        for (std::string_view resource : {"food", "wood", "steel", "prism"}) s.setInt(resource, 1'000'000);
+        for (const research_need& n : r.needs) {
+            if (!n.key.empty()) s.setInt(n.key, n.at_least == 0 ? 1 : n.at_least);
+        }
+        t.game.frames(1);
+        const std::string card = std::string(r.keys.done) + "card";
+        ASSERT_TRUE(t.widget(card).visible()) << card << " on page " << t.text("techpage");
+        const auto frame = t.widget(card).placed_frame();
+        EXPECT_GE(frame.x, 0.0f) << card;
+        EXPECT_LE(frame.x + frame.w, 720.0f) << card;
+        std::string button = std::string(r.keys.done) + "button";
+        if (r.keys.done == "recruitmentcamp") button = "recruitmentbutton";
+        t.press(button);
+        EXPECT_EQ(s.getInt(r.keys.started), 1) << button;
+    }
+    EXPECT_EQ(t.text("techpage"), "13 / 13");
+    EXPECT_FALSE(t.widget("scrollright").interactable());
+    EXPECT_FALSE(t.widget("gascylinderscard").visible());
+    t.press("scrollleft");
+    EXPECT_EQ(t.text("techpage"), "12 / 13");
+    EXPECT_TRUE(t.widget("scrollright").interactable());
+}
+
+TEST(technology_panel, back_opens_the_main_screen) {
+    technology_game t;
+    t.press("back");
+    t.game.frames(1);
+    EXPECT_EQ(t.game.screen().name(), screen_names::main);
+}
+
+}  // namespace
+}  // namespace durnhollow
