@@ -10,6 +10,7 @@
 #include "screens/langscreen.h"
 #include "screens/mainscreen.h"
 #include "screens/policescreen.h"
+#include "screens/politicsscreen.h"
 #include "screens/settingsscreen.h"
 #include "state/screennames.h"
 
@@ -23,7 +24,7 @@ struct screen_entry {
 };
 
 // The screens built so far; asking for another finds none and changes nothing.
-constexpr std::array<screen_entry, 10> catalog = {{
+constexpr std::array<screen_entry, 11> catalog = {{
     {screen_names::main, build_main_screen},
     {screen_names::economy, build_economy_screen},
     {screen_names::lang, build_lang_screen},
@@ -34,6 +35,7 @@ constexpr std::array<screen_entry, 10> catalog = {{
     {screen_names::expeditions, build_expeditions_screen},
     {screen_names::police, build_police_screen},
     {screen_names::decisions, build_decisions_screen},
+    {screen_names::politics, build_politics_screen},
 }};
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "politics/politicspuppeteer.h"
+
+#include <cstdint>
+#include <string>
+
+#include "feedback/timelefttext.h"
+#include "politics/politicstables.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+void write(engine::widget* w, const std::string& text) {
+    if (w != nullptr) w->set_text(text);
+}
+void enable(engine::widget* w, bool on) {
+    if (w != nullptr) w->set_interactable(on);
+}
+
+constexpr float emblem_dimmed = 0.4f;
+
+// Minutes 0 to 9 of a game are open for the choice.
+constexpr std::int64_t minutes_to_choose = 10;
+
+// Before the choice: how long is left, counted from the minute the game's
+// clock started (none yet: the whole ten minutes).
+std::string time_to_choose(const statestore& s) {
+    if (s.getInt("lastepochminutes") == 0) return "Choose an ideology within the first 10 minutes";
+    const std::int64_t elapsed = static_cast<std::int64_t>(s.getInt("epochminutes")) - s.getInt("startepoch");
+    if (elapsed >= minutes_to_choose) return "Time is up: Democracy will be chosen for you";
+    const std::int64_t left = elapsed < 0 ? minutes_to_choose : minutes_to_choose - elapsed;
+    return "Choose an ideology: " + std::to_string(left) + (left == 1 ? " minute left" : " minutes left");
+}
+
+std::string reclaim_status(const statestore& s, bool outer_stands) {
+    if (s.getInt("reclaiming") == 1) {
+        // A party is out for an hour at most: minutes say it best.
+        const std::int64_t left = static_cast<std::int64_t>(s.getInt("reclaimingtime")) - s.getInt("epochminutes");
+        return "A party is out: back in " + std::to_string(left < 0 ? 0 : left) + " minutes";
+    }
+    if (outer_stands) return "The outer wall stands: nothing to reclaim";
+    return "Send scouts to retake the fallen ring";
+}
+
+}  // namespace
+
+politicspuppeteer::politicspuppeteer(game& g, engine::screen& screen)
+    : Collectivism(screen.find("Collectivism")),
+      Democracy(screen.find("Democracy")),
+      Monarchy(screen.find("Monarchy")),
+      tenminwarning(screen.find("tenminwarning")),
+      scoutinglegion(screen.find("scoutinglegion")),
+      wallreclaim(screen.find("wallreclaim")),
+      decisions(screen.find("decisions")),
+      one(screen.find("one")),
+      two(screen.find("two")),
+      three(screen.find("three")),
+      four(screen.find("four")),
+      five(screen.find("five")),
+      emblems{screen.find(std::string(ideologies[0].emblem)), screen.find(std::string(ideologies[1].emblem)),
+              screen.find(std::string(ideologies[2].emblem))},
+      reclaimstatus(screen.find("reclaimstatus")),
+      g_(g) {}
+
+void politicspuppeteer::update(float /*seconds*/) {
+    const statestore& s = g_.store;
+    const bool chosen = s.getInt("ideologychosen") == 1;
+    const std::string ideology = s.getString("ideology");
+
+    // Once fixed, only the chosen ideology's button stays lit; before, all
+    // three keep the state the screen gave them.
+    const std::array<engine::widget*, 3> buttons = {Collectivism, Democracy, Monarchy};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!chosen) continue;
+        const bool mine = ideologies[i].name == ideology;
+        if (!mine) enable(buttons[i], false);
+        if (emblems[i] != nullptr) emblems[i]->set_alpha(mine ? 1.0f : emblem_dimmed);
+    }
+    write(tenminwarning, chosen ? "               Tap scroll to open decisions" : time_to_choose(s));
+    enable(decisions, chosen);
+
+    write(scoutinglegion, "Available: " + std::to_string(s.getInt("scoutinglegion")));
+    const bool outer_stands = s.getString("wall") == "outer";
+    // A party already out keeps the button off until the tick brings it back.
+    enable(wallreclaim, !outer_stands && s.getInt("reclaiming") != 1);
+    write(reclaimstatus, reclaim_status(s, outer_stands));
+
+    // Only the next level is offered, up to the ideology's cap; `one` never.
+    const std::int32_t level = s.getInt("conscription");
+    const ideology_row* row = find_ideology(ideology);
+    const std::int32_t cap = row != nullptr ? row->conscription_cap : conscription_cap_otherwise;
+    const std::array<engine::widget*, 5> levels = {one, two, three, four, five};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const auto button_level = static_cast<std::int32_t>(i) + 1;
+        enable(levels[i], button_level >= 2 && button_level == level + 1 && button_level <= cap);
+    }
+}
+
+}  // namespace durnhollow
