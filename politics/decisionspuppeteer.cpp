@@ -25,6 +25,7 @@ void drop(engine::widget* w) {
 
 constexpr std::int32_t riots_loss = 20;
 constexpr std::int32_t riots_floor = 10;
+constexpr float disabled_caption_alpha = 0.55f;
 
 }  // namespace
 
@@ -40,6 +41,7 @@ decisionspuppeteer::decisionspuppeteer(game& g, engine::screen& screen)
       Collectivism(screen.find("Collectivism")),
       Democracy(screen.find("Democracy")),
       Monarchy(screen.find("Monarchy")),
+      decisionsstatus(screen.find("decisionsstatus")),
       g_(g) {}
 
 void decisionspuppeteer::update(float /*seconds*/) {
@@ -72,12 +74,19 @@ void decisionspuppeteer::show_event() {
     if (done == 1) {
         disable(option1);
         disable(option2);
+        // The captions are labels of their own: they fade with their buttons.
+        for (engine::widget* w : {option1text, option2text}) {
+            if (w != nullptr) w->set_alpha(disabled_caption_alpha);
+        }
     }
     if (d == 1) g_.os.log.debug("KRAAK" + std::to_string(d) + std::to_string(done));
 }
 
 void decisionspuppeteer::show_decrees() {
     const statestore& s = g_.store;
+    write(decisionsstatus, "stability " + std::to_string(s.getInt("stability")) + "   food " +
+                               std::to_string(s.getInt("food")) + "   wood " + std::to_string(s.getInt("wood")) +
+                               "   steel " + std::to_string(s.getInt("steel")));
     for (std::size_t i = 0; i < decisions.size(); ++i) {
         if (s.getInt(decree_table::issued[i]) == 1) disable(decisions[i]);
     }

@@ -30,6 +30,8 @@ public:
     engine::widget* Collectivism;
     engine::widget* Democracy;
     engine::widget* Monarchy;
+    // Our own: what the decrees' thresholds and costs are judged on.
+    engine::widget* decisionsstatus;
 
 private:
     void show_event();

@@ -74,7 +74,8 @@ constexpr auto decisions_rows = std::to_array<widget_row>({
     {"option2text", kind::label, {370, 432, 322, 84}, {}, {}, {}, text(24, text_align::center)},
 
     // The decrees, each issued once a game.
-    {"decreescaption", kind::label, {28, 540, 664, 36}, {}, {}, "Decrees", text(26, text_align::left, dim_ink)},
+    {"decreescaption", kind::label, {28, 540, 160, 36}, {}, {}, "Decrees", text(26, text_align::left, dim_ink)},
+    {"decisionsstatus", kind::label, {188, 540, 504, 36}, {}, {}, {}, text(20, text_align::right, dim_ink)},
     {"decision1",
      kind::button,
      {12, 582, 342, 112},

@@ -42,9 +42,12 @@ TEST(decisions_panel, from_day_11_writes_no_event_and_offers_no_answer) {
 
 TEST(decisions_panel, an_answered_event_disables_both_answers_for_as_long_as_the_screen_is_open) {
     decisions_game d({{"eventday3", 3}});
+    EXPECT_EQ(d.widget("option1text").alpha(), 1.0f);
     d.press("option2");
     EXPECT_FALSE(d.enabled("option1"));
     EXPECT_FALSE(d.enabled("option2"));
+    EXPECT_LT(d.widget("option1text").alpha(), 1.0f);
+    EXPECT_LT(d.widget("option2text").alpha(), 1.0f);
     // Nothing the store does re-enables them while the screen stays open...
     d.store().setInt("eventday3done", 0);
     d.game.frames(3);
@@ -140,6 +143,13 @@ TEST(decisions_panel, the_sixth_decree_shows_the_ideologys_text_and_only_its_emb
             EXPECT_EQ(d.widget(emblem).picture(), emblem);
         }
     }
+}
+
+TEST(decisions_panel, shows_what_the_decrees_are_judged_on) {
+    decisions_game d({{"stability", 35}, {"food", 5000}, {"wood", 4999}, {"steel", 12}});
+    EXPECT_EQ(d.text("decisionsstatus"), "stability 35   food 5000   wood 4999   steel 12");
+    d.press("decision1");
+    EXPECT_EQ(d.text("decisionsstatus"), "stability 15   food 8000   wood 7999   steel 3012");
 }
 
 TEST(decisions_screen, leads_back_to_the_main_screen_and_its_buttons_all_reach_a_handler) {
