@@ -12,6 +12,7 @@
 #include "screens/policescreen.h"
 #include "screens/politicsscreen.h"
 #include "screens/settingsscreen.h"
+#include "screens/technologyscreen.h"
 #include "state/screennames.h"
 
 namespace durnhollow {
@@ -24,7 +25,7 @@ struct screen_entry {
 };
 
 // The screens built so far; asking for another finds none and changes nothing.
-constexpr std::array<screen_entry, 11> catalog = {{
+constexpr std::array<screen_entry, 12> catalog = {{
     {screen_names::main, build_main_screen},
     {screen_names::economy, build_economy_screen},
     {screen_names::lang, build_lang_screen},
@@ -36,6 +37,7 @@ constexpr std::array<screen_entry, 11> catalog = {{
     {screen_names::police, build_police_screen},
     {screen_names::decisions, build_decisions_screen},
     {screen_names::politics, build_politics_screen},
+    {screen_names::technology, build_technology_screen},
 }};
 
 }  // namespace
