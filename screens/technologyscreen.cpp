@@ -62,7 +62,7 @@ constexpr auto arrow_rows = std::to_array<widget_row>({
      {20, 1006, 170, 72},
      {},
      {},
-     "< Back",
+     "< Previous",
      {.font_size = 26, .text_color = ink, .plate = order_plate},
      {"sideways_strip.scroll", "left"}},
     {"techpage", kind::label, {210, 1006, 300, 72}, {}, {}, {}, text(26, dim_ink)},
