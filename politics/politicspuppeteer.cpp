@@ -35,9 +35,7 @@ std::string time_to_choose(const statestore& s) {
 
 std::string reclaim_status(const statestore& s, bool outer_stands) {
     if (s.getInt("reclaiming") == 1) {
-        // A party is out for an hour at most: minutes say it best.
-        const std::int64_t left = static_cast<std::int64_t>(s.getInt("reclaimingtime")) - s.getInt("epochminutes");
-        return "A party is out: back in " + std::to_string(left < 0 ? 0 : left) + " minutes";
+        return "A party is out: " + time_left_text(s.getInt("reclaimingtime"), s.getInt("epochminutes"));
     }
     if (outer_stands) return "The outer wall stands: nothing to reclaim";
     return "Send scouts to retake the fallen ring";

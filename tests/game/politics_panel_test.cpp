@@ -100,9 +100,9 @@ TEST(politics_panel, the_reclaim_is_open_only_while_a_ring_is_lost_and_no_party_
     for (const reclaim_case c : {reclaim_case{"outer", 0, false, "The outer wall stands: nothing to reclaim"},
                                  {"middle", 0, true, "Send scouts to retake the fallen ring"},
                                  {"inner", 0, true, "Send scouts to retake the fallen ring"},
-                                 {"middle", 1, false, "A party is out: back in 42 minutes"},
+                                 {"middle", 1, false, "A party is out: 42 minutes left"},
                                  // A party whose ring was retaken by other means is still out.
-                                 {"outer", 1, false, "A party is out: back in 42 minutes"}}) {
+                                 {"outer", 1, false, "A party is out: 42 minutes left"}}) {
         a.store().setString("wall", c.wall);
         a.store().setInt("reclaiming", c.reclaiming);
         a.store().setInt("reclaimingtime", start + 42);
