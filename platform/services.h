@@ -1,11 +1,17 @@
 #pragma once
+#include "platform/adverts.h"
 #include "platform/audio.h"
 #include "platform/browser.h"
+#include "platform/clipboard.h"
 #include "platform/device_clock.h"
 #include "platform/http_client.h"
 #include "platform/log.h"
+#include "platform/no_adverts.h"
+#include "platform/no_clipboard.h"
+#include "platform/no_review.h"
 #include "platform/notifications.h"
 #include "platform/random_source.h"
+#include "platform/review.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -20,6 +26,10 @@ struct services {
     random_source& random;
     device_clock& clock;
     const platform::settings& settings;
+    // Where a platform has none of these, the game runs without them.
+    platform::adverts& adverts = no_adverts::instance();
+    platform::review& review = no_review::instance();
+    platform::clipboard& clipboard = no_clipboard::instance();
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screens/achievementsscreen.h"
 #include "screens/armyscreen.h"
 #include "screens/decisionsscreen.h"
 #include "screens/economyscreen.h"
@@ -12,6 +13,7 @@
 #include "screens/policescreen.h"
 #include "screens/politicsscreen.h"
 #include "screens/settingsscreen.h"
+#include "screens/shopscreen.h"
 #include "screens/technologyscreen.h"
 #include "state/screennames.h"
 
@@ -25,7 +27,7 @@ struct screen_entry {
 };
 
 // The screens built so far; asking for another finds none and changes nothing.
-constexpr std::array<screen_entry, 12> catalog = {{
+constexpr std::array<screen_entry, 14> catalog = {{
     {screen_names::main, build_main_screen},
     {screen_names::economy, build_economy_screen},
     {screen_names::lang, build_lang_screen},
@@ -38,6 +40,8 @@ constexpr std::array<screen_entry, 12> catalog = {{
     {screen_names::decisions, build_decisions_screen},
     {screen_names::politics, build_politics_screen},
     {screen_names::technology, build_technology_screen},
+    {screen_names::achievements, build_achievements_screen},
+    {screen_names::shop, build_shop_screen},
 }};
 
 }  // namespace

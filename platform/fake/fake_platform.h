@@ -3,10 +3,13 @@
 
 #include "platform/fake/recording_audio.h"
 #include "platform/fake/recording_browser.h"
+#include "platform/fake/recording_clipboard.h"
 #include "platform/fake/recording_log.h"
 #include "platform/fake/recording_notifications.h"
+#include "platform/fake/scripted_adverts.h"
 #include "platform/fake/scripted_http.h"
 #include "platform/fake/scripted_random.h"
+#include "platform/fake/scripted_review.h"
 #include "platform/fake/virtual_device_clock.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -27,7 +30,10 @@ struct fake_platform {
     recording_browser browser;
     scripted_random random;
     platform::settings settings;
-    services os{log, http, audio, notifications, browser, random, clock, settings};
+    scripted_adverts adverts;
+    scripted_review review;
+    recording_clipboard clipboard;
+    services os{log, http, audio, notifications, browser, random, clock, settings, adverts, review, clipboard};
 };
 
 }  // namespace platform

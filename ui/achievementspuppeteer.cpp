@@ -1,0 +1,70 @@
+#include "ui/achievementspuppeteer.h"
+
+#include "state/saturating.h"
+#include "state/statestore.h"
+#include "ui/achievementtable.h"
+
+namespace durnhollow {
+
+namespace {
+
+constexpr const char* completed = "Completed!";
+
+void write(engine::widget* w, const std::string& text) {
+    if (w != nullptr) w->set_text(text);
+}
+
+bool earned(const statestore& s, const achievement_rule& rule) {
+    const std::int32_t value = s.getInt(rule.stat);
+    return rule.exactly ? value == rule.threshold : value >= rule.threshold;
+}
+
+}  // namespace
+
+achievementspuppeteer::achievementspuppeteer(game& g, engine::screen& screen)
+    : totaltitanskilled(screen.find("totaltitanskilled")),
+      daystat(screen.find("daystat")),
+      highestage(screen.find("highestage")),
+      totalexpeditions(screen.find("totalexpeditions")),
+      achievement{screen.find("achievement1"), screen.find("achievement2"), screen.find("achievement3"),
+                  screen.find("achievement4")},
+      achievementdesc{screen.find("achievement1desc"), screen.find("achievement2desc"), screen.find("achievement3desc"),
+                      screen.find("achievement4desc")},
+      referral(screen.find("referral")),
+      g_(g) {
+    for (std::size_t i = 0; i < achievementdesc.size(); ++i) {
+        if (achievementdesc[i] != nullptr) descriptions_[i] = achievementdesc[i]->text();
+    }
+}
+
+std::string achievementspuppeteer::referral_link(const game& g) {
+    return g.os.settings.store_page_link + "#Brannoch?referral=" + std::to_string(g.store.getInt("referral", 0));
+}
+
+void achievementspuppeteer::start() {
+    write(referral, referral_link(g_));
+}
+
+void achievementspuppeteer::update(float /*seconds*/) {
+    statestore& s = g_.store;
+    write(totaltitanskilled, std::to_string(s.getInt("totaltitanskilled")));
+    write(daystat, std::to_string(s.getInt("day")));
+    write(highestage, std::to_string(s.getInt("age", 1)));
+    write(totalexpeditions, std::to_string(s.getInt("expedition")));
+
+    // Awarded only here, while the screen is open: a condition that held
+    // unseen in a lost game paid nothing.
+    for (const achievement_rule& rule : achievement_rules) {
+        if (earned(s, rule) && s.getInt(rule.flag) == 0) {
+            s.addInt("prism", achievement_prisms);
+            s.setInt(rule.flag, 1);
+        }
+    }
+    for (std::size_t i = 0; i < achievement_rules.size(); ++i) {
+        const bool awarded = s.getInt(achievement_rules[i].flag) == 1;
+        if (achievement[i] != nullptr) achievement[i]->set_interactable(awarded);
+        write(achievementdesc[i], awarded ? std::string(completed) : descriptions_[i]);
+    }
+}
+
+}  // namespace durnhollow
