@@ -13,6 +13,8 @@
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 #include "ui/tutorial.h"
 
 namespace durnhollow {
@@ -128,6 +130,7 @@ void build_army_screen(engine::screen& screen, game& g) {
     screen.attach<trainbuttonhandler>(g, screen);
     screen.attach<armypuppeteer>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 }  // namespace durnhollow

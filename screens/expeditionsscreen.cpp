@@ -6,6 +6,8 @@
 #include "screens/layouttable.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 
 namespace durnhollow {
 
@@ -67,6 +69,7 @@ void build_expeditions_screen(engine::screen& screen, game& g) {
     add_toast_panel(screen);
     screen.attach<expeditionspuppeteer>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 }  // namespace durnhollow

@@ -4,6 +4,8 @@
 
 #include "screens/layouttable.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 
 namespace durnhollow {
 
@@ -54,11 +56,13 @@ constexpr auto fbeconomy_rows = std::to_array<widget_row>({
 void build_forwardbase_screen(engine::screen& screen, game& g) {
     build_layout(screen, forwardbase_rows);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 void build_fbeconomy_screen(engine::screen& screen, game& g) {
     build_layout(screen, fbeconomy_rows);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 }  // namespace durnhollow

@@ -7,8 +7,11 @@
 #include "screens/layouttable.h"
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
+#include "ui/AgeUp.h"
+#include "ui/Music.h"
 #include "ui/mainscreendisplay.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musictracks.h"
 #include "ui/tutorial.h"
 
 namespace durnhollow {
@@ -52,6 +55,15 @@ constexpr auto map_rows = std::to_array<widget_row>({
     // The works of the age, in the lower half of the city.
     {"age1", kind::object, on_map(412, 708, 256, 128), "map"},
     {"age1buildings", kind::image, on_map(412, 708, 256, 128), "age1", "age1"},
+    // Offered in age 1 only: it goes with the age-1 works.
+    {"ageupbutton",
+     kind::button,
+     on_map(432, 846, 216, 64),
+     "age1",
+     {},
+     "Age up",
+     {.font_size = 28, .plate = small_plate},
+     {"AgeUp.opennotif"}},
     {"age2", kind::object, on_map(412, 708, 256, 128), "map", {}, {}, {.hidden = true}},
     {"age2buildings", kind::image, on_map(412, 708, 256, 128), "age2", "age2"},
     {"forwardbase", kind::object, on_map(20, 1150, 300, 170), "map", {}, {}, {.hidden = true}},
@@ -236,6 +248,45 @@ constexpr auto overlay_rows = std::to_array<widget_row>({
      {},
      {.tint = {0.12f, 0.10f, 0.09f, 0.95f}}},
     {"notificationtext", kind::label, {84, 440, 552, 280}, "notification"},
+    // The age-up panel; its highlight pulses while it is open.
+    {"ageupnotification", kind::object, {60, 380, 600, 400}, {}, {}, {}, {.hidden = true}},
+    {"ageupplate",
+     kind::image,
+     {60, 380, 600, 400},
+     "ageupnotification",
+     {},
+     {},
+     {.tint = {0.12f, 0.10f, 0.09f, 0.96f}}},
+    {"ageuphighlight",
+     kind::image,
+     {60, 380, 600, 400},
+     "ageupnotification",
+     {},
+     {},
+     {.tint = {1.0f, 0.82f, 0.35f, 0.0f}}},
+    {"ageuptext",
+     kind::label,
+     {90, 400, 540, 230},
+     "ageupnotification",
+     {},
+     "Advance to the second age for 500 prisms.\nThe forward base opens beyond the walls.",
+     {.font_size = 30}},
+    {"ageupconfirm",
+     kind::button,
+     {100, 660, 240, 90},
+     "ageupnotification",
+     {},
+     "Age up\n500 prisms",
+     {.font_size = 26, .plate = tab_plate},
+     {"AgeUp.ageup"}},
+    {"ageupclose",
+     kind::button,
+     {380, 660, 240, 90},
+     "ageupnotification",
+     {},
+     "Not now",
+     {.font_size = 26, .plate = small_plate},
+     {"AgeUp.closenotif"}},
     // Shown by the clock only while no time can be had.
     {"loading", kind::image, {0, 0, 720, 1280}, {}, "loading", {}, {.hidden = true}},
 });
@@ -258,6 +309,13 @@ void build_main_screen(engine::screen& screen, game& g) {
         puppeteer_options{
             .hides_pointers_and_notification = true, .tutorial = startgame, .display = mainscreendisplay(screen)});
     screen.attach<menubuttonhandler>(g, screen);
+    screen.attach<AgeUp>(g, screen);
+
+    // The tutorial's players, one per tag; a main screen opened again finds
+    // them kept and playing on.
+    place_music(g.host, g.os.audio, "Music", music_tracks::tutorial_first);
+    place_music(g.host, g.os.audio, "Music2", music_tracks::tutorial_second);
+    place_music(g.host, g.os.audio, "Music3", music_tracks::tutorial_third);
 }
 
 }  // namespace durnhollow

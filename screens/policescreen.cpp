@@ -7,6 +7,8 @@
 #include "screens/layouttable.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 
 namespace durnhollow {
 
@@ -78,6 +80,7 @@ void build_police_screen(engine::screen& screen, game& g) {
     screen.attach<policebuttonhandler>(g, screen);
     screen.attach<policepuppeteer>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 }  // namespace durnhollow

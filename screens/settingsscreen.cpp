@@ -6,8 +6,9 @@
 #include "screens/layouttable.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 #include "ui/opendiscord.h"
-#include "ui/rManager.h"
 
 namespace durnhollow {
 
@@ -39,14 +40,6 @@ constexpr auto rows = std::to_array<widget_row>({
      "Tutorial video",
      {.font_size = 34, .plate = plate},
      {"opendiscord.youtubetut"}},
-    {"reviewbutton",
-     kind::button,
-     {110, 976, 500, 76},
-     {},
-     {},
-     "Rate the game",
-     {.font_size = 30, .plate = plate},
-     {"rManager.review"}},
     {"resetbutton",
      kind::button,
      {110, 580, 500, 110},
@@ -87,8 +80,8 @@ void build_settings_screen(engine::screen& screen, game& g) {
     build_layout(screen, rows);
     add_toast_panel(screen);
     screen.attach<opendiscord>(g, screen);
-    screen.attach<rManager>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
     screen.attach<confirm_button>(screen, confirm_seconds);
 }
 

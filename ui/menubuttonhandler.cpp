@@ -6,6 +6,7 @@
 #include "engine/handler_actions.h"
 #include "state/screennames.h"
 #include "state/statestore.h"
+#include "ui/Music.h"
 
 namespace durnhollow {
 
@@ -55,7 +56,8 @@ menubuttonhandler::menubuttonhandler(game& g, engine::screen& screen) : g_(g) {
 void menubuttonhandler::open(const std::string& text) {
     statestore& s = g_.store;
     if (text == "skip") {
-        // The music players stop here once there is music.
+        for (const char* tag : {"Music", "Music2", "Music3"})
+            if (Music* player = find_music(g_.host, tag)) player->StopMusic();
         s.setInt("shownotif", 1);
         s.setInt("tutorialstep", 999);
         s.setInt("firstboot", 1);
