@@ -20,7 +20,8 @@ constexpr const char* commands =
     "Commands: minute N | respond STATUS TEXT | offline | draws V... | open NAME |\n"
     "  run SECONDS | frames N | press WIDGET | call CLASS.METHOD [ARG] | type WIDGET TEXT |\n"
     "  choose WIDGET TEXT | set KEY INT | sets KEY TEXT | get KEY... | keys | widget NAME |\n"
-    "  toast | notifications | log | links | audio | screen | restart";
+    "  toast | notifications | log | links | audio | screen | restart |\n"
+    "  advert ready|unready|finish|skip|fail TEXT | review ok|error";
 
 // Usage line first, then what the program does, every option and the commands.
 std::string usage(const CLI::App& app) {
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         "Commands: minute N | respond STATUS TEXT | offline | draws V... | open NAME |\n"
         "  run SECONDS | frames N | press WIDGET | call CLASS.METHOD [ARG] | type WIDGET TEXT |\n"
         "  choose WIDGET TEXT | set KEY INT | sets KEY TEXT | get KEY... | keys | widget NAME |\n"
-        "  toast | notifications | log | links | audio | screen | restart");
+        "  toast | notifications | log | links | audio | screen | restart |\n"
+        "  advert ready|unready|finish|skip|fail TEXT | review ok|error");
     app.set_help_flag("-h,--help", "show this help and exit");
     app.set_version_flag("--version", std::string(program) + " " DURNHOLLOW_VERSION, "show the version and exit");
     app.allow_extras();  // unknown options and a second script get our own words below

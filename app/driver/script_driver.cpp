@@ -281,6 +281,35 @@ bool script_driver::execute(const std::string& line) {
         }
     } else if (command == "screen") {
         out_ << "screen: " << (screen != nullptr ? screen->name() : std::string("none")) << '\n';
+    } else if (command == "advert") {
+        // The advertising service's side: readiness and how the shown advert ends.
+        const auto [what, text] = split_first(rest);
+        platform::scripted_adverts& ads = world_->adverts;
+        platform::result ended;
+        if (what == "ready" && text.empty()) {
+            ads.make_ready("rewardedVideo");
+        } else if (what == "unready" && text.empty()) {
+            ads.make_unready();
+        } else if ((what == "finish" || what == "skip") && text.empty()) {
+            ended = what == "finish" ? ads.finish() : ads.skip();
+        } else if (what == "fail" && !text.empty()) {
+            ads.fail(text);
+        } else {
+            return fail("advert needs ready, unready, finish, skip or fail TEXT: " + line);
+        }
+        if (!ended) refuse(ended.error);
+        // Between commands is between frames, where the service calls back.
+        ads.poll(runtime_->host().now());
+    } else if (command == "review") {
+        platform::result answered;
+        if (rest == "ok") {
+            answered = world_->review.answer_ok();
+        } else if (rest == "error") {
+            answered = world_->review.answer_error("the store could not show the review prompt");
+        } else {
+            return fail("review needs ok or error: " + line);
+        }
+        if (!answered) refuse(answered.error);
     } else if (command == "restart") {
         if (!rest.empty()) return fail("restart takes no argument");
         stop_app();
