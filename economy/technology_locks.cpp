@@ -34,6 +34,7 @@ technology_locks::technology_locks(game& g, engine::screen& screen) : g_(g) {
         const std::string key(research_table[i].keys.done);
         covers_[i] = screen.find(key + "lock");
         texts_[i] = screen.find(key + "locked");
+        seals_[i] = screen.find(key + "done");
     }
 }
 
@@ -42,10 +43,12 @@ void technology_locks::update(float /*seconds*/) {
     for (std::size_t i = 0; i < research_table.size(); ++i) {
         const research_technology& t = research_table[i];
         // A run started or finished is past its conditions.
-        const bool settled = s.getInt(t.keys.done) == 1 || s.getInt(t.keys.started) == 1;
+        const bool done = s.getInt(t.keys.done) == 1;
+        const bool settled = done || s.getInt(t.keys.started) == 1;
         const std::string why = settled ? std::string() : missing(s, t);
         if (covers_[i] != nullptr) covers_[i]->set_active(!why.empty());
         if (texts_[i] != nullptr && !why.empty()) texts_[i]->set_text(why);
+        if (seals_[i] != nullptr) seals_[i]->set_active(done);
     }
 }
 

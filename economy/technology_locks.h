@@ -10,8 +10,9 @@ namespace durnhollow {
 
 // Covers the card of a technology that cannot be started yet with a lock
 // that says what is still missing, and the cards of the formations not taken
-// once one is done. Each technology K has a cover `K` + "lock" holding the
-// text `K` + "locked"; a screen without them shows no locks.
+// once one is done; a done technology shows its seal. Each technology K has
+// a cover `K` + "lock" holding the text `K` + "locked", and a seal `K` +
+// "done"; a screen without them shows no locks or seals.
 class technology_locks : public engine::component {
 public:
     technology_locks(game& g, engine::screen& screen);
@@ -22,6 +23,7 @@ private:
     game& g_;
     std::array<engine::widget*, 25> covers_{};
     std::array<engine::widget*, 25> texts_{};
+    std::array<engine::widget*, 25> seals_{};
 };
 
 }  // namespace durnhollow

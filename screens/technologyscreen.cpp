@@ -134,6 +134,8 @@ void card_rows(std::vector<widget_row>& rows, std::deque<std::string>& keep, con
                     own("Takes " + std::to_string(t.minutes / 60) + " hours"),
                     text(22, dim_ink)});
     rows.push_back({panel.label, kind::label, {in, y + 530, w, 60}, card_name, {}, "Not started", text(28)});
+    rows.push_back(
+        {own(k + "done"), kind::sprite, {x + 24, y + 528, 56, 56}, card_name, "tech_done", {}, {.hidden = true}});
     rows.push_back({panel.button,
                     kind::button,
                     {x + 24, y + 604, card_width - 48, 112},
@@ -150,7 +152,8 @@ void card_rows(std::vector<widget_row>& rows, std::deque<std::string>& keep, con
                     {},
                     {},
                     {.tint = lock_plate, .hidden = true}});
-    rows.push_back({own(k + "locked"), kind::label, {in, y + 500, w, card_height - 516}, lock_name, {}, {}, text(24)});
+    rows.push_back({own(k + "padlock"), kind::sprite, {x + 136, y + 500, 64, 64}, lock_name, "tech_locked"});
+    rows.push_back({own(k + "locked"), kind::label, {in, y + 572, w, card_height - 588}, lock_name, {}, {}, text(24)});
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST(technology_panel, a_granted_technology_reads_done_without_ever_showing_a_ti
     t.game.frames(1);
     EXPECT_EQ(t.text("cavalry"), "Done");
     EXPECT_FALSE(t.widget("cavalrybutton").interactable());
+    EXPECT_TRUE(t.widget("cavalrydone").active());
+    EXPECT_FALSE(t.widget("ultrahardsteeldone").active());
     EXPECT_TRUE(t.widget("ultrahardsteelbutton").interactable());
 }
 
