@@ -9,6 +9,7 @@
 #include "ui/musicscript.h"
 #include "ui/musictracks.h"
 #include "ui/opendiscord.h"
+#include "ui/rManager.h"
 
 namespace durnhollow {
 
@@ -40,6 +41,14 @@ constexpr auto rows = std::to_array<widget_row>({
      "Tutorial video",
      {.font_size = 34, .plate = plate},
      {"opendiscord.youtubetut"}},
+    {"reviewbutton",
+     kind::button,
+     {110, 976, 500, 76},
+     {},
+     {},
+     "Rate the game",
+     {.font_size = 30, .plate = plate},
+     {"rManager.review"}},
     {"resetbutton",
      kind::button,
      {110, 580, 500, 110},
@@ -80,6 +89,7 @@ void build_settings_screen(engine::screen& screen, game& g) {
     build_layout(screen, rows);
     add_toast_panel(screen);
     screen.attach<opendiscord>(g, screen);
+    screen.attach<rManager>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);
     screen.attach<confirm_button>(screen, confirm_seconds);
