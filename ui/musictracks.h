@@ -1,0 +1,13 @@
+#pragma once
+
+namespace durnhollow::music_tracks {
+
+// The clips the players and the keeper play, made at build time from
+// assets/music. Clips under "music/" are long and are streamed, not decoded
+// whole.
+inline constexpr const char* tutorial_first = "music/tutorial1";
+inline constexpr const char* tutorial_second = "music/tutorial2";
+inline constexpr const char* tutorial_third = "music/tutorial3";
+inline constexpr const char* background = "music/background";
+
+}  // namespace durnhollow::music_tracks
