@@ -58,6 +58,7 @@ politicspuppeteer::politicspuppeteer(game& g, engine::screen& screen)
       five(screen.find("five")),
       emblems{screen.find(std::string(ideologies[0].emblem)), screen.find(std::string(ideologies[1].emblem)),
               screen.find(std::string(ideologies[2].emblem))},
+      decisionsscroll(screen.find("decisionsscroll")),
       reclaimstatus(screen.find("reclaimstatus")),
       g_(g) {}
 
@@ -77,6 +78,7 @@ void politicspuppeteer::update(float /*seconds*/) {
     }
     write(tenminwarning, chosen ? "               Tap scroll to open decisions" : time_to_choose(s));
     enable(decisions, chosen);
+    if (decisionsscroll != nullptr) decisionsscroll->set_alpha(chosen ? 1.0f : emblem_dimmed);
 
     write(scoutinglegion, "Available: " + std::to_string(s.getInt("scoutinglegion")));
     const bool outer_stands = s.getString("wall") == "outer";

@@ -13,7 +13,7 @@ namespace durnhollow {
 // and the one conscription level that can be taken next.
 //
 // Names from the game design: politicspuppeteer and the widget fields below;
-// the emblems and `reclaimstatus` are the screen's own.
+// the emblems, the scroll and `reclaimstatus` are the screen's own.
 class politicspuppeteer : public engine::component {
 public:
     politicspuppeteer(game& g, engine::screen& screen);
@@ -34,6 +34,7 @@ public:
     engine::widget* five;
 
     std::array<engine::widget*, 3> emblems;  // in the order of the ideology table
+    engine::widget* decisionsscroll;
     engine::widget* reclaimstatus;
 
 private:

@@ -52,6 +52,7 @@ TEST(politics_panel, an_ideology_once_fixed_leaves_only_its_own_button_and_opens
     politics_game a("politics");
     for (const char* b : {"Collectivism", "Democracy", "Monarchy"}) EXPECT_TRUE(a.widget(b).interactable()) << b;
     EXPECT_FALSE(a.widget("decisions").interactable());
+    EXPECT_LT(a.widget("decisionsscroll").alpha(), 1.0f);
 
     a.press("Collectivism");
     a.game.frames(1);
@@ -63,6 +64,7 @@ TEST(politics_panel, an_ideology_once_fixed_leaves_only_its_own_button_and_opens
     EXPECT_LT(a.widget("monarchyemblem").alpha(), 1.0f);
     EXPECT_EQ(a.widget("tenminwarning").text(), "               Tap scroll to open decisions");
     EXPECT_TRUE(a.widget("decisions").interactable());
+    EXPECT_EQ(a.widget("decisionsscroll").alpha(), 1.0f);
 }
 
 TEST(politics_panel, says_how_long_is_left_to_choose) {
