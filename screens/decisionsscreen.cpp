@@ -118,9 +118,9 @@ constexpr auto decisions_rows = std::to_array<widget_row>({
      decision("five")},
     // The sixth is the ideology's own: the panel keeps only its emblem and writes its text.
     {"decision6", kind::button, {12, 916, 696, 164}, {}, {}, {}, decree(), decision("six")},
-    {"Collectivism", kind::image, {28, 928, 140, 140}, {}, "Collectivism"},
-    {"Democracy", kind::image, {28, 928, 140, 140}, {}, "Democracy"},
-    {"Monarchy", kind::image, {28, 928, 140, 140}, {}, "Monarchy"},
+    {"Collectivism", kind::image, {28, 928, 140, 140}, {}, "emblem_collectivism"},
+    {"Democracy", kind::image, {28, 928, 140, 140}, {}, "emblem_democracy"},
+    {"Monarchy", kind::image, {28, 928, 140, 140}, {}, "emblem_monarchy"},
     {"decision6text", kind::label, {184, 924, 512, 148}, {}, {}, {}, text(24)},
 });
 
