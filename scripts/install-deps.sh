@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev libimgui-dev libstb-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libvorbis-dev libimgui-dev libstb-dev libgl1-mesa-dri
   libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev libssl-dev libsqlite3-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   fonts-dejavu-core librsvg2-bin sox xdg-utils xvfb xauth dbus dbus-tests imagemagick xdotool

@@ -2,10 +2,74 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 
 namespace platform {
+
+// One playing track, decoded on the audio thread as the mixer asks for it:
+// the mixer plays a channel of silence, and this fills each piece of that
+// channel with the next piece of the track, converted to the device's format.
+struct sdl_audio::music_stream {
+    OggVorbis_File file{};
+    bool file_open = false;
+    SDL_AudioStream* convert = nullptr;
+    bool loop = false;
+    int source_frame_bytes = 0;
+    Uint8 silence = 0;
+    int empty_reads = 0;  // a track that gives nothing even from its start ends
+    bool decoded_all = false;
+    std::atomic<bool> finished{false};
+    std::atomic<long long> frames{0};
+
+    music_stream() = default;
+    music_stream(const music_stream&) = delete;
+    music_stream& operator=(const music_stream&) = delete;
+    ~music_stream() {
+        if (convert != nullptr) SDL_FreeAudioStream(convert);
+        if (file_open) ov_clear(&file);
+    }
+
+    // Decodes the next piece into the converter; false when nothing more comes.
+    bool decode_more() {
+        char pcm[8192];
+        int section = 0;
+        const long got =
+            ov_read(&file, pcm, static_cast<int>(sizeof pcm), SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+        if (got == OV_HOLE) return true;  // a gap in the data: go on after it
+        if (got > 0) {
+            empty_reads = 0;
+            frames += got / source_frame_bytes;
+            return SDL_AudioStreamPut(convert, pcm, static_cast<int>(got)) == 0;
+        }
+        if (got == 0 && loop && ++empty_reads < 2 && ov_pcm_seek(&file, 0) == 0) return true;
+        decoded_all = true;
+        SDL_AudioStreamFlush(convert);
+        return true;
+    }
+
+    // The mixer's effect callback (audio thread, mixer lock held).
+    static void fill(int /*channel*/, void* buffer, int length, void* data) {
+        auto& m = *static_cast<music_stream*>(data);
+        auto* out = static_cast<Uint8*>(buffer);
+        int done = 0;
+        while (done < length) {
+            const int got = SDL_AudioStreamGet(m.convert, out + done, length - done);
+            if (got > 0) {
+                done += got;
+                continue;
+            }
+            if (got < 0 || m.decoded_all || !m.decode_more()) break;
+        }
+        if (done < length) {
+            std::memset(out + done, m.silence, static_cast<std::size_t>(length - done));
+            if (m.decoded_all || done == 0) m.finished = true;
+        }
+    }
+};
 
 sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log) : sounds_dir_(std::move(sounds_dir)), log_(log) {}
 
@@ -28,14 +92,24 @@ bool sdl_audio::open_device() {
     }
     device_open_ = true;
     channels_allocated_ = Mix_AllocateChannels(-1);
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    // Half a second of silence, looped by every streaming channel.
+    const auto length = static_cast<Uint32>(frequency / 2 * channels * SDL_AUDIO_BITSIZE(format) / 8);
+    carrier_ = Mix_QuickLoad_RAW(static_cast<Uint8*>(SDL_calloc(length, 1)), length);
+    if (carrier_ != nullptr) carrier_->allocated = 1;  // Mix_FreeChunk frees the samples too
     return true;
 }
 
 sdl_audio::~sdl_audio() {
     if (device_open_) {
         Mix_HaltChannel(-1);
+        for (auto& [id, s] : sources_) end_stream(s);
         for (auto& [clip, chunk] : clips_)
             if (chunk != nullptr) Mix_FreeChunk(chunk);
+        if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
         Mix_CloseAudio();
     }
     if (sdl_audio_started_) {
@@ -69,6 +143,54 @@ Mix_Chunk* sdl_audio::clip_chunk(const std::string& clip) {
     return chunk;
 }
 
+std::filesystem::path sdl_audio::music_file(const std::string& clip) const {
+    if (!clip.starts_with("music/")) return {};
+    std::filesystem::path file = sounds_dir_ / (clip + ".ogg");
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file : std::filesystem::path();
+}
+
+bool sdl_audio::start_stream(source& s) {
+    Mix_HaltChannel(s.channel);
+    end_stream(s);
+    auto stream = std::make_shared<music_stream>();
+    stream->loop = s.loop;
+    if (ov_fopen(s.stream_file.c_str(), &stream->file) != 0) {
+        log_.info("music " + s.stream_file.string() + " cannot be read as Ogg Vorbis; it plays silently");
+        s.stream_file.clear();
+        return false;
+    }
+    stream->file_open = true;
+    const vorbis_info* info = ov_info(&stream->file, -1);
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    stream->convert = info == nullptr ? nullptr
+                                      : SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
+                                                           static_cast<int>(info->rate), format,
+                                                           static_cast<Uint8>(channels), frequency);
+    if (stream->convert == nullptr || carrier_ == nullptr) {
+        log_.info("music " + s.stream_file.string() + " cannot be played on this device (" + SDL_GetError() +
+                  "); it plays silently");
+        s.stream_file.clear();
+        return false;
+    }
+    stream->source_frame_bytes = 2 * info->channels;
+    stream->silence = format == AUDIO_U8 ? 0x80 : 0;
+    if (Mix_RegisterEffect(s.channel, &music_stream::fill, nullptr, stream.get()) == 0) return false;
+    s.stream = std::move(stream);
+    return true;
+}
+
+void sdl_audio::end_stream(source& s) {
+    if (!s.stream) return;
+    // Under the mixer's lock: once this returns the audio thread no longer
+    // reads the stream, and it may go.
+    Mix_UnregisterAllEffects(s.channel);
+    s.stream.reset();
+}
+
 int sdl_audio::take_channel() {
     if (!free_channels_.empty()) {
         const int channel = free_channels_.back();
@@ -95,7 +217,11 @@ sound_id sdl_audio::create_source(const std::string& name, const std::string& cl
     const sound_id id = ++last_id_;
     source s;
     s.name = name;
-    s.chunk = clip_chunk(clip);
+    s.stream_file = music_file(clip);
+    if (s.stream_file.empty())
+        s.chunk = clip_chunk(clip);
+    else
+        open_device();
     s.loop = loop;
     s.channel = take_channel();
     sources_.emplace(id, std::move(s));
@@ -105,12 +231,14 @@ sound_id sdl_audio::create_source(const std::string& name, const std::string& cl
 void sdl_audio::play(sound_id id) {
     source* s = find(id);
     if (s == nullptr) return;
-    if (device_open_ && s->chunk != nullptr) {
+    if (device_open_ && (s->chunk != nullptr || !s->stream_file.empty())) {
         // Play after pause resumes; otherwise the clip starts again from its beginning.
         if (s->state == sound_state::paused && Mix_Paused(s->channel) != 0)
             Mix_Resume(s->channel);
-        else
+        else if (s->chunk != nullptr)
             Mix_PlayChannel(s->channel, s->chunk, s->loop ? -1 : 0);
+        else if (start_stream(*s))
+            Mix_PlayChannel(s->channel, carrier_, -1);
     }
     s->state = sound_state::playing;
 }
@@ -119,6 +247,7 @@ void sdl_audio::stop(sound_id id) {
     source* s = find(id);
     if (s == nullptr) return;
     if (device_open_) Mix_HaltChannel(s->channel);
+    end_stream(*s);
     s->state = sound_state::stopped;
 }
 
@@ -133,6 +262,7 @@ bool sdl_audio::is_playing(sound_id id) const {
     const source* s = find(id);
     if (s == nullptr || s->state != sound_state::playing) return false;
     // A silent clip never ends by itself; a heard one ends with its sound.
+    if (s->stream) return !s->stream->finished && Mix_Playing(s->channel) != 0;
     if (!device_open_ || s->chunk == nullptr) return true;
     return Mix_Playing(s->channel) != 0;
 }
@@ -141,8 +271,19 @@ void sdl_audio::destroy(sound_id id) {
     source* s = find(id);
     if (s == nullptr) return;
     if (device_open_) Mix_HaltChannel(s->channel);
+    end_stream(*s);
     free_channels_.push_back(s->channel);
     sources_.erase(id);
+}
+
+bool sdl_audio::streamed(sound_id id) const {
+    const source* s = find(id);
+    return s != nullptr && !s->stream_file.empty();
+}
+
+long long sdl_audio::frames_streamed(sound_id id) const {
+    const source* s = find(id);
+    return s != nullptr && s->stream ? s->stream->frames.load() : 0;
 }
 
 sound_state sdl_audio::state(sound_id id) const {

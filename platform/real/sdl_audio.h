@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +13,10 @@ struct Mix_Chunk;
 namespace platform {
 
 // Sound sources on SDL2_mixer, one mixer channel each. Clips are
-// "<sounds_dir>/<clip>.ogg" or ".wav", decoded once and shared. Without a
+// "<sounds_dir>/<clip>.ogg" or ".wav", decoded once and shared. Music, the
+// clips under "music/" that are .ogg files, is streamed instead: each source
+// decodes its own file a little at a time while it plays, so a long track
+// costs neither the memory of its samples nor a wait to decode it. Without a
 // sound device, or for a missing clip, a source plays silently: its states
 // are kept just the same, and a silent clip counts as playing until stopped.
 class sdl_audio final : public audio {
@@ -34,11 +38,18 @@ public:
     // True when no sound device could be opened (tried the first time a
     // sound or this question needs it).
     bool silent() { return !open_device(); }
+    // Whether the source streams its clip rather than playing decoded samples.
+    bool streamed(sound_id id) const;
+    // Sample frames a streamed source has decoded since it last started.
+    long long frames_streamed(sound_id id) const;
 
 private:
+    struct music_stream;
     struct source {
         std::string name;
-        Mix_Chunk* chunk = nullptr;  // null: plays silently
+        Mix_Chunk* chunk = nullptr;            // null: plays silently
+        std::filesystem::path stream_file;     // music: streamed from here
+        std::shared_ptr<music_stream> stream;  // open while it plays or is paused
         bool loop = false;
         int channel = -1;
         sound_state state = sound_state::stopped;
@@ -46,6 +57,9 @@ private:
 
     bool open_device();
     Mix_Chunk* clip_chunk(const std::string& clip);
+    std::filesystem::path music_file(const std::string& clip) const;
+    bool start_stream(source& s);
+    void end_stream(source& s);
     int take_channel();
     source* find(sound_id id);
     const source* find(sound_id id) const;
@@ -56,6 +70,7 @@ private:
     bool sdl_audio_started_ = false;
     bool device_open_ = false;
     std::unordered_map<std::string, Mix_Chunk*> clips_;  // null entries: missing or unreadable
+    Mix_Chunk* carrier_ = nullptr;  // silence that a streaming channel plays, filled in by the stream
     std::unordered_map<sound_id, source> sources_;
     std::vector<int> free_channels_;
     int channels_used_ = 0;
