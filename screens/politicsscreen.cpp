@@ -9,6 +9,8 @@
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 #include "ui/tutorial.h"
 
 namespace durnhollow {
@@ -132,6 +134,7 @@ void build_politics_screen(engine::screen& screen, game& g) {
     screen.attach<politicsbuttonhandler>(g, screen);
     screen.attach<politicspuppeteer>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 }  // namespace durnhollow
