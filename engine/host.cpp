@@ -1,6 +1,7 @@
 #include "engine/host.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -37,6 +38,7 @@ bool host::apply_pending_load() {
     // built: its message panel and sequences must not outlive it.
     current_.reset();
     presses_.clear();
+    scroll_ = {};
     current_ = std::make_unique<screen>(name, timeline_);
     ++generation_;
     it->second(*current_);
@@ -74,6 +76,11 @@ component* host::find_kept(const std::string& tag) const {
     return nullptr;
 }
 
+void host::queue_scroll(vec2 delta) {
+    scroll_.x += delta.x;
+    scroll_.y += delta.y;
+}
+
 void host::queue_press(const std::string& widget_name) {
     presses_.push_back(widget_name);
 }
@@ -90,6 +97,7 @@ void host::frame(double now) {
         for (const auto& name : presses) {
             if (widget* w = current_->find(name); w != nullptr && w->pressable()) w->press();
         }
+        current_->set_scroll_input(std::exchange(scroll_, vec2{}));
     }
     timeline_.resume_finished_requests();
     timeline_.resume_due_timers();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/geometry.h"
 #include "engine/scheduler.h"
 #include "engine/screen.h"
 #include "platform/http_client.h"
@@ -49,6 +50,9 @@ public:
 
     // Input: a press made while drawing is carried out at the next frame.
     void queue_press(const std::string& widget_name);
+    // Input: a wheel turn or a drag, in canvas units (x to the right, y
+    // down), handed to the current screen for the next frame.
+    void queue_scroll(vec2 delta);
 
     // One frame at the given time (seconds since the app started): input,
     // finished requests, due waits, frame steps, animations.
@@ -69,6 +73,7 @@ private:
     std::vector<std::unique_ptr<component>> retired_;  // replaced during this frame
     bool in_frame_ = false;
     std::vector<std::string> presses_;
+    vec2 scroll_{};
     std::function<void(const std::string&)> layout_fault_;
     bool animating_ = false;
     std::uint64_t generation_ = 0;

@@ -68,10 +68,15 @@ public:
     // Bumped by every visible change of any widget.
     std::uint64_t revision() const { return revision_; }
 
+    // The wheel turns and drags of this frame, in canvas units; zero when none.
+    vec2 scroll_input() const { return scroll_input_; }
+    void set_scroll_input(vec2 delta) { scroll_input_ = delta; }
+
 private:
     std::string name_;
     scheduler& timeline_;
     std::uint64_t revision_ = 0;
+    vec2 scroll_input_{};
     std::vector<std::unique_ptr<widget>> widgets_;
     std::unordered_map<std::string, widget*> by_name_;
     std::vector<std::unique_ptr<component>> components_;

@@ -17,13 +17,32 @@ constexpr std::array<engine::handler_action<sideways_strip>, 1> actions = {{
 
 }  // namespace
 
-sideways_strip::sideways_strip(engine::screen& screen, parts p) : p_(std::move(p)) {
+sideways_strip::sideways_strip(engine::screen& screen, parts p) : screen_(screen), p_(std::move(p)) {
     p_.pages = std::max(1, p_.pages);
     engine::register_actions<sideways_strip>(screen, "sideways_strip", *this, actions);
 }
 
 void sideways_strip::start() {
     show_page();
+}
+
+void sideways_strip::update(float seconds) {
+    // Dragging the row to the left (or turning the wheel down) brings the
+    // next page; a quarter of a page's travel turns it (or 100 canvas units,
+    // a notch of the wheel, on wide pages). A pause ends a drag.
+    const float dx = screen_.scroll_input().x;
+    if (dx == 0.0f) {
+        still_ += seconds;
+        if (still_ > 0.3f) swept_ = 0.0f;
+        return;
+    }
+    still_ = 0.0f;
+    swept_ += dx;
+    const float enough = std::clamp(p_.page_width / 4.0f, 1.0f, 100.0f);
+    if (swept_ <= -enough || swept_ >= enough) {
+        scroll(swept_ < 0.0f ? "right" : "left");
+        swept_ = 0.0f;
+    }
 }
 
 void sideways_strip::scroll(const std::string& direction) {

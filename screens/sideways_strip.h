@@ -11,9 +11,8 @@ namespace durnhollow {
 // A row wider than the canvas, seen a page at a time: the row's widgets are
 // children of one object that this shifts sideways by a page per press of
 // its arrow buttons (action "sideways_strip.scroll", "left" or "right").
-// Items wholly off the canvas are hidden so that nothing off screen is
-// pressed. The engine has no drag or wheel input for screens, so the arrows
-// are the only way along.
+// A drag sideways or a turn of the wheel turns the page too. Items wholly off
+// the canvas are hidden so that nothing off screen is pressed.
 class sideways_strip : public engine::component {
 public:
     struct parts {
@@ -29,6 +28,7 @@ public:
     sideways_strip(engine::screen& screen, parts p);
 
     void start() override;
+    void update(float seconds) override;
 
     void scroll(const std::string& direction);
     int page() const { return page_; }
@@ -36,8 +36,11 @@ public:
 private:
     void show_page();
 
+    engine::screen& screen_;
     parts p_;
     int page_ = 0;
+    float swept_ = 0.0f;  // of the drag under way, since the last page turn
+    float still_ = 0.0f;  // seconds without a drag or a wheel turn
 };
 
 }  // namespace durnhollow

@@ -170,6 +170,7 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
         const engine::widget* top =
             ImGui::IsMousePosValid() && contains(area, pointer) ? topmost_under(*s, view_.to_canvas(pointer)) : nullptr;
         handle_clicks(*s, top);
+        handle_scroll();
 
         for (const auto& owned : s->widgets()) {
             widget& w = *owned;
@@ -227,6 +228,24 @@ void widget_renderer::handle_clicks(const engine::screen& s, const engine::widge
             host_.queue_press(pressed_);
         pressed_.clear();
     }
+}
+
+void widget_renderer::handle_scroll() {
+    // An open list scrolls itself, and a field being edited keeps its drag.
+    if (ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId)) return;
+    for (const auto& [name, f] : fields_) {
+        if (f.editing) return;
+    }
+    const ImGuiIO& io = ImGui::GetIO();
+    // A notch of the wheel moves as far as a good tug of the row; down and
+    // right both mean "further along", as a drag to the left does.
+    constexpr float notch = 120.0f;
+    engine::vec2 delta{(io.MouseWheel + io.MouseWheelH) * notch, 0.0f};
+    if (ImGui::IsMouseDown(ImGuiMouseButton_Left) && view_.scale > 0.0f) {
+        delta.x += io.MouseDelta.x / view_.scale;
+        delta.y += io.MouseDelta.y / view_.scale;
+    }
+    if (delta.x != 0.0f || delta.y != 0.0f) host_.queue_scroll(delta);
 }
 
 void widget_renderer::draw_image(ImDrawList& dl, const widget& w, const rect& r) {

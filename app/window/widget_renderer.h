@@ -51,6 +51,8 @@ private:
 
     const engine::widget* topmost_under(const engine::screen& s, engine::vec2 canvas_point) const;
     void handle_clicks(const engine::screen& s, const engine::widget* top);
+    // Wheel turns and drags go to the screen as scroll input (canvas units).
+    void handle_scroll();
 
     void draw_image(ImDrawList& dl, const engine::widget& w, const engine::rect& r);
     void draw_label(ImDrawList& dl, const engine::widget& w, const engine::rect& r);

@@ -152,6 +152,31 @@ TEST(technology_panel, the_arrows_page_through_the_row_and_every_button_research
     EXPECT_TRUE(t.widget("scrollright").interactable());
 }
 
+TEST(technology_panel, a_drag_or_a_wheel_turn_pages_through_the_row_and_a_short_nudge_does_not) {
+    technology_game t;
+    auto& host = t.game.runtime->host();
+    const auto drag = [&](float dx, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            host.queue_scroll({dx / static_cast<float>(frames), 0.0f});
+            t.game.frames(1);
+        }
+    };
+    drag(-40, 4);  // a nudge: less than a quarter page
+    t.game.run(1);
+    EXPECT_EQ(t.text("techpage"), "1 / 13");
+    drag(-40, 4);  // the nudge was forgotten in the pause: still not enough
+    EXPECT_EQ(t.text("techpage"), "1 / 13");
+    drag(-120, 6);  // a drag to the left brings the next page
+    EXPECT_EQ(t.text("techpage"), "2 / 13");
+    t.game.run(1);
+    drag(200, 2);  // back the other way
+    EXPECT_EQ(t.text("techpage"), "1 / 13");
+    t.game.run(1);
+    host.queue_scroll({120.0f, 0.0f});  // already at the first page: nothing before it
+    t.game.frames(1);
+    EXPECT_EQ(t.text("techpage"), "1 / 13");
+}
+
 TEST(technology_panel, back_opens_the_main_screen) {
     technology_game t;
     t.press("back");

@@ -111,6 +111,18 @@ TEST_F(widget_renderer_test, only_visible_interactable_buttons_press_and_picture
     EXPECT_EQ(pressed, (std::vector<std::string>{"shielded", "marked"}));
 }
 
+TEST_F(widget_renderer_test, the_wheel_and_a_drag_reach_the_screen_as_scroll_in_canvas_units) {
+    ImGui::GetIO().MouseWheel = -1.0f;  // one notch down
+    frame(600, 1000, false);
+    EXPECT_FLOAT_EQ(host.current()->scroll_input().x, -120.0f);
+    frame(600, 1000, false);
+    EXPECT_FLOAT_EQ(host.current()->scroll_input().x, 0.0f);
+    frame(600, 1000, true);
+    frame(500, 1000, true);  // dragged 100 canvas units to the left
+    EXPECT_NEAR(host.current()->scroll_input().x, -100.0f, 0.5f);
+    frame(500, 1000, false);
+}
+
 TEST_F(widget_renderer_test, typing_into_a_field_writes_the_widget) {
     click(250, 730);
     ImGui::GetIO().AddInputCharactersUTF8("ñ!");
