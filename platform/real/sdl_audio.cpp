@@ -92,6 +92,9 @@ bool sdl_audio::open_device() {
     }
     device_open_ = true;
     channels_allocated_ = Mix_AllocateChannels(-1);
+    // Music made before the device opened has taken channels already.
+    if (channels_used_ > channels_allocated_)
+        channels_allocated_ = Mix_AllocateChannels(std::max(16, channels_used_ * 2));
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
@@ -217,11 +220,9 @@ sound_id sdl_audio::create_source(const std::string& name, const std::string& cl
     const sound_id id = ++last_id_;
     source s;
     s.name = name;
+    // Music opens the device only when it first plays.
     s.stream_file = music_file(clip);
-    if (s.stream_file.empty())
-        s.chunk = clip_chunk(clip);
-    else
-        open_device();
+    if (s.stream_file.empty()) s.chunk = clip_chunk(clip);
     s.loop = loop;
     s.channel = take_channel();
     sources_.emplace(id, std::move(s));
@@ -231,6 +232,7 @@ sound_id sdl_audio::create_source(const std::string& name, const std::string& cl
 void sdl_audio::play(sound_id id) {
     source* s = find(id);
     if (s == nullptr) return;
+    if (!s->stream_file.empty()) open_device();
     if (device_open_ && (s->chunk != nullptr || !s->stream_file.empty())) {
         // Play after pause resumes; otherwise the clip starts again from its beginning.
         if (s->state == sound_state::paused && Mix_Paused(s->channel) != 0)

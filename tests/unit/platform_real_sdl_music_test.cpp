@@ -102,6 +102,18 @@ TEST_F(sdl_music_test, a_track_played_once_ends_by_itself_and_sound_effects_are_
     EXPECT_FALSE(audio.streamed(audio.create_source("effect", "tone", false)));
 }
 
+TEST_F(sdl_music_test, tracks_made_before_the_device_opens_get_channels_of_their_own) {
+    sdl_audio audio(folder_, log_);
+    std::vector<platform::sound_id> tracks;
+    for (int i = 0; i < 12; ++i) tracks.push_back(audio.create_source("Music", "music/tone", true));
+    for (platform::sound_id id : tracks) audio.play(id);
+    ASSERT_FALSE(audio.silent());
+    for (platform::sound_id id : tracks)
+        EXPECT_TRUE(eventually([&] { return audio.frames_streamed(id) > clip_frames; })) << "track " << id;
+    audio.stop(tracks.front());
+    EXPECT_TRUE(audio.is_playing(tracks.back()));
+}
+
 TEST_F(sdl_music_test, a_track_that_is_not_vorbis_plays_silently_and_says_so) {
     sdl_audio audio(folder_, log_);
     const platform::sound_id music = audio.create_source("Music", "music/broken", true);
