@@ -21,12 +21,16 @@
 #include "app/window/screenshot.h"
 #include "app/window/sdl_gl_window.h"
 #include "app/window/widget_renderer.h"
+#include "screens/house_panel.h"
 #include "app/window/window_options.h"
 #include "feedback/Toast.h"
 #include "platform/real/curl_http_client.h"
 #include "platform/real/desktop_notifications.h"
 #include "platform/real/file_log.h"
+#include "platform/real/house_adverts.h"
+#include "platform/real/house_review.h"
 #include "platform/real/sdl_audio.h"
+#include "platform/real/sdl_clipboard.h"
 #include "platform/real/settings_loader.h"
 #include "defence/firstwave.h"
 #include "state/screennames.h"
@@ -133,9 +137,15 @@ int run(const platform::settings& settings, const window_options& options) {
     platform::xdg_browser browser(log);
     platform::system_random random;
     platform::system_device_clock clock;
-    platform::services services{log, http, audio, notifications, browser, random, clock, settings};
+    platform::house_adverts adverts(resources.path / "pictures", log);
+    platform::house_review review(browser, settings.store_page_link, log);
+    platform::sdl_clipboard clipboard;
+    platform::services services{log,   http,     audio,   notifications, browser,  random,
+                                clock, settings, adverts, review,        clipboard};
 
     durnhollow::game_runtime runtime(services, *store, durnhollow::key_checking::lenient);
+    runtime.host().keep(durnhollow::house_panel::tag,
+                        std::make_unique<durnhollow::house_panel>(runtime.host(), adverts, review));
     if (auto opened = runtime.open(); !opened) return fail("The saved game cannot be read: " + opened.error, options, &log);
     notifications.show_missed(clock.unix_seconds());
     if (!runtime.open_screen(first_screen))
