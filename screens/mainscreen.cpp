@@ -239,6 +239,8 @@ constexpr auto bar_rows = std::to_array<widget_row>({
 });
 
 constexpr auto overlay_rows = std::to_array<widget_row>({
+    // The tutorial's flash when the titans appear; clear until then.
+    {"whiteImage", kind::image, {0, 0, 720, 1280}, {}, {}, {}, {.tint = {1.0f, 1.0f, 1.0f, 0.0f}}},
     {"notification", kind::object, {60, 420, 600, 320}},
     {"notificationplate",
      kind::image,

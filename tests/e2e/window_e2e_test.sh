@@ -196,7 +196,11 @@ expect_key() {
 start_timeserver "$first_minute"
 echo "time server at $endpoint, starting at minute $first_minute"
 shot=$work/first.png
-run_game first-run.log 8 --screenshot "$shot" --screenshot-after 4
+# A new game asks for the language first; the city opens once it is chosen.
+start_game first-run.log 8 --screenshot "$shot" --screenshot-after 5
+click_canvas 360 355 "English on the language chooser"
+finish_game 8
+game_window=
 
 [[ -s $shot ]] || fail "no screenshot at $shot"
 read -r format width height < <(identify -format '%m %w %h\n' "$shot" 2>>"$work/identify.log" | head -n 1) ||

@@ -32,6 +32,7 @@ std::string shown() {
 struct breached_game {
     explicit breached_game(std::int32_t day) {
         game.online(T);
+        game.store().setString("lang", "fr");  // chosen, or the tutorial sends the player to choose
         game.open("SampleScene 1");
         game.run(2);
         statestore& s = game.store();
@@ -51,6 +52,9 @@ struct breached_game {
         s.setInt("achievement3", 1);
         s.setString("lang", "fr");
         s.setInt("firstboot", 1);
+        // Past the tutorial: opened again, the screen plays none of it.
+        s.setInt("tutorialstep", 9);
+        game.open("SampleScene 1");
         game.log();
     }
 

@@ -16,6 +16,7 @@ constexpr std::int32_t now = 29000000;
 class mainscreen_display : public ::testing::Test {
 protected:
     void SetUp() override {
+        store().setString("lang", "eng");  // chosen, or the tutorial sends the player to choose
         game.open("SampleScene 1");
         store().setInt("epochminutes", now);
         store().setInt("tutorialstep", 999);

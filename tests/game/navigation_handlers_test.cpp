@@ -63,6 +63,7 @@ TEST(navigation, every_action_of_the_menu_at_the_stages_that_matter) {
     };
     for (const row& r : rows) {
         headless_game game;
+        game.store().setString("lang", "eng");  // chosen, or the tutorial sends the player to choose
         game.open("SampleScene 1");
         game.store().setInt("tutorialstep", r.stage);
         game.log();
@@ -87,6 +88,7 @@ TEST(navigation, every_action_of_the_menu_at_the_stages_that_matter) {
 
 TEST(navigation, skip_ends_the_tutorial_and_opens_the_main_screen) {
     headless_game game;
+    game.store().setString("lang", "eng");
     game.open("SampleScene 1");
     game.store().setInt("tutorialstep", 5);
     game.frames(1);
@@ -119,11 +121,13 @@ TEST(navigation, the_main_screen_buttons_call_their_actions) {
     };
     for (const row& r : rows) {
         headless_game game;
+        game.store().setString("lang", "eng");
         game.open("SampleScene 1");
         game.store().setInt("tutorialstep", 999);
         game.store().setInt("age", 2);
         game.store().setInt("atwar", 1);
         game.store().setString("titanlocation", "East");
+        game.open("SampleScene 1");  // opened again past the tutorial, whose opening locked the tabs
         game.frames(1);
         game.log();
         press(game, r.button);
@@ -238,7 +242,12 @@ TEST(navigation, resetgame_in_the_middle_of_a_battle_starts_a_new_game_without_a
     press(game, "resetbutton");
     press(game, "resetgamebutton");
     EXPECT_EQ(game.screen().name(), "SampleScene 1");
+    for (const char* hidden : {"titansouth", "titansouthdesc", "southexplosion"}) {
+        EXPECT_FALSE(game.widget(hidden).visible()) << hidden;
+    }
     game.run(1.5);
+    // The language went with the reset: the tutorial asks for it again.
+    EXPECT_EQ(game.screen().name(), "lang");
 
     statestore& s = game.store();
     EXPECT_EQ(s.getInt("prism"), 120);
@@ -251,9 +260,6 @@ TEST(navigation, resetgame_in_the_middle_of_a_battle_starts_a_new_game_without_a
     EXPECT_NE(s.getInt("atwar"), 1);
     EXPECT_FALSE(s.find("lang").has_value());
     EXPECT_EQ(s.getInt("tutorialstep"), 0);
-    for (const char* hidden : {"titansouth", "titansouthdesc", "southexplosion"}) {
-        EXPECT_FALSE(game.widget(hidden).visible()) << hidden;
-    }
 }
 
 }  // namespace

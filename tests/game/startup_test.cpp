@@ -13,6 +13,7 @@ using ::testing::ElementsAre;
 
 TEST(start_up, first_start_without_a_network_shows_loading_and_keeps_the_clock_absent) {
     testing::headless_game game;
+    game.store().setString("lang", "eng");  // chosen, or the tutorial sends the player to choose
     game.open("SampleScene 1");
     game.run(3);
     EXPECT_TRUE(game.widget("loading").visible());
@@ -44,6 +45,7 @@ TEST(start_up, the_opening_runs_its_steps_in_order) {
 
 TEST(start_up, a_successful_fetch_hides_loading_and_marks_the_first_boot_with_internet) {
     testing::headless_game game;
+    game.store().setString("lang", "eng");
     game.online(29000000);
     game.open("SampleScene 1");
     game.frames(1);
@@ -73,6 +75,7 @@ class fetch_answers : public ::testing::TestWithParam<fetch_case> {};
 TEST_P(fetch_answers, are_stored_only_when_the_body_is_a_minute_whatever_the_status) {
     const fetch_case c = GetParam();
     testing::headless_game game;
+    game.store().setString("lang", "eng");
     game.store().setInt("epochminutes", 777);
     game.world.http.answer(c.status, c.body);
     game.open("SampleScene 1");
@@ -121,6 +124,7 @@ TEST(start_up, a_body_over_the_cap_is_not_a_minute) {
 
 TEST(start_up, a_network_failure_after_success_keeps_the_minute_and_shows_loading) {
     testing::headless_game game;
+    game.store().setString("lang", "eng");
     game.online(29000000);
     game.open("SampleScene 1");
     game.run(1.5);
@@ -180,6 +184,7 @@ TEST(start_up, each_screen_layout_tells_its_puppeteer_what_differs) {
 
 TEST(start_up, leaving_a_screen_ends_its_tick_loop_and_fetches) {
     testing::headless_game game;
+    game.store().setString("lang", "eng");
     game.online(29000000);
     game.open("SampleScene 1");
     game.run(2);

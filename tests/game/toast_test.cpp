@@ -105,6 +105,10 @@ TEST(toast, two_shows_before_a_step_only_the_second_is_seen) {
 
 TEST(toast, the_panel_of_the_screen_loaded_last_gets_the_messages) {
     testing::headless_game game;
+    // A game past its tutorial, whose messages would come in between.
+    game.store().setInt("day", 1);
+    game.store().setInt("tutorialstep", 9);
+    game.store().setInt("firstboot", 1);
     game.open("SampleScene 1");
     Toast* first = Toast::Instance;
     ASSERT_NE(first, nullptr);
