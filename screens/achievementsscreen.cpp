@@ -6,6 +6,8 @@
 #include "screens/toastpanel.h"
 #include "ui/achievementspuppeteer.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 #include "ui/referralbuttonhandler.h"
 
 namespace durnhollow {
@@ -134,6 +136,7 @@ void build_achievements_screen(engine::screen& screen, game& g) {
     screen.attach<achievementspuppeteer>(g, screen);
     screen.attach<referralbuttonhandler>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 }  // namespace durnhollow

@@ -7,6 +7,8 @@
 #include "screens/layouttable.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 
 namespace durnhollow {
 
@@ -132,6 +134,7 @@ void build_decisions_screen(engine::screen& screen, game& g) {
     screen.attach<decisionbuttonhandler>(g, screen);
     screen.attach<decisionspuppeteer>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 }  // namespace durnhollow

@@ -6,6 +6,8 @@
 #include "screens/toastpanel.h"
 #include "ui/AdsManager.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 #include "ui/rManager.h"
 #include "ui/shoppuppeteer.h"
 
@@ -104,6 +106,7 @@ void build_shop_screen(engine::screen& screen, game& g) {
     screen.attach<rManager>(g, screen);
     screen.attach<AdsManager>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
 }
 
 }  // namespace durnhollow

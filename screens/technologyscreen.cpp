@@ -15,6 +15,8 @@
 #include "screens/sideways_strip.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
+#include "ui/musicscript.h"
+#include "ui/musictracks.h"
 #include "ui/tutorial.h"
 
 namespace durnhollow {
@@ -189,6 +191,7 @@ void build_technology_screen(engine::screen& screen, game& g) {
     screen.attach<technologypuppeteer>(g, screen);
     screen.attach<technology_locks>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
+    musicscript::place(g, music_tracks::background);
     screen.attach<sideways_strip>(screen, std::move(strip));
 }
 

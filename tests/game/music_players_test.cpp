@@ -134,7 +134,8 @@ TEST(music_keeper, after_the_tutorial_the_first_keeper_plays_on_across_screens_a
     EXPECT_EQ(state_of(game, music), sound_state::playing);
 
     // Screens with a keeper and screens without one, the main screen among them.
-    for (const char* screen : {"Economy", "SampleScene 1", "army", "settings", "expeditions", "forwardbase"}) {
+    for (const char* screen : {"Economy", "SampleScene 1", "army", "politics", "technology", "decisions", "shop",
+                               "Achievements", "settings", "expeditions", "forwardbase", "fbeconomy"}) {
         go(game, screen);
         EXPECT_EQ(musicscript::musicplay(game.runtime->host()), kept) << screen;
         EXPECT_EQ(state_of(game, music), sound_state::playing) << screen;
