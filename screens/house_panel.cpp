@@ -11,7 +11,7 @@ namespace {
 
 using engine::widget_kind;
 
-constexpr engine::color backdrop{0.04f, 0.04f, 0.06f, 0.97f};
+constexpr engine::color backdrop{0.04f, 0.04f, 0.06f, 1.0f};
 constexpr engine::color dim{0.0f, 0.0f, 0.0f, 0.72f};
 constexpr engine::color card{0.16f, 0.13f, 0.10f, 1.0f};
 constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};

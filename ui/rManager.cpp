@@ -35,8 +35,10 @@ void rManager::review(const std::string& /*text*/) {
         s.addInt("steel", 2000);
     }
     s.setInt("reviewed", 1);
-    if (auto opened = g_.os.browser.open_link(g_.os.settings.store_page_link); !opened) {
-        g_.os.log.info("The store page could not be opened: " + opened.error);
+    // The reward stands either way; whoever runs the game learns why nothing opened.
+    const std::string& page = g_.os.settings.store_page_link;
+    if (const platform::result opened = g_.os.browser.open_link(page); !opened) {
+        g_.os.log.warning("The link " + page + " could not be opened: " + opened.error);
     }
 }
 
