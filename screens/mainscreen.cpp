@@ -300,7 +300,8 @@ void build_main_screen(engine::screen& screen, game& g) {
     add_resource_bar(screen);
     build_layout(screen, bar_rows);
     build_layout(screen, overlay_rows);
-    add_toast_panel(screen);
+    // Above the tab bar (from 1070): the tutorial lights a tab while it talks.
+    add_toast_panel(screen, 1070.0f - 130.0f - 8.0f);
 
     // Battle markers throb while they are shown.
     for (const char* marker : {"northexplosion", "eastexplosion", "southexplosion", "westexplosion"}) {
