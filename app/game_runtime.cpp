@@ -28,7 +28,9 @@ game_runtime::~game_runtime() {
     if (store_.has_changes()) store_.commit();
 }
 
-platform::result game_runtime::open() { return store_.load(); }
+platform::result game_runtime::open() {
+    return store_.load();
+}
 
 bool game_runtime::open_screen(const std::string& name) {
     host_.load_screen(name);

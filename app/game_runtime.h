@@ -20,8 +20,7 @@ public:
     // Strict checking (the tests and the driver) keeps every misuse of a key
     // and every dead button as a fault for take_faults(); the game only logs
     // them, once each.
-    game_runtime(platform::services& os, platform::persistence& backing,
-                 key_checking checking = key_checking::strict);
+    game_runtime(platform::services& os, platform::persistence& backing, key_checking checking = key_checking::strict);
     ~game_runtime();
     game_runtime(const game_runtime&) = delete;
     game_runtime& operator=(const game_runtime&) = delete;

@@ -4,8 +4,8 @@
 
 #include "army/guardwalls.h"
 #include "defence/movelist.h"
-#include "state/saturating.h"
 #include "feedback/timelefttext.h"
+#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {

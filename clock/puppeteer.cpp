@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "state/timebody.h"
 #include "state/newgame.h"
 #include "state/statestore.h"
+#include "state/timebody.h"
 
 namespace durnhollow {
 
@@ -123,7 +123,9 @@ engine::sequence puppeteer::onCoroutine() {
     }
 }
 
-void puppeteer::show_date(std::int32_t epochminutes) { write(Date, std::to_string(epochminutes)); }
+void puppeteer::show_date(std::int32_t epochminutes) {
+    write(Date, std::to_string(epochminutes));
+}
 
 void puppeteer::refresh_counters() {
     const statestore& s = g_.store;

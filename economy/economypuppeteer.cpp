@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "feedback/timelefttext.h"
 #include "economy/upgradetable.h"
+#include "feedback/timelefttext.h"
 #include "state/saturating.h"
 #include "state/statestore.h"
 

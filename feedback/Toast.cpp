@@ -14,7 +14,9 @@ Toast::~Toast() {
     if (Instance == this) Instance = nullptr;
 }
 
-void Toast::start() { toastColorImage = &anim; }
+void Toast::start() {
+    toastColorImage = &anim;
+}
 
 void Toast::update(float seconds) {
     if (!_isToasting) return;
@@ -31,11 +33,17 @@ void Toast::update(float seconds) {
     }
 }
 
-void Toast::Show() { Show("Hello ;)", 1.0f, ToastColor::Dark); }
+void Toast::Show() {
+    Show("Hello ;)", 1.0f, ToastColor::Dark);
+}
 
-void Toast::Show(const std::string& text) { Show(text, 1.0f, ToastColor::Dark); }
+void Toast::Show(const std::string& text) {
+    Show(text, 1.0f, ToastColor::Dark);
+}
 
-void Toast::Show(const std::string& text, float duration) { Show(text, duration, ToastColor::Dark); }
+void Toast::Show(const std::string& text, float duration) {
+    Show(text, duration, ToastColor::Dark);
+}
 
 void Toast::Show(const std::string& text, float duration, ToastColor color) {
     const auto index = static_cast<std::size_t>(color);
@@ -46,9 +54,13 @@ void Toast::Show(const std::string& text, float duration, ToastColor color) {
     _isToasting = true;
 }
 
-void Toast::toastShow() { anim.set_bool("isToastUp", true); }
+void Toast::toastShow() {
+    anim.set_bool("isToastUp", true);
+}
 
-void Toast::toastHide() { anim.set_bool("isToastUp", false); }
+void Toast::toastHide() {
+    anim.set_bool("isToastUp", false);
+}
 
 void toast(const std::string& text) {
     if (Toast::Instance != nullptr) Toast::Instance->Show(text);

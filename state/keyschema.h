@@ -21,9 +21,9 @@ struct key_info {
     std::string_view name;
     key_kind kind;
     new_game_value setup;
-    std::int32_t number = 0;      // fixed integer, or the day slot of an event order
-    std::string_view text = {};   // fixed text
-    bool kept = false;            // survives a game-over restart and a manual reset
+    std::int32_t number = 0;     // fixed integer, or the day slot of an event order
+    std::string_view text = {};  // fixed text
+    bool kept = false;           // survives a game-over restart and a manual reset
 };
 
 inline constexpr std::string_view nothing_to_report = "Nothing to report, try sending an expedition with your scouts";
@@ -260,7 +260,9 @@ inline constexpr auto key_table = std::to_array<key_info>({
     {"honorablespiritendtime", key_kind::integer, new_game_value::absent, 0},
 });
 
-inline std::span<const key_info> key_schema() { return key_table; }
+inline std::span<const key_info> key_schema() {
+    return key_table;
+}
 
 // The row of a key, or null for a name that is not a key of the game.
 const key_info* find_key(std::string_view name);

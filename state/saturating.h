@@ -25,8 +25,7 @@ inline std::int32_t saturating_add(std::int32_t a, std::int64_t b) {
 inline std::int64_t saturating_multiply(std::int64_t a, std::int64_t b) {
     std::int64_t out = 0;
     if (__builtin_mul_overflow(a, b, &out)) {
-        return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min()
-                                  : std::numeric_limits<std::int64_t>::max();
+        return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
     }
     return out;
 }

@@ -6,7 +6,9 @@
 
 namespace durnhollow {
 
-statestore::statestore(platform::persistence* backing) : backing_(backing) { values_.reserve(512); }
+statestore::statestore(platform::persistence* backing) : backing_(backing) {
+    values_.reserve(512);
+}
 
 void statestore::check_keys(key_checking mode, platform::log* log) {
     checking_ = mode;
@@ -112,7 +114,9 @@ void statestore::deleteAll() {
     clear_all_ = true;
 }
 
-void statestore::addInt(store_key key, std::int64_t delta) { setInt(key, saturating_add(getInt(key), delta)); }
+void statestore::addInt(store_key key, std::int64_t delta) {
+    setInt(key, saturating_add(getInt(key), delta));
+}
 
 std::optional<platform::stored_value> statestore::find(std::string_view key) const {
     const auto it = values_.find(key);
@@ -143,6 +147,8 @@ platform::result statestore::commit() {
     return platform::result::success();
 }
 
-std::string statestore::location() const { return backing_ != nullptr ? backing_->location() : "memory"; }
+std::string statestore::location() const {
+    return backing_ != nullptr ? backing_->location() : "memory";
+}
 
 }  // namespace durnhollow

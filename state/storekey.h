@@ -25,9 +25,7 @@ public:
 
     std::string_view name() const { return name_; }
     // The key's row; null for a name outside the table.
-    const key_info* row() const {
-        return index_ >= 0 ? &key_table[static_cast<std::size_t>(index_)] : find_key(name_);
-    }
+    const key_info* row() const { return index_ >= 0 ? &key_table[static_cast<std::size_t>(index_)] : find_key(name_); }
 
 private:
     std::string_view name_;

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "app/driver/json_text.h"
+#include "feedback/Toast.h"
 #include "platform/real/sqlite_store.h"
 #include "state/keyschema.h"
-#include "feedback/Toast.h"
 
 namespace durnhollow {
 
@@ -75,7 +75,9 @@ std::string value_text(const std::optional<platform::stored_value>& value) {
 
 script_driver::script_driver(options opts, std::ostream& out) : opts_(std::move(opts)), out_(out) {}
 
-script_driver::~script_driver() { stop_app(); }
+script_driver::~script_driver() {
+    stop_app();
+}
 
 bool script_driver::start_app() {
     if (!world_) world_ = std::make_unique<platform::fake_platform>(opts_.seed);
@@ -116,7 +118,9 @@ bool script_driver::fail(const std::string& message) {
     return false;
 }
 
-void script_driver::refuse(const std::string& message) { out_ << "refused: " << message << '\n'; }
+void script_driver::refuse(const std::string& message) {
+    out_ << "refused: " << message << '\n';
+}
 
 int script_driver::run(std::istream& in) {
     if (!start_app()) return 1;

@@ -24,8 +24,7 @@ public:
     std::string to_string() const;
 
 private:
-    clock_speed(std::int64_t numerator, std::int64_t denominator)
-        : numerator_(numerator), denominator_(denominator) {}
+    clock_speed(std::int64_t numerator, std::int64_t denominator) : numerator_(numerator), denominator_(denominator) {}
 
     std::int64_t numerator_;
     std::int64_t denominator_;

@@ -76,8 +76,8 @@ int serve(const timeserver::timeserver_options& options) {
     }
 
     std::cout << program << " listening on " << server.url() << std::endl;
-    std::cerr << program << ": starting at minute " << clock.start_minute() << ", "
-              << clock.speed().to_string() << " minute(s) per real minute\n";
+    std::cerr << program << ": starting at minute " << clock.start_minute() << ", " << clock.speed().to_string()
+              << " minute(s) per real minute\n";
 
     std::atomic<bool> failed{false};
     std::thread listener([&] {
@@ -118,8 +118,7 @@ int main(int argc, char** argv) {
         case timeserver::timeserver_command_line::action::error:
             std::cerr << program << ": " << line.error << "\nTry '" << program << " --help' for the options.\n";
             return 2;
-        case timeserver::timeserver_command_line::action::run:
-            break;
+        case timeserver::timeserver_command_line::action::run: break;
     }
     return serve(line.options);
 }

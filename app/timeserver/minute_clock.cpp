@@ -19,20 +19,19 @@ minute_clock::minute_clock(std::int64_t start_minute, std::chrono::nanoseconds i
 
 minute_clock minute_clock::from_system_time(clock_speed speed) {
     const auto origin = steady::now();
-    const std::int64_t since_epoch = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                         std::chrono::system_clock::now().time_since_epoch())
-                                         .count();
+    const std::int64_t since_epoch =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::int64_t minute = since_epoch / nanoseconds_per_minute;
-    return minute_clock(minute, std::chrono::nanoseconds(since_epoch - minute * nanoseconds_per_minute), speed,
-                        origin);
+    return minute_clock(minute, std::chrono::nanoseconds(since_epoch - minute * nanoseconds_per_minute), speed, origin);
 }
 
 std::int64_t minute_clock::minute_at(steady::time_point now) const {
     const std::int64_t elapsed_ns =
         std::max<std::int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now - origin_).count(), 0);
     // (into + elapsed * speed) / minute, all in one exact fraction.
-    const wide scaled = static_cast<wide>(into_minute_ns_) * speed_.denominator() +
-                        static_cast<wide>(elapsed_ns) * speed_.numerator();
+    const wide scaled =
+        static_cast<wide>(into_minute_ns_) * speed_.denominator() + static_cast<wide>(elapsed_ns) * speed_.numerator();
     const wide passed = scaled / (static_cast<wide>(nanoseconds_per_minute) * speed_.denominator());
     const wide limit = std::numeric_limits<std::int64_t>::max();
     const wide minute = static_cast<wide>(start_minute_) + passed;

@@ -72,8 +72,12 @@ platform::result add_font(ImFontAtlas& atlas, const std::filesystem::path& file,
 
 }  // namespace
 
-std::filesystem::path font_set::default_regular() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
-std::filesystem::path font_set::default_bold() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+std::filesystem::path font_set::default_regular() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+std::filesystem::path font_set::default_bold() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
 
 font_set::font_set() : atlas_(std::make_unique<ImFontAtlas>()) {}
 font_set::~font_set() = default;

@@ -21,8 +21,8 @@
 #include "app/window/screenshot.h"
 #include "app/window/sdl_gl_window.h"
 #include "app/window/widget_renderer.h"
-#include "screens/house_panel.h"
 #include "app/window/window_options.h"
+#include "defence/firstwave.h"
 #include "feedback/Toast.h"
 #include "platform/real/curl_http_client.h"
 #include "platform/real/desktop_notifications.h"
@@ -32,13 +32,13 @@
 #include "platform/real/sdl_audio.h"
 #include "platform/real/sdl_clipboard.h"
 #include "platform/real/settings_loader.h"
-#include "defence/firstwave.h"
-#include "state/screennames.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/system_device_clock.h"
 #include "platform/real/system_random.h"
 #include "platform/real/xdg_browser.h"
 #include "platform/real/xdg_paths.h"
+#include "screens/house_panel.h"
+#include "state/screennames.h"
 
 #ifndef DURNHOLLOW_VERSION
 #define DURNHOLLOW_VERSION "unknown"
@@ -92,25 +92,26 @@ int fail(const std::string& message, const window_options& options, platform::lo
     std::cerr << "durnhollow: " << message << '\n';
     if (log != nullptr) log->info(message);  // the terminal has it already
     const bool unattended = options.quit_after.has_value() || options.first_frame_exit;
-    if (!unattended) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Durnhollow", wrap_for_box(message).c_str(), parent);
+    if (!unattended)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Durnhollow", wrap_for_box(message).c_str(), parent);
     return 1;
 }
 
 bool is_input(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-    case SDL_TEXTEDITING:
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-    case SDL_WINDOWEVENT: return true;
-    default: return false;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_WINDOWEVENT: return true;
+        default: return false;
     }
 }
 
@@ -120,7 +121,8 @@ int run(const platform::settings& settings, const window_options& options) {
 
     const std::filesystem::path data_dir = platform::data_dir_of(settings);
     platform::result outcome;
-    std::unique_ptr<platform::sqlite_store> store = platform::sqlite_store::open(data_dir / "durnhollow.db", outcome, &log);
+    std::unique_ptr<platform::sqlite_store> store =
+        platform::sqlite_store::open(data_dir / "durnhollow.db", outcome, &log);
     if (!store) return fail("The game cannot start: " + outcome.error, options, &log);
 
     const durnhollow::resource_dir resources = durnhollow::resource_dir::find();
@@ -146,7 +148,8 @@ int run(const platform::settings& settings, const window_options& options) {
     durnhollow::game_runtime runtime(services, *store, durnhollow::key_checking::lenient);
     runtime.host().keep(durnhollow::house_panel::tag,
                         std::make_unique<durnhollow::house_panel>(runtime.host(), adverts, review));
-    if (auto opened = runtime.open(); !opened) return fail("The saved game cannot be read: " + opened.error, options, &log);
+    if (auto opened = runtime.open(); !opened)
+        return fail("The saved game cannot be read: " + opened.error, options, &log);
     notifications.show_missed(clock.unix_seconds());
     if (!runtime.open_screen(first_screen))
         return fail(std::string("The game has no screen named \"") + first_screen + "\"", options, &log);
@@ -178,7 +181,9 @@ int run(const platform::settings& settings, const window_options& options) {
     durnhollow::widget_renderer renderer(runtime.host(), pictures, fonts);
 
     const auto started = std::chrono::steady_clock::now();
-    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
     durnhollow::frame_pacer pacer(60.0);
     durnhollow::redraw_policy redraw;
     std::string shown_warning;
@@ -210,8 +215,8 @@ int run(const platform::settings& settings, const window_options& options) {
         const platform::result& saved = runtime.last_commit();
         const std::string warning =
             saved ? std::string() : "The game cannot be saved: " + saved.error + "\nIt keeps trying.";
-        const bool screenshot_due =
-            !options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed && now >= options.screenshot_after;
+        const bool screenshot_due = !options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed &&
+                                    now >= options.screenshot_after;
         if (screenshot_due || snap) redraw.invalidate();
 
         const engine::screen* shown = runtime.host().current();

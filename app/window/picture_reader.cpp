@@ -15,7 +15,9 @@ picture_reader::~picture_reader() {
     readers_.clear();  // each waits for its thread
 }
 
-std::filesystem::path picture_reader::file_of(const std::string& name) const { return dir_ / (name + ".png"); }
+std::filesystem::path picture_reader::file_of(const std::string& name) const {
+    return dir_ / (name + ".png");
+}
 
 void picture_reader::start(const std::vector<std::string>& names) {
     std::erase_if(readers_, [](const std::future<void>& r) {
@@ -48,7 +50,9 @@ picture_pixels picture_reader::take(const std::string& name) {
     return pixels;
 }
 
-void picture_reader::drop_untaken() { reading_.clear(); }
+void picture_reader::drop_untaken() {
+    reading_.clear();
+}
 
 picture_pixels picture_reader::read(const std::filesystem::path& file) {
     picture_pixels out;
@@ -65,7 +69,9 @@ picture_pixels picture_reader::read(const std::filesystem::path& file) {
 }
 
 void picture_reader::bleed_edges(std::uint8_t* rgba, int width, int height) {
-    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x); };
+    const auto index = [&](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    };
     std::vector<std::uint8_t> known(index(0, height), 0);
     bool any_hidden = false;
     for (int y = 0; y < height; ++y) {

@@ -9,7 +9,7 @@ namespace durnhollow {
 // $DURNHOLLOW_RESOURCES, the build tree's folder this program was built
 // with, then installed layouts next to the executable.
 struct resource_dir {
-    std::filesystem::path path;               // empty when none was found
+    std::filesystem::path path;                // empty when none was found
     std::vector<std::filesystem::path> tried;  // for the message when none was
 
     static resource_dir find();

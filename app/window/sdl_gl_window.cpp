@@ -164,7 +164,9 @@ sdl_gl_window::~sdl_gl_window() {
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
-void sdl_gl_window::process(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+void sdl_gl_window::process(const SDL_Event& event) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
 
 void sdl_gl_window::begin_frame() {
     ImGui_ImplOpenGL3_NewFrame();
@@ -182,7 +184,9 @@ void sdl_gl_window::render(engine::color clear) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void sdl_gl_window::present() { SDL_GL_SwapWindow(window_); }
+void sdl_gl_window::present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 engine::vec2 sdl_gl_window::size() const {
     int w = 0, h = 0;
@@ -190,6 +194,8 @@ engine::vec2 sdl_gl_window::size() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void sdl_gl_window::drawable_size(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void sdl_gl_window::drawable_size(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 }  // namespace durnhollow

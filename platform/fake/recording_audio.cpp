@@ -4,10 +4,10 @@ namespace platform {
 
 const char* to_string(sound_state state) {
     switch (state) {
-    case sound_state::stopped: return "stopped";
-    case sound_state::playing: return "playing";
-    case sound_state::paused: return "paused";
-    case sound_state::destroyed: return "destroyed";
+        case sound_state::stopped: return "stopped";
+        case sound_state::playing: return "playing";
+        case sound_state::paused: return "paused";
+        case sound_state::destroyed: return "destroyed";
     }
     return "stopped";
 }

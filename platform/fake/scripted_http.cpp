@@ -36,6 +36,8 @@ void scripted_http::poll(std::vector<http_response>& finished) {
     pending_.clear();
 }
 
-void scripted_http::cancel(request_id id) { std::erase(pending_, id); }
+void scripted_http::cancel(request_id id) {
+    std::erase(pending_, id);
+}
 
 }  // namespace platform

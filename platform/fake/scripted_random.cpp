@@ -22,6 +22,8 @@ std::int32_t scripted_random::range(std::int32_t low, std::int32_t high) {
     return std::uniform_int_distribution<std::int32_t>(low, high)(generator_);
 }
 
-std::string scripted_random::take_error() { return std::exchange(error_, {}); }
+std::string scripted_random::take_error() {
+    return std::exchange(error_, {});
+}
 
 }  // namespace platform

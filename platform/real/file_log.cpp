@@ -27,7 +27,9 @@ std::string line_prefix(log_level level) {
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03ld %s ", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, now.tv_nsec / 1000000,
-                  level == log_level::debug ? "DEBUG" : level == log_level::info ? "INFO" : "WARN");
+                  level == log_level::debug  ? "DEBUG"
+                  : level == log_level::info ? "INFO"
+                                             : "WARN");
     return text;
 }
 

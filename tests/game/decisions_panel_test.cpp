@@ -139,8 +139,9 @@ TEST(decisions_panel, the_sixth_decree_shows_the_ideologys_text_and_only_its_emb
         d.open("decisions");
         EXPECT_EQ(d.text("decision6text"), c.text);
         // The politics screen's emblems, one picture for each ideology.
-        const std::pair<const char*, const char*> emblems[] = {
-            {"Collectivism", "emblem_collectivism"}, {"Democracy", "emblem_democracy"}, {"Monarchy", "emblem_monarchy"}};
+        const std::pair<const char*, const char*> emblems[] = {{"Collectivism", "emblem_collectivism"},
+                                                               {"Democracy", "emblem_democracy"},
+                                                               {"Monarchy", "emblem_monarchy"}};
         for (const auto& [emblem, picture] : emblems) {
             EXPECT_EQ(d.widget(emblem).visible(), std::string(emblem) == c.ideology) << c.ideology << " " << emblem;
             EXPECT_EQ(d.widget(emblem).picture(), picture);

@@ -1,10 +1,11 @@
+#include "state/newgame.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "state/keyschema.h"
-#include "state/newgame.h"
 #include "tests/game/headless_game.h"
 
 namespace durnhollow {
@@ -18,8 +19,8 @@ TEST(key_schema, names_every_key_once_and_keeps_exactly_the_carried_over_ones) {
         if (k.kept) kept.insert(k.name);
     }
     EXPECT_EQ(kept, (std::set<std::string_view>{"prism", "age", "christmasmap2020", "capturesquads",
-                                                "executionerfromhell", "deathsquads", "achievement1",
-                                                "achievement2", "achievement3", "achievement4"}));
+                                                "executionerfromhell", "deathsquads", "achievement1", "achievement2",
+                                                "achievement3", "achievement4"}));
 }
 
 // The starting values as the game design lists them, written out here by
@@ -33,32 +34,89 @@ struct starting_value {
 constexpr const char* nothing_found = "Nothing to report, try sending an expedition with your scouts";
 
 const starting_value new_game_values[] = {
-    {"food", 5000, nullptr}, {"wood", 5000, nullptr}, {"steel", 5000, nullptr}, {"population", 100000, nullptr},
-    {"manpower", 1000, nullptr}, {"stability", 100, nullptr}, {"day", 1, nullptr}, {"foodfarms", 1, nullptr},
-    {"timbercamps", 1, nullptr}, {"steelfoundries", 1, nullptr}, {"wall", 0, "outer"}, {"wallnorth", 100, nullptr},
-    {"walleast", 100, nullptr}, {"wallsouth", 100, nullptr}, {"wallwest", 100, nullptr},
-    {"preparetitans", 1, nullptr}, {"militarypolice", 1000, nullptr}, {"scoutinglegion", 100, nullptr},
-    {"stationaryguard", 0, nullptr}, {"stationaryguardnorth", 250, nullptr}, {"stationaryguardeast", 250, nullptr},
-    {"stationaryguardsouth", 250, nullptr}, {"stationaryguardwest", 250, nullptr}, {"policenorth", 0, nullptr},
-    {"policeeast", 0, nullptr}, {"policesouth", 0, nullptr}, {"policewest", 0, nullptr}, {"northmove", 0, ""},
-    {"eastmove", 0, ""}, {"southmove", 0, ""}, {"westmove", 0, ""}, {"northmovetime", 0, ""},
-    {"eastmovetime", 0, ""}, {"southmovetime", 0, ""}, {"westmovetime", 0, ""}, {"expedition", 0, nullptr},
-    {"gunpowder", 0, nullptr}, {"scoutcrate", 0, nullptr}, {"scoutoutpost", 0, nullptr},
-    {"expedition1", 0, nullptr}, {"expedition2", 0, nullptr}, {"expedition3", 0, nullptr},
-    {"expedition1returntime", 0, nullptr}, {"expedition2returntime", 0, nullptr},
-    {"expedition3returntime", 0, nullptr}, {"gascylinders", 0, nullptr}, {"ultrahardsteel", 0, nullptr},
-    {"vme", 0, nullptr}, {"cavalry", 0, nullptr}, {"flaregun", 0, nullptr}, {"wallmountedartillery", 0, nullptr},
-    {"scoutingtowers", 0, nullptr}, {"portablemedkits", 0, nullptr}, {"supportequipment", 0, nullptr},
-    {"gunpowderresearched", 0, nullptr}, {"gascylinders2", 0, nullptr}, {"handle", 0, nullptr},
-    {"detectionsquads", 0, nullptr}, {"fieldengineers", 0, nullptr}, {"raincoat", 0, nullptr},
-    {"form1", 0, nullptr}, {"form2", 0, nullptr}, {"form3", 0, nullptr}, {"recruitmentcamp", 0, nullptr},
-    {"trainingdevices", 0, nullptr}, {"expedition1report", 0, nothing_found},
-    {"expedition2report", 0, nothing_found}, {"expedition3report", 0, nothing_found},
-    {"ideology", 0, "Democracy"}, {"ideologychosen", 0, nullptr}, {"conscription", 1, nullptr},
-    {"tutorialstep", 0, nullptr}, {"totaltitanskilled", 0, nullptr}, {"eventday1done", 0, nullptr},
-    {"eventday2done", 0, nullptr}, {"eventday3done", 0, nullptr}, {"eventday4done", 0, nullptr},
-    {"eventday5done", 0, nullptr}, {"eventday6done", 0, nullptr}, {"eventday7done", 0, nullptr},
-    {"eventday8done", 0, nullptr}, {"eventday9done", 0, nullptr}, {"eventday10done", 0, nullptr},
+    {"food", 5000, nullptr},
+    {"wood", 5000, nullptr},
+    {"steel", 5000, nullptr},
+    {"population", 100000, nullptr},
+    {"manpower", 1000, nullptr},
+    {"stability", 100, nullptr},
+    {"day", 1, nullptr},
+    {"foodfarms", 1, nullptr},
+    {"timbercamps", 1, nullptr},
+    {"steelfoundries", 1, nullptr},
+    {"wall", 0, "outer"},
+    {"wallnorth", 100, nullptr},
+    {"walleast", 100, nullptr},
+    {"wallsouth", 100, nullptr},
+    {"wallwest", 100, nullptr},
+    {"preparetitans", 1, nullptr},
+    {"militarypolice", 1000, nullptr},
+    {"scoutinglegion", 100, nullptr},
+    {"stationaryguard", 0, nullptr},
+    {"stationaryguardnorth", 250, nullptr},
+    {"stationaryguardeast", 250, nullptr},
+    {"stationaryguardsouth", 250, nullptr},
+    {"stationaryguardwest", 250, nullptr},
+    {"policenorth", 0, nullptr},
+    {"policeeast", 0, nullptr},
+    {"policesouth", 0, nullptr},
+    {"policewest", 0, nullptr},
+    {"northmove", 0, ""},
+    {"eastmove", 0, ""},
+    {"southmove", 0, ""},
+    {"westmove", 0, ""},
+    {"northmovetime", 0, ""},
+    {"eastmovetime", 0, ""},
+    {"southmovetime", 0, ""},
+    {"westmovetime", 0, ""},
+    {"expedition", 0, nullptr},
+    {"gunpowder", 0, nullptr},
+    {"scoutcrate", 0, nullptr},
+    {"scoutoutpost", 0, nullptr},
+    {"expedition1", 0, nullptr},
+    {"expedition2", 0, nullptr},
+    {"expedition3", 0, nullptr},
+    {"expedition1returntime", 0, nullptr},
+    {"expedition2returntime", 0, nullptr},
+    {"expedition3returntime", 0, nullptr},
+    {"gascylinders", 0, nullptr},
+    {"ultrahardsteel", 0, nullptr},
+    {"vme", 0, nullptr},
+    {"cavalry", 0, nullptr},
+    {"flaregun", 0, nullptr},
+    {"wallmountedartillery", 0, nullptr},
+    {"scoutingtowers", 0, nullptr},
+    {"portablemedkits", 0, nullptr},
+    {"supportequipment", 0, nullptr},
+    {"gunpowderresearched", 0, nullptr},
+    {"gascylinders2", 0, nullptr},
+    {"handle", 0, nullptr},
+    {"detectionsquads", 0, nullptr},
+    {"fieldengineers", 0, nullptr},
+    {"raincoat", 0, nullptr},
+    {"form1", 0, nullptr},
+    {"form2", 0, nullptr},
+    {"form3", 0, nullptr},
+    {"recruitmentcamp", 0, nullptr},
+    {"trainingdevices", 0, nullptr},
+    {"expedition1report", 0, nothing_found},
+    {"expedition2report", 0, nothing_found},
+    {"expedition3report", 0, nothing_found},
+    {"ideology", 0, "Democracy"},
+    {"ideologychosen", 0, nullptr},
+    {"conscription", 1, nullptr},
+    {"tutorialstep", 0, nullptr},
+    {"totaltitanskilled", 0, nullptr},
+    {"eventday1done", 0, nullptr},
+    {"eventday2done", 0, nullptr},
+    {"eventday3done", 0, nullptr},
+    {"eventday4done", 0, nullptr},
+    {"eventday5done", 0, nullptr},
+    {"eventday6done", 0, nullptr},
+    {"eventday7done", 0, nullptr},
+    {"eventday8done", 0, nullptr},
+    {"eventday9done", 0, nullptr},
+    {"eventday10done", 0, nullptr},
 };
 
 TEST(new_game, opening_the_main_screen_on_a_fresh_store_writes_the_whole_set_up) {

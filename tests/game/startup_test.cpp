@@ -53,8 +53,7 @@ TEST(start_up, a_successful_fetch_hides_loading_and_marks_the_first_boot_with_in
     EXPECT_EQ(game.store().getInt("epochminutes"), 29000000);
     EXPECT_EQ(game.store().getInt("firstbootwithinternet"), 1);
     const auto lines = game.log();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "minutes-since-unix-epoch.php:\nReceived: 29000000"),
-              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "minutes-since-unix-epoch.php:\nReceived: 29000000"), lines.end());
 
     // The next opening does not show loading again, although the tutorial is not over.
     game.world.http.go_offline();
@@ -112,8 +111,8 @@ TEST(start_up, a_body_over_the_cap_is_not_a_minute) {
         platform::request_id last = 0, done = 0;
     } http;
     platform::fake_platform world;
-    platform::services os{world.log, http, world.audio, world.notifications, world.browser,
-                          world.random, world.clock, world.settings};
+    platform::services os{world.log,     http,         world.audio, world.notifications,
+                          world.browser, world.random, world.clock, world.settings};
     platform::memory_persistence disk;
     game_runtime runtime(os, disk);
     ASSERT_TRUE(runtime.open());
@@ -194,8 +193,9 @@ TEST(start_up, leaving_a_screen_ends_its_tick_loop_and_fetches) {
     game.run(1);
     // One loop only: one "OnCoroutine" line a second.
     const auto lines = game.log();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("OnCoroutine", 0) == 0; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("OnCoroutine", 0) == 0; }),
+        1);
 }
 
 }  // namespace

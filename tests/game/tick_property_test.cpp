@@ -70,9 +70,8 @@ RC_GTEST_PROP(tick_property, catching_up_in_one_pass_differs_from_two_by_at_most
 
 RC_GTEST_PROP(tick_property, never_applies_negative_time_nor_wraps, ()) {
     const world_state w = *any_world();
-    const auto minutes = *rc::gen::container<std::vector<std::int32_t>>(
-        rc::gen::oneOf(rc::gen::arbitrary<std::int32_t>(), rc::gen::inRange(tick_fixture::start - 100,
-                                                                             tick_fixture::start + 100000)));
+    const auto minutes = *rc::gen::container<std::vector<std::int32_t>>(rc::gen::oneOf(
+        rc::gen::arbitrary<std::int32_t>(), rc::gen::inRange(tick_fixture::start - 100, tick_fixture::start + 100000)));
     tick_fixture f;
     prepare(f, w);
     std::int32_t last = f.store.getInt("lastepochminutes");

@@ -1,7 +1,6 @@
 #include "app/window/resource_dir.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
