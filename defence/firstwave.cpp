@@ -4,6 +4,7 @@
 
 #include "defence/defencetable.h"
 #include "feedback/localnotification.h"
+#include "state/drawindex.h"
 #include "state/saturating.h"
 #include "state/statestore.h"
 
@@ -16,7 +17,7 @@ void firstwave(game& g) {
     s.setInt("titancount", first_wave_titans);
     s.setInt("titanwhenattack",
              saturating_add(s.getInt("epochminutes"), random.range(first_wave_delay_least, first_wave_delay_most)));
-    s.setString("titanlocation", std::string(wave_directions[random.range(1, 4) - 1].name));
+    s.setString("titanlocation", std::string(wave_directions[draw_index(random, wave_directions.size())].name));
     sendnotification(g, std::string(wave_title), std::string(wave_text), 0);
     s.setInt("atwar", 1);
     s.setInt("preparetitans", 0);

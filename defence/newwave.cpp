@@ -4,6 +4,7 @@
 
 #include "defence/defencetable.h"
 #include "feedback/localnotification.h"
+#include "state/drawindex.h"
 #include "state/saturating.h"
 #include "state/statestore.h"
 
@@ -18,7 +19,7 @@ void newwave(game& g) {
     s.setInt("titancount", saturate(titans));
     const std::int32_t w = random.range(wave_delay_least, wave_delay_most);
     s.setInt("titanwhenattack", saturating_add(s.getInt("epochminutes"), w));
-    s.setString("titanlocation", std::string(wave_directions[random.range(1, 4) - 1].name));
+    s.setString("titanlocation", std::string(wave_directions[draw_index(random, wave_directions.size())].name));
     sendnotification(g, std::string(wave_title), std::string(wave_text), w - warning_minutes);
     s.setInt("atwar", 1);
 }

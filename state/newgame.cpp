@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "state/drawindex.h"
 #include "state/keyschema.h"
 
 namespace durnhollow {
@@ -12,13 +13,6 @@ namespace durnhollow {
 namespace {
 
 constexpr std::array<const char*, 4> directions = {"North", "East", "South", "West"};
-
-// A draw from 1 to n used as an index: whatever the random source answers,
-// the index stays inside the table.
-std::size_t draw_index(platform::random_source& random, std::size_t n) {
-    const std::int32_t high = static_cast<std::int32_t>(n);
-    return static_cast<std::size_t>(std::clamp(random.range(1, high), 1, high) - 1);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "state/drawindex.h"
 #include "state/keyschema.h"
 #include "tests/game/headless_game.h"
 
@@ -149,6 +150,19 @@ TEST(new_game, opening_the_main_screen_on_a_fresh_store_writes_the_whole_set_up)
     }
     // Nothing else is written: not the clock, not the wave, not the carried-over technologies.
     for (const auto& key : s.sorted_keys()) EXPECT_TRUE(written.contains(key)) << "written by the set-up: " << key;
+}
+
+TEST(draw_index, stays_inside_its_table_whatever_the_source_answers) {
+    struct answering : platform::random_source {
+        std::int32_t range(std::int32_t /*low*/, std::int32_t /*high*/) override { return answer; }
+        std::int32_t answer = 0;
+    } random;
+    const std::pair<std::int32_t, std::size_t> cases[] = {{-1000, 0}, {0, 0}, {1, 0},         {3, 2},
+                                                          {4, 3},     {5, 3}, {INT32_MAX, 3}, {INT32_MIN, 0}};
+    for (const auto& [answer, index] : cases) {
+        random.answer = answer;
+        EXPECT_EQ(draw_index(random, 4), index) << answer;
+    }
 }
 
 TEST(new_game, draws_outside_their_range_still_pick_a_listed_direction_and_event_order) {
