@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_runtime.h"
+#include "bench/ratio_reporter.h"
 #include "clock/tick.h"
 #include "engine/host.h"
 #include "platform/fake/fake_platform.h"
@@ -70,9 +71,41 @@ void arm_everything(statestore& s, std::int32_t due) {
             s.setInt(name + "time", due);
         }
     }
+    // Guards on their way to every wall: the first party arrives, the second
+    // is still walking and stays in the lists.
+    const std::string arrived = std::to_string(due - 1);
+    const std::string walking = std::to_string(due + 1000);
+    for (const std::string_view dir : {"north", "east", "south", "west"}) {
+        s.setString(std::string(dir) + "move", "100,200");
+        s.setString(std::string(dir) + "movetime", arrived + "," + walking);
+    }
     s.setInt("ideologychosen", 0);
+    s.setInt("day", 1);
+    s.setInt("atwar", 0);
     s.setInt("lastepochminutes", start);
     s.setInt("startepoch", start - 3 * 1440);
+}
+
+// A wave of the most titans a day can bring (249 a day) already fighting the
+// guards on the north wall, who are too many to lose.
+void arm_wave(statestore& s, std::int32_t day) {
+    s.setInt("day", day);
+    s.setInt("atwar", 1);
+    s.setInt("titancount", 249 * day);
+    s.setString("titanlocation", "North");
+    s.setInt("titanwhenattack", start - 1);
+    s.setInt("stationaryguardnorth", 1'000'000);
+}
+
+// What one pass is asked to do: the minutes it covers, and the day of the
+// wave it fights (0: no wave).
+struct pass_case {
+    std::int32_t minutes = 1;
+    std::int32_t wave_day = 0;
+};
+
+pass_case case_of(const benchmark::State& state) {
+    return {static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1))};
 }
 
 struct pass_rig {
@@ -88,45 +121,70 @@ struct pass_rig {
     tick clock{g, view};
 };
 
+// Arms the pass of `c` and leaves it settled, as at the start of a frame:
+// nothing is waiting to be saved, and the log of the last pass is gone.
+void arm_pass(pass_rig& rig, const pass_case& c) {
+    arm_everything(rig.store, start + 1);
+    if (c.wave_day > 0) arm_wave(rig.store, c.wave_day);
+    rig.store.setInt("epochminutes", start + c.minutes);
+    rig.store.commit();
+    rig.world.log.take();
+}
+
+struct pass_counts {
+    std::uint64_t reads = 0;
+    std::uint64_t writes = 0;
+    std::int32_t killed = 0;
+};
+
+pass_counts run_pass(pass_rig& rig) {
+    const auto before = rig.store.accesses();
+    const std::int32_t killed = rig.store.getInt("totaltitanskilled");
+    rig.clock.body();
+    return {rig.store.accesses().reads - before.reads, rig.store.accesses().writes - before.writes,
+            rig.store.getInt("totaltitanskilled") - killed};
+}
+
+// The first passes of a game finish its research and change what the later
+// ones do: the counts of a settled pass.
+pass_counts settled_counts(pass_rig& rig, const pass_case& c) {
+    pass_counts counts;
+    for (int pass = 0; pass < 3; ++pass) {
+        arm_pass(rig, c);
+        counts = run_pass(rig);
+    }
+    return counts;
+}
+
+void put_counters(benchmark::State& state, const pass_counts& counts) {
+    state.counters["store_reads"] = static_cast<double>(counts.reads);
+    state.counters["store_writes"] = static_cast<double>(counts.writes);
+    state.counters["titans_killed"] = static_cast<double>(counts.killed);
+}
+
 // The pass alone, timed by hand: re-arming the game between passes is not
 // part of it, and pausing the benchmark's timer twice a pass would cost a
 // good part of what is measured.
-void full_pass(benchmark::State& state, std::int32_t minutes) {
+void BM_full_pass(benchmark::State& state) {
+    const pass_case c = case_of(state);
     pass_rig rig;
-    std::uint64_t reads = 0, writes = 0;
+    settled_counts(rig, c);
+    pass_counts counts;
     for (auto _ : state) {
-        arm_everything(rig.store, start + 1);
-        rig.store.setInt("epochminutes", start + minutes);
-        // Settled, as at the start of a frame: nothing is waiting to be saved.
-        rig.store.commit();
-        const auto before = rig.store.accesses();
+        arm_pass(rig, c);
         const auto began = bench_clock::now();
-        rig.clock.body();
+        counts = run_pass(rig);
         const auto ended = bench_clock::now();
         state.SetIterationTime(seconds_between(began, ended));
-        reads = rig.store.accesses().reads - before.reads;
-        writes = rig.store.accesses().writes - before.writes;
     }
-    state.counters["store_reads"] = static_cast<double>(reads);
-    state.counters["store_writes"] = static_cast<double>(writes);
+    put_counters(state, counts);
 }
 
-void BM_full_pass_one_minute(benchmark::State& state) {
-    full_pass(state, 1);
-}
-void BM_full_pass_year_away(benchmark::State& state) {
-    full_pass(state, 525'600);
-}
-
-// The floor: as many reads and writes of a plain hash map as a full pass makes.
+// The floor: as many reads and writes of a plain hash map as the same pass
+// makes.
 void BM_hash_map_floor(benchmark::State& state) {
     pass_rig rig;
-    arm_everything(rig.store, start + 1);
-    rig.store.setInt("epochminutes", start + 1);
-    const auto before = rig.store.accesses();
-    rig.clock.body();
-    const std::uint64_t reads = rig.store.accesses().reads - before.reads;
-    const std::uint64_t writes = rig.store.accesses().writes - before.writes;
+    const pass_counts counts = settled_counts(rig, case_of(state));
 
     std::unordered_map<std::string, std::int32_t> map;
     std::vector<std::string> keys;
@@ -137,19 +195,18 @@ void BM_hash_map_floor(benchmark::State& state) {
     std::size_t k = 0;
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (std::uint64_t i = 0; i < reads; ++i) {
+        for (std::uint64_t i = 0; i < counts.reads; ++i) {
             const auto it = map.find(keys[k]);
             sum += it == map.end() ? 0 : it->second;
             k = (k + 7) % keys.size();
         }
-        for (std::uint64_t i = 0; i < writes; ++i) {
+        for (std::uint64_t i = 0; i < counts.writes; ++i) {
             map[keys[k]] = static_cast<std::int32_t>(sum + static_cast<std::int64_t>(i));
             k = (k + 5) % keys.size();
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["store_reads"] = static_cast<double>(reads);
-    state.counters["store_writes"] = static_cast<double>(writes);
+    put_counters(state, counts);
 }
 
 // A scratch folder for one benchmark's database, gone with it.
@@ -406,48 +463,25 @@ void BM_idle_frame(benchmark::State& state) {
         static_cast<double>(disk.commits() - commits_before) / static_cast<double>(frames);
 }
 
-// The console table, then how the commit compares with its floor (the same
-// rows, the same run), since that ratio is what the commit is held to.
-class ratio_reporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            // With repetitions, the median stands for the benchmark.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!median && run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.run_name.function_name;
-            if (name == "BM_commit_full_pass_to_sqlite") take(commit_, run, median);
-            if (name == "BM_commit_floor_bare_sqlite") take(floor_, run, median);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (commit_.time > 0.0 && floor_.time > 0.0)
-            GetOutputStream() << "commit / bare SQLite floor: " << commit_.time / floor_.time
-                              << "x (target at most 1.5x)\n";
-    }
-
-private:
-    struct figure {
-        double time = 0.0;
-        bool median = false;
-    };
-    static void take(figure& f, const Run& run, bool median) {
-        if (f.median && !median) return;
-        f.time = run.GetAdjustedRealTime();
-        f.median = median;
-    }
-    figure commit_;
-    figure floor_;
-};
-
 }  // namespace
 
-BENCHMARK(BM_full_pass_one_minute)->UseManualTime();
-BENCHMARK(BM_full_pass_year_away)->UseManualTime();
-BENCHMARK(BM_hash_map_floor);
+constexpr std::int64_t year = 525'600;
+
+// {minutes, day of the wave (0: none)}: every system due in one minute; the
+// same with a guard battle; a year away with no wave; a year away while a wave
+// is fought, for two years away (the same cost) and a bigger wave.
+void pass_cases(benchmark::internal::Benchmark* b) {
+    for (const auto& [minutes, day] : {std::pair<std::int64_t, std::int64_t>{1, 0},
+                                       {1, 1},
+                                       {year, 0},
+                                       {year, 1},
+                                       {2 * year, 1},
+                                       {year, 10},
+                                       {2 * year, 10}})
+        b->Args({minutes, day});
+}
+BENCHMARK(BM_full_pass)->Apply(pass_cases)->UseManualTime();
+BENCHMARK(BM_hash_map_floor)->Args({1, 0})->Args({1, 1});
 BENCHMARK(BM_commit_full_pass_to_sqlite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_commit_floor_bare_sqlite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bare_sqlite_into_store_table)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -456,7 +490,18 @@ BENCHMARK(BM_idle_frame);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ratio_reporter reporter;
+    using durnhollow::bench::ratio_target;
+    const std::string y = std::to_string(year), y2 = std::to_string(2 * year);
+    durnhollow::bench::ratio_reporter reporter({
+        {"full pass, all due / hash-map floor", "BM_full_pass/1/0", "BM_hash_map_floor/1/0", 2.0},
+        {"full pass, guard battle M=1 / hash-map floor", "BM_full_pass/1/1", "BM_hash_map_floor/1/1", 2.0},
+        {"year away, no wave / one minute", "BM_full_pass/" + y + "/0", "BM_full_pass/1/0", 5.0},
+        {"year away, wave of 249 / one minute, guard battle", "BM_full_pass/" + y + "/1", "BM_full_pass/1/1", 5.0},
+        {"year away, wave of 249 / one minute", "BM_full_pass/" + y + "/1", "BM_full_pass/1/0", 5.0},
+        {"two years / one year away, wave of 249", "BM_full_pass/" + y2 + "/1", "BM_full_pass/" + y + "/1", 1.2},
+        {"two years / one year away, wave of 2490", "BM_full_pass/" + y2 + "/10", "BM_full_pass/" + y + "/10", 1.2},
+        {"commit / bare SQLite floor", "BM_commit_full_pass_to_sqlite", "BM_commit_floor_bare_sqlite", 1.5},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
