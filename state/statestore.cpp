@@ -31,8 +31,12 @@ void statestore::fault(const std::string& what) const {
     if (warned_.emplace(what, true).second && log_ != nullptr) log_->warning(what);
 }
 
-bool statestore::vet(const store_key& key, bool writes, bool text) const {
-    const key_info* row = key.row();
+const key_info* statestore::row_of(const store_key& key, const map::value_type* node) {
+    if (const key_info* known = key.known_row(); known != nullptr) return known;
+    return node != nullptr ? node->second.row : find_key(key.name());
+}
+
+bool statestore::vet(const store_key& key, const key_info* row, bool writes, bool text) const {
     if (row == nullptr) {
         fault("not a key of the game: \"" + std::string(key.name()) + "\"");
         return true;
@@ -52,24 +56,29 @@ platform::result statestore::load() {
     if (backing_ == nullptr) return platform::result::success();
     std::vector<platform::stored_entry> stored;
     if (auto r = backing_->load(stored); !r) return r;
-    for (auto& e : stored) values_[std::move(e.key)] = entry{std::move(e.value), false};
+    for (auto& e : stored) {
+        const key_info* row = find_key(e.key);
+        values_[std::move(e.key)] = entry{std::move(e.value), false, row};
+    }
     return platform::result::success();
 }
 
 std::int32_t statestore::getInt(store_key key, std::int32_t fallback) const {
     ++accesses_.reads;
-    vet(key, false, false);
     const auto it = values_.find(key.name());
-    if (it == values_.end()) return fallback;
+    const bool found = it != values_.end();
+    vet(key, row_of(key, found ? &*it : nullptr), false, false);
+    if (!found) return fallback;
     const auto* value = std::get_if<std::int32_t>(&it->second.value);
     return value != nullptr ? *value : fallback;
 }
 
 std::string statestore::getString(store_key key, const std::string& fallback) const {
     ++accesses_.reads;
-    vet(key, false, true);
     const auto it = values_.find(key.name());
-    if (it == values_.end()) return fallback;
+    const bool found = it != values_.end();
+    vet(key, row_of(key, found ? &*it : nullptr), false, true);
+    if (!found) return fallback;
     const auto* value = std::get_if<std::string>(&it->second.value);
     return value != nullptr ? *value : fallback;
 }
@@ -82,10 +91,12 @@ void statestore::mark(map::value_type& node) {
 
 void statestore::setInt(store_key key, std::int32_t value) {
     ++accesses_.writes;
-    if (!vet(key, true, false)) return;
     auto it = values_.find(key.name());
-    if (it == values_.end()) {
-        it = values_.emplace(std::string(key.name()), entry{value, false}).first;
+    const bool found = it != values_.end();
+    const key_info* row = row_of(key, found ? &*it : nullptr);
+    if (!vet(key, row, true, false)) return;
+    if (!found) {
+        it = values_.emplace(std::string(key.name()), entry{value, false, row}).first;
     } else if (const auto* old = std::get_if<std::int32_t>(&it->second.value); old != nullptr && *old == value) {
         return;
     } else {
@@ -96,10 +107,12 @@ void statestore::setInt(store_key key, std::int32_t value) {
 
 void statestore::setString(store_key key, std::string value) {
     ++accesses_.writes;
-    if (!vet(key, true, true)) return;
     auto it = values_.find(key.name());
-    if (it == values_.end()) {
-        it = values_.emplace(std::string(key.name()), entry{std::move(value), false}).first;
+    const bool found = it != values_.end();
+    const key_info* row = row_of(key, found ? &*it : nullptr);
+    if (!vet(key, row, true, true)) return;
+    if (!found) {
+        it = values_.emplace(std::string(key.name()), entry{std::move(value), false, row}).first;
     } else if (const auto* old = std::get_if<std::string>(&it->second.value); old != nullptr && *old == value) {
         return;
     } else {

@@ -71,6 +71,9 @@ private:
     struct entry {
         platform::stored_value value;
         bool dirty = false;
+        // The key's row, looked up once when the entry is made: a key put
+        // together at run time is then hashed once an access, not twice.
+        const key_info* row = nullptr;
     };
     struct key_hash {
         using is_transparent = void;
@@ -79,8 +82,10 @@ private:
     using map = std::unordered_map<std::string, entry, key_hash, std::equal_to<>>;
 
     void mark(map::value_type& node);
+    // The key's row: from the compiler, from its entry, or looked up.
+    static const key_info* row_of(const store_key& key, const map::value_type* node);
     // False when the key must not be used this way (a write of the other kind).
-    bool vet(const store_key& key, bool writes, bool text) const;
+    bool vet(const store_key& key, const key_info* row, bool writes, bool text) const;
     void fault(const std::string& what) const;
 
     platform::persistence* backing_;

@@ -24,8 +24,8 @@ public:
     store_key(std::string_view name) : name_(name) {}    // NOLINT(google-explicit-constructor)
 
     std::string_view name() const { return name_; }
-    // The key's row; null for a name outside the table.
-    const key_info* row() const { return index_ >= 0 ? &key_table[static_cast<std::size_t>(index_)] : find_key(name_); }
+    // The row, when the compiler found it; null for a key made at run time.
+    const key_info* known_row() const { return index_ >= 0 ? &key_table[static_cast<std::size_t>(index_)] : nullptr; }
 
 private:
     std::string_view name_;
