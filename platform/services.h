@@ -9,6 +9,7 @@
 #include "platform/no_adverts.h"
 #include "platform/no_clipboard.h"
 #include "platform/no_review.h"
+#include "platform/no_settings_store.h"
 #include "platform/notifications.h"
 #include "platform/random_source.h"
 #include "platform/review.h"
@@ -30,6 +31,7 @@ struct services {
     platform::adverts& adverts = no_adverts::instance();
     platform::review& review = no_review::instance();
     platform::clipboard& clipboard = no_clipboard::instance();
+    platform::settings_store& settings_store = no_settings_store::instance();
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/volume_settings.h"
 
 namespace platform {
 
@@ -16,6 +17,10 @@ struct settings {
     std::string store_page_link = "https://store.durnhollow.invalid/durnhollow";
     std::string advert_game_id = "durnhollow-desktop";
     log_level terminal_log_level = log_level::warning;
+    volume_settings volume;
+    // The settings file they were read from (whether or not it exists yet):
+    // the volumes set in the game are saved back to it.
+    std::filesystem::path file;
 };
 
 }  // namespace platform

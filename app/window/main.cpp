@@ -31,6 +31,7 @@
 #include "platform/real/house_review.h"
 #include "platform/real/sdl_audio.h"
 #include "platform/real/sdl_clipboard.h"
+#include "platform/real/settings_file_store.h"
 #include "platform/real/settings_loader.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/system_device_clock.h"
@@ -142,8 +143,10 @@ int run(const platform::settings& settings, const window_options& options) {
     platform::house_adverts adverts(resources.path / "pictures", log);
     platform::house_review review(browser, settings.store_page_link, log);
     platform::sdl_clipboard clipboard;
-    platform::services services{log,   http,     audio,   notifications, browser,  random,
-                                clock, settings, adverts, review,        clipboard};
+    platform::settings_file_store settings_store(settings.file, settings.volume);
+    audio.set_volume(settings.volume);
+    platform::services services{log,   http,     audio,   notifications, browser,   random,
+                                clock, settings, adverts, review,        clipboard, settings_store};
 
     durnhollow::game_runtime runtime(services, *store, durnhollow::key_checking::lenient);
     runtime.host().keep(durnhollow::house_panel::tag,

@@ -22,12 +22,16 @@ public:
     void pause(sound_id id) override;
     bool is_playing(sound_id id) const override;
     void destroy(sound_id id) override;
+    void set_volume(const volume_settings& volume) override { volumes_.push_back(volume); }
 
     const std::vector<source>& sources() const { return sources_; }
+    // Every volume set, in order.
+    const std::vector<volume_settings>& volumes() const { return volumes_; }
 
 private:
     source* find(sound_id id);
     std::vector<source> sources_;
+    std::vector<volume_settings> volumes_;
 };
 
 const char* to_string(sound_state state);

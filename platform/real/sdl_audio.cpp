@@ -71,6 +71,17 @@ struct sdl_audio::music_stream {
     }
 };
 
+namespace {
+
+// Loudness is heard roughly as the square of the gain: a square law makes
+// each step of the level sound about as large as the last.
+int mixer_level(int level) {
+    const int clamped = std::clamp(level, 0, 100);
+    return (clamped * clamped * MIX_MAX_VOLUME + 5000) / 10000;
+}
+
+}  // namespace
+
 sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log) : sounds_dir_(std::move(sounds_dir)), log_(log) {}
 
 // The device opens with the first sound, not with the game: opening and
@@ -224,6 +235,7 @@ sound_id sdl_audio::create_source(const std::string& name, const std::string& cl
     s.stream_file = music_file(clip);
     if (s.stream_file.empty()) s.chunk = clip_chunk(clip);
     s.loop = loop;
+    s.music = clip.starts_with("music/");
     s.channel = take_channel();
     sources_.emplace(id, std::move(s));
     return id;
@@ -234,6 +246,7 @@ void sdl_audio::play(sound_id id) {
     if (s == nullptr) return;
     if (!s->stream_file.empty()) open_device();
     if (device_open_ && (s->chunk != nullptr || !s->stream_file.empty())) {
+        apply_volume(*s);  // the channel may have played the other kind last
         // Play after pause resumes; otherwise the clip starts again from its beginning.
         if (s->state == sound_state::paused && Mix_Paused(s->channel) != 0)
             Mix_Resume(s->channel);
@@ -276,6 +289,24 @@ void sdl_audio::destroy(sound_id id) {
     end_stream(*s);
     free_channels_.push_back(s->channel);
     sources_.erase(id);
+}
+
+void sdl_audio::set_volume(const volume_settings& volume) {
+    volume_ = volume;
+    for (const auto& [id, s] : sources_) apply_volume(s);
+}
+
+void sdl_audio::apply_volume(const source& s) const {
+    if (!device_open_) return;  // set when the source plays
+    // A streamed track's effect fills the channel before the mixer applies
+    // its volume, so music is scaled here like any sound.
+    Mix_Volume(s.channel, mixer_level(s.music ? volume_.heard_music() : volume_.heard_sounds()));
+}
+
+int sdl_audio::mixer_volume(sound_id id) const {
+    const source* s = find(id);
+    if (s == nullptr || !device_open_) return -1;
+    return Mix_Volume(s->channel, -1);
 }
 
 bool sdl_audio::streamed(sound_id id) const {

@@ -19,6 +19,7 @@ namespace platform {
 // costs neither the memory of its samples nor a wait to decode it. Without a
 // sound device, or for a missing clip, a source plays silently: its states
 // are kept just the same, and a silent clip counts as playing until stopped.
+// Volumes are each channel's own, set whenever a source starts on it.
 class sdl_audio final : public audio {
 public:
     sdl_audio(std::filesystem::path sounds_dir, log& log);
@@ -32,6 +33,7 @@ public:
     void pause(sound_id id) override;
     bool is_playing(sound_id id) const override;
     void destroy(sound_id id) override;
+    void set_volume(const volume_settings& volume) override;
 
     // What the source was last told; destroyed for an unknown id.
     sound_state state(sound_id id) const;
@@ -42,6 +44,9 @@ public:
     bool streamed(sound_id id) const;
     // Sample frames a streamed source has decoded since it last started.
     long long frames_streamed(sound_id id) const;
+    // The mixer's volume of the source's channel (0 to 128); -1 without a
+    // device or for an unknown id.
+    int mixer_volume(sound_id id) const;
 
 private:
     struct music_stream;
@@ -51,6 +56,7 @@ private:
         std::filesystem::path stream_file;     // music: streamed from here
         std::shared_ptr<music_stream> stream;  // open while it plays or is paused
         bool loop = false;
+        bool music = false;
         int channel = -1;
         sound_state state = sound_state::stopped;
     };
@@ -61,6 +67,7 @@ private:
     bool start_stream(source& s);
     void end_stream(source& s);
     int take_channel();
+    void apply_volume(const source& s) const;
     source* find(sound_id id);
     const source* find(sound_id id) const;
 
@@ -76,6 +83,7 @@ private:
     int channels_used_ = 0;
     int channels_allocated_ = 0;
     sound_id last_id_ = 0;
+    volume_settings volume_;
 };
 
 }  // namespace platform

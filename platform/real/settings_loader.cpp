@@ -70,6 +70,23 @@ std::optional<log_level> parse_log_level(std::string_view text) {
     return std::nullopt;
 }
 
+// Volumes are written as whole numbers from 0 to 100.
+std::optional<int> parse_volume(std::string_view text) {
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    if (value > 100) return std::nullopt;
+    return value;
+}
+
+std::optional<bool> parse_switch(std::string_view text) {
+    if (text == "on" || text == "yes" || text == "true" || text == "1") return true;
+    if (text == "off" || text == "no" || text == "false" || text == "0") return false;
+    return std::nullopt;
+}
+
 // Sets one value; where names the file line or option for the error.
 using setter = std::function<result(settings&, const std::string& value, const std::string& where)>;
 
@@ -97,8 +114,29 @@ setter link_into(std::string settings::*field, std::string_view name) {
     };
 }
 
-const std::array<option, 7>& options() {
-    static const std::array<option, 7> table{{
+setter volume_into(int volume_settings::*field, std::string_view name) {
+    return [field, name](settings& s, const std::string& value, const std::string& where) {
+        const std::optional<int> level = parse_volume(value);
+        if (!level)
+            return result::failure(where + ": the " + std::string(name) + " " + quoted_text(value) +
+                                   " is not a whole number from 0 to 100");
+        s.volume.*field = *level;
+        return result::success();
+    };
+}
+
+setter switch_into(bool volume_settings::*field, std::string_view name) {
+    return [field, name](settings& s, const std::string& value, const std::string& where) {
+        const std::optional<bool> on = parse_switch(value);
+        if (!on)
+            return result::failure(where + ": " + std::string(name) + " " + quoted_text(value) + " must be on or off");
+        s.volume.*field = *on;
+        return result::success();
+    };
+}
+
+const std::array<option, 11>& options() {
+    static const std::array<option, 11> table{{
         {"time_endpoint", "--time-endpoint", "URL",
          "where the game time comes from (http:// on this computer, or https://)",
          [](settings& s, const std::string& value, const std::string& where) {
@@ -130,6 +168,14 @@ const std::array<option, 7>& options() {
          link_into(&settings::store_page_link, "store page link")},
         {"advert_game_id", "--advert-id", "ID", "game id given to the advert service",
          text_into(&settings::advert_game_id)},
+        {"music_volume", "--music-volume", "0-100", "volume of the music (the game saves it when changed)",
+         volume_into(&volume_settings::music_volume, "music volume")},
+        {"sound_volume", "--sound-volume", "0-100", "volume of the sounds (the game saves it when changed)",
+         volume_into(&volume_settings::sound_volume, "sound volume")},
+        {"music_muted", "--music-muted", "on|off", "music muted",
+         switch_into(&volume_settings::music_muted, "music_muted")},
+        {"sound_muted", "--sound-muted", "on|off", "sounds muted",
+         switch_into(&volume_settings::sound_muted, "sound_muted")},
     }};
     return table;
 }
@@ -249,6 +295,7 @@ result load_settings(const std::vector<std::string>& args, settings& out, std::v
 
     if (line.named_file && line.named_file->empty()) return result::failure("option --settings needs a file name");
     const std::filesystem::path file = line.named_file ? *line.named_file : default_settings_file();
+    out.file = file;
     if (result read = read_settings_file(file, line.named_file.has_value(), out); !read) return read;
 
     // The command line wins over the file.

@@ -16,7 +16,8 @@ namespace platform {
 // caller's own flags. Every value is checked here, so that a bad one is heard
 // of at start: no control characters anywhere, the time endpoint and the
 // links read with curl's own URL parser. On failure out may be partly filled;
-// the error names the file and line or the option at fault.
+// the error names the file and line or the option at fault. out.file is the
+// settings file, read or not, where the game saves what it changes.
 result load_settings(const std::vector<std::string>& args, settings& out, std::vector<std::string>& leftover);
 
 // Help lines for the options above, one option a line, ending in a newline.

@@ -136,4 +136,35 @@ TEST_F(sdl_audio_test, without_a_sound_device_states_are_kept_silently) {
     EXPECT_FALSE(audio.is_playing(click));
 }
 
+TEST_F(sdl_audio_test, music_and_sounds_take_their_own_volumes_on_their_channels) {
+    std::filesystem::create_directory(folder_ / "music");
+    write_wave(folder_ / "music" / "march.wav", 200ms);
+    sdl_audio audio(folder_, log_);
+    platform::volume_settings volume;
+    volume.music_volume = 50;
+    volume.sound_volume = 100;
+    audio.set_volume(volume);  // before the device opens, as the game does at start
+    const platform::sound_id music = audio.create_source("Music", "music/march", true);
+    const platform::sound_id click = audio.create_source("button", "click", true);
+    ASSERT_FALSE(audio.silent());
+    audio.play(music);
+    audio.play(click);
+    // Levels are heard on a square law: half the level is a quarter of the gain.
+    EXPECT_EQ(audio.mixer_volume(music), 32);
+    EXPECT_EQ(audio.mixer_volume(click), 128);
+
+    volume.music_muted = true;
+    volume.sound_volume = 10;
+    audio.set_volume(volume);  // while both play
+    EXPECT_EQ(audio.mixer_volume(music), 0);
+    EXPECT_EQ(audio.mixer_volume(click), 1);
+
+    // A sound on the channel the muted music gave up is heard at the sounds' level.
+    audio.destroy(music);
+    const platform::sound_id second = audio.create_source("button", "click", false);
+    audio.play(second);
+    EXPECT_EQ(audio.mixer_volume(second), 1);
+    EXPECT_EQ(audio.mixer_volume(music), -1);
+}
+
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/settings_store.h"
+
+namespace platform {
+
+// Keeps the volumes in memory and remembers every save; a test can make the
+// saves fail.
+class recording_settings_store final : public settings_store {
+public:
+    const volume_settings& volume() const override { return volume_; }
+    result save_volume(const volume_settings& volume) override {
+        volume_ = volume;
+        if (failure_) return result::failure(*failure_);
+        saved_.push_back(volume);
+        return result::success();
+    }
+
+    // Every later save fails with this text; nullopt makes them succeed again.
+    void fail_saves(std::optional<std::string> error) { failure_ = std::move(error); }
+    // The volumes of the saves that succeeded, in order.
+    const std::vector<volume_settings>& saved() const { return saved_; }
+
+private:
+    volume_settings volume_;
+    std::optional<std::string> failure_;
+    std::vector<volume_settings> saved_;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/settings_store.h"
+
+namespace platform {
+
+// A platform with no settings file: the volumes last until the game closes.
+class no_settings_store final : public settings_store {
+public:
+    const volume_settings& volume() const override { return volume_; }
+    result save_volume(const volume_settings& volume) override {
+        volume_ = volume;
+        return result::success();
+    }
+
+    static no_settings_store& instance() {
+        static no_settings_store none;
+        return none;
+    }
+
+private:
+    volume_settings volume_;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/settings_store.h"
+
+namespace platform {
+
+// Saves the volumes into the settings file: only their own lines change
+// (added at the end when missing); every other line, comment and blank line
+// stays as the player wrote it. The file is replaced whole, through a new
+// file renamed over it, so a crash leaves either the old file or the new one.
+class settings_file_store final : public settings_store {
+public:
+    settings_file_store(std::filesystem::path file, const volume_settings& volume);
+
+    const volume_settings& volume() const override { return volume_; }
+    result save_volume(const volume_settings& volume) override;
+
+    // The file's text with the volume lines set to volume.
+    static std::string with_volume(const std::string& text, const volume_settings& volume);
+
+private:
+    std::filesystem::path file_;
+    volume_settings volume_;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/result.h"
+#include "platform/volume_settings.h"
+
+namespace platform {
+
+// The settings the player changes in the game, kept for the next start.
+class settings_store {
+public:
+    virtual ~settings_store() = default;
+    // As last given to save_volume, or as read at start.
+    virtual const volume_settings& volume() const = 0;
+    // The new volumes count from now on, for volume() too, even when they
+    // cannot be written: the game goes on with them either way.
+    virtual result save_volume(const volume_settings& volume) = 0;
+};
+
+}  // namespace platform
