@@ -51,11 +51,11 @@ constexpr auto rows = std::to_array<widget_row>({
      {"opendiscord.youtubetut"}},
     // The levels are written by volume_controls when the screen starts.
     {"musiclevel", kind::label, {50, 340, 250, 84}, {}, {}, "Music", level_look},
-    {"musicquieter", kind::button, {310, 340, 100, 84}, {}, {}, "-", step_look, {"volume_controls.quieter", "music"}},
+    {"musicquieter", kind::button, {310, 340, 100, 84}, {}, {}, "–", step_look, {"volume_controls.quieter", "music"}},
     {"musiclouder", kind::button, {420, 340, 100, 84}, {}, {}, "+", step_look, {"volume_controls.louder", "music"}},
     {"musicmute", kind::button, {530, 340, 140, 84}, {}, {}, "Mute", mute_look, {"volume_controls.mute", "music"}},
     {"soundlevel", kind::label, {50, 438, 250, 84}, {}, {}, "Sounds", level_look},
-    {"soundquieter", kind::button, {310, 438, 100, 84}, {}, {}, "-", step_look, {"volume_controls.quieter", "sounds"}},
+    {"soundquieter", kind::button, {310, 438, 100, 84}, {}, {}, "–", step_look, {"volume_controls.quieter", "sounds"}},
     {"soundlouder", kind::button, {420, 438, 100, 84}, {}, {}, "+", step_look, {"volume_controls.louder", "sounds"}},
     {"soundmute", kind::button, {530, 438, 140, 84}, {}, {}, "Mute", mute_look, {"volume_controls.mute", "sounds"}},
     {"reviewbutton",
