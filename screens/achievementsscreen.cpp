@@ -101,7 +101,8 @@ constexpr auto referral_rows = std::to_array<widget_row>({
      {},
      "Your referral link: share it with a friend",
      text(24, text_align::left, dim_ink)},
-    {"referral", kind::input_field, {24, 1000, 672, 60}, {}, {}, {}, text(22)},
+    // As wide as the cards and small enough to show the whole link.
+    {"referral", kind::input_field, {12, 1000, 696, 60}, {}, {}, {}, text(20)},
     {"copylink",
      kind::button,
      {24, 1076, 330, 84},

@@ -300,8 +300,9 @@ void build_main_screen(engine::screen& screen, game& g) {
     add_resource_bar(screen);
     build_layout(screen, bar_rows);
     build_layout(screen, overlay_rows);
-    // Above the tab bar (from 1070): the tutorial lights a tab while it talks.
-    add_toast_panel(screen, 1070.0f - 130.0f - 8.0f);
+    // Above the tutorial's pointers (from 984), which stand over the tab bar:
+    // it lights a tab and points at it while it talks.
+    add_toast_panel(screen, 984.0f - 130.0f - 8.0f);
 
     // Battle markers throb while they are shown.
     for (const char* marker : {"northexplosion", "eastexplosion", "southexplosion", "westexplosion"}) {

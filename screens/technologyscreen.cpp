@@ -30,7 +30,8 @@ constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};
 constexpr engine::color dim_ink{0.72f, 0.68f, 0.60f, 1.0f};
 constexpr engine::color card{0.14f, 0.12f, 0.10f, 0.96f};
 constexpr engine::color order_plate{0.30f, 0.20f, 0.12f, 0.96f};
-constexpr engine::color lock_plate{0.22f, 0.07f, 0.06f, 0.94f};
+// Opaque: the state and the button under it must not show through.
+constexpr engine::color lock_plate{0.22f, 0.07f, 0.06f, 1.0f};
 
 constexpr widget_look text(float size, engine::color colour = ink, text_align align = text_align::center) {
     return {.font_size = size, .align = align, .text_color = colour};
@@ -43,6 +44,9 @@ constexpr float card_width = 336;
 constexpr float card_pitch = 348;  // two cards a page
 constexpr float first_card_x = 18;
 constexpr int cards_per_page = 2;
+// A whole canvas a page, so that no sliver of the next page's card shows at
+// the edges.
+constexpr float page_width = 720;
 
 constexpr auto frame_rows = std::to_array<widget_row>({
     {"background", kind::image, {0, 0, 720, 1280}, {}, {}, {}, {.tint = {0.08f, 0.08f, 0.09f, 1.0f}}},
@@ -165,7 +169,9 @@ void build_technology_screen(engine::screen& screen, game& g) {
     std::vector<widget_row> rows;
     std::deque<std::string> keep;
     for (std::size_t i = 0; i < research_table.size(); ++i) {
-        card_rows(rows, keep, research_table[i], first_card_x + static_cast<float>(i) * card_pitch);
+        const auto page = static_cast<float>(i / cards_per_page);
+        const auto place = static_cast<float>(i % cards_per_page);
+        card_rows(rows, keep, research_table[i], first_card_x + page * page_width + place * card_pitch);
     }
     build_layout(screen, rows);
     build_layout(screen, arrow_rows);
@@ -181,7 +187,7 @@ void build_technology_screen(engine::screen& screen, game& g) {
         .left = screen.find("scrollleft"),
         .right = screen.find("scrollright"),
         .page_label = screen.find("techpage"),
-        .page_width = card_pitch * cards_per_page,
+        .page_width = page_width,
         .pages = static_cast<int>((research_table.size() + cards_per_page - 1) / cards_per_page)};
     for (const research_technology& t : research_table)
         strip.items.push_back(screen.find(std::string(t.keys.done) + "card"));
