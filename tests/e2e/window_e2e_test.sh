@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real game window under Xvfb against the real time server on loopback:
-# a first run makes a new city and a screenshot, a second run after the
-# server has moved on two hours must have produced the missed minutes. Then,
-# on a prepared store: the map during a battle on the middle ring, and the
-# settings screen reached and used by clicks (the reset asked twice wipes the
-# game). The screenshots are kept in $DURNHOLLOW_E2E_SHOTS (default:
-# e2e-screenshots in the working folder).
+# a first run makes a new city, with the tutorial's first message and its
+# pointer at the economy tab; a second run after the server has moved on two
+# hours must have produced the missed minutes. Then, on a prepared store: the
+# map during a battle on the middle ring, and the settings screen reached and
+# used by clicks (the reset asked twice wipes the game). Last, every screen
+# reached by clicks from the map, with an expedition typed in and sent and a
+# house advert played. The screenshots are kept in $DURNHOLLOW_E2E_SHOTS
+# (default: e2e-screenshots in the working folder).
 # Usage: window_e2e_test.sh GAME DRIVER TIMESERVER
 # Exit status 77 (skipped) when the game window was not built.
 set -euo pipefail
@@ -21,7 +23,7 @@ fi
 for program in "$driver" "$timeserver"; do
     [[ -n $program && -x $program ]] || { echo "FAIL: '$program' is not an executable: build durnhollow-driver and durnhollow-timeserver"; exit 1; }
 done
-for tool in Xvfb dbus-run-session identify convert setsid xdotool; do
+for tool in Xvfb dbus-run-session identify convert compare setsid xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: '$tool' is needed for the window test and is not installed"; exit 1; }
 done
 
