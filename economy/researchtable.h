@@ -108,7 +108,7 @@ inline constexpr auto research_table = [] {
          {pay(20000, "steel"), pay(15000, "wood")},
          1440,
          "Vertical Maneuvering Equipment",
-         "Vertical Maneuvering Gear",
+         "Vertical Maneuvering Equipment",
          "Guards fly at the titans: another chance of one more kill"},
         {keys_of("cavalry"),
          {at_least("expedition", 3, "3 expeditions sent")},

@@ -105,7 +105,7 @@ constexpr auto referral_rows = std::to_array<widget_row>({
     {"referral", kind::input_field, {12, 1000, 696, 60}, {}, {}, {}, text(20)},
     {"copylink",
      kind::button,
-     {24, 1076, 330, 84},
+     {24, 1066, 330, 76},
      {},
      {},
      "Copy the link",
@@ -113,7 +113,7 @@ constexpr auto referral_rows = std::to_array<widget_row>({
      {"referralbuttonhandler.copylink"}},
     {"back",
      kind::button,
-     {366, 1076, 330, 84},
+     {366, 1066, 330, 76},
      {},
      {},
      "Back",
@@ -132,7 +132,8 @@ void build_achievements_screen(engine::screen& screen, game& g) {
     build_layout(screen, referral_rows);
     // Selectable, not editable: the link is there to be copied.
     if (engine::widget* field = screen.find("referral"); field != nullptr) field->set_interactable(false);
-    add_toast_panel(screen);
+    // Below the copy button and the way back, so that a message never hides them.
+    add_toast_panel(screen, 1148.0f);
 
     screen.attach<achievementspuppeteer>(g, screen);
     screen.attach<referralbuttonhandler>(g, screen);

@@ -60,7 +60,7 @@ constexpr auto rows = std::to_array<widget_row>({
     {"soundmute", kind::button, {530, 438, 140, 84}, {}, {}, "Mute", mute_look, {"volume_controls.mute", "sounds"}},
     {"reviewbutton",
      kind::button,
-     {110, 976, 500, 76},
+     {110, 972, 500, 72},
      {},
      {},
      "Rate the game",
@@ -92,7 +92,7 @@ constexpr auto rows = std::to_array<widget_row>({
      {"opendiscord.resetgame"}},
     {"backbutton",
      kind::button,
-     {110, 1060, 500, 100},
+     {110, 1058, 500, 82},
      {},
      {},
      "Back to the map",
@@ -104,7 +104,8 @@ constexpr auto rows = std::to_array<widget_row>({
 
 void build_settings_screen(engine::screen& screen, game& g) {
     build_layout(screen, rows);
-    add_toast_panel(screen);
+    // Below the way back, so that a message never hides it.
+    add_toast_panel(screen, 1148.0f);
     screen.attach<opendiscord>(g, screen);
     screen.attach<rManager>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);

@@ -100,7 +100,8 @@ void build_shop_screen(engine::screen& screen, game& g) {
     build_layout(screen, steel_rows);
     build_layout(screen, skin_rows);
     build_layout(screen, footer_rows);
-    add_toast_panel(screen);
+    // Below the way back, so that a message never hides it.
+    add_toast_panel(screen, 1112.0f);
 
     screen.attach<shoppuppeteer>(g, screen);
     screen.attach<rManager>(g, screen);

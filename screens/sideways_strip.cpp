@@ -29,19 +29,23 @@ void sideways_strip::start() {
 void sideways_strip::update(float seconds) {
     // Dragging the row to the left (or turning the wheel down) brings the
     // next page; a quarter of a page's travel turns it (or 100 canvas units,
-    // a notch of the wheel, on wide pages). A pause ends a drag.
+    // a notch of the wheel, on wide pages). One gesture turns one page: after
+    // a turn the row waits for the input to stop. A pause ends a drag.
     const float dx = screen_.scroll_input().x;
     if (dx == 0.0f) {
+        turned_ = false;
         still_ += seconds;
         if (still_ > 0.3f) swept_ = 0.0f;
         return;
     }
     still_ = 0.0f;
+    if (turned_) return;
     swept_ += dx;
     const float enough = std::clamp(p_.page_width / 4.0f, 1.0f, 100.0f);
     if (swept_ <= -enough || swept_ >= enough) {
         scroll(swept_ < 0.0f ? "right" : "left");
         swept_ = 0.0f;
+        turned_ = true;
     }
 }
 

@@ -241,7 +241,10 @@ void widget_renderer::handle_scroll() {
     // right both mean "further along", as a drag to the left does.
     constexpr float notch = 120.0f;
     engine::vec2 delta{(io.MouseWheel + io.MouseWheelH) * notch, 0.0f};
-    if (ImGui::IsMouseDown(ImGuiMouseButton_Left) && view_.scale > 0.0f) {
+    // The frame a press begins is no drag: a touch, or a pointer that jumps
+    // and presses at once, would otherwise count its jump as one.
+    if (ImGui::IsMouseDown(ImGuiMouseButton_Left) && !ImGui::IsMouseClicked(ImGuiMouseButton_Left) &&
+        view_.scale > 0.0f) {
         delta.x += io.MouseDelta.x / view_.scale;
         delta.y += io.MouseDelta.y / view_.scale;
     }

@@ -169,7 +169,13 @@ TEST(technology_panel, a_drag_or_a_wheel_turn_pages_through_the_row_and_a_short_
     drag(-120, 6);  // a drag to the left brings the next page
     EXPECT_EQ(t.text("techpage"), "2 / 13");
     t.game.run(1);
+    drag(-600, 12);  // one long swipe is one page, however long
+    EXPECT_EQ(t.text("techpage"), "3 / 13");
+    t.game.run(1);
     drag(200, 2);  // back the other way
+    EXPECT_EQ(t.text("techpage"), "2 / 13");
+    t.game.run(1);
+    drag(200, 2);
     EXPECT_EQ(t.text("techpage"), "1 / 13");
     t.game.run(1);
     host.queue_scroll({120.0f, 0.0f});  // already at the first page: nothing before it

@@ -117,7 +117,9 @@ TEST_F(widget_renderer_test, the_wheel_and_a_drag_reach_the_screen_as_scroll_in_
     EXPECT_FLOAT_EQ(host.current()->scroll_input().x, -120.0f);
     frame(600, 1000, false);
     EXPECT_FLOAT_EQ(host.current()->scroll_input().x, 0.0f);
-    frame(600, 1000, true);
+    frame(100, 100, false);
+    frame(600, 1000, true);  // jumped and pressed at once, as a touch does: no drag
+    EXPECT_FLOAT_EQ(host.current()->scroll_input().x, 0.0f);
     frame(500, 1000, true);  // dragged 100 canvas units to the left
     EXPECT_NEAR(host.current()->scroll_input().x, -100.0f, 0.5f);
     frame(500, 1000, false);
