@@ -10,6 +10,7 @@
 #include "army/trainbuttonhandler.h"
 #include "clock/puppeteer.h"
 #include "screens/layouttable.h"
+#include "screens/palette.h"
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
@@ -23,10 +24,10 @@ namespace {
 
 using kind = engine::widget_kind;
 
-constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};
-constexpr engine::color dim_ink{0.72f, 0.68f, 0.60f, 1.0f};
-constexpr engine::color order_plate{0.30f, 0.20f, 0.12f, 0.96f};
-constexpr engine::color field_plate{0.20f, 0.18f, 0.16f, 0.96f};
+using palette::dim_ink;
+using palette::field_plate;
+using palette::ink;
+using palette::order_plate;
 
 constexpr widget_action open(std::string_view action) {
     return {"menubuttonhandler.open", action};

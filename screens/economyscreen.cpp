@@ -6,6 +6,7 @@
 #include "economy/economypuppeteer.h"
 #include "economy/upgradebuttonhandler.h"
 #include "screens/layouttable.h"
+#include "screens/palette.h"
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
@@ -20,10 +21,10 @@ namespace {
 using kind = engine::widget_kind;
 using engine::text_align;
 
-constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};
-constexpr engine::color dim_ink{0.72f, 0.68f, 0.60f, 1.0f};
-constexpr engine::color card{0.14f, 0.12f, 0.10f, 0.96f};
-constexpr engine::color order_plate{0.30f, 0.20f, 0.12f, 0.96f};
+using palette::card;
+using palette::dim_ink;
+using palette::ink;
+using palette::order_plate;
 
 constexpr widget_look text(float size, text_align align = text_align::left, engine::color colour = ink) {
     return {.font_size = size, .align = align, .text_color = colour};

@@ -4,6 +4,7 @@
 
 #include "army/expeditionspuppeteer.h"
 #include "screens/layouttable.h"
+#include "screens/palette.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
@@ -15,9 +16,9 @@ namespace {
 
 using kind = engine::widget_kind;
 
-constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};
+using palette::ink;
 constexpr engine::color box_plate{0.14f, 0.13f, 0.12f, 0.96f};
-constexpr engine::color order_plate{0.30f, 0.20f, 0.12f, 0.96f};
+using palette::order_plate;
 
 constexpr widget_look report() {
     return {.font_size = 26, .align = engine::text_align::left, .text_color = ink};

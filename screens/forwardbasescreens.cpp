@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/layouttable.h"
+#include "screens/palette.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
 #include "ui/musictracks.h"
@@ -13,7 +14,7 @@ namespace {
 
 using kind = engine::widget_kind;
 
-constexpr engine::color plate{0.24f, 0.19f, 0.13f, 0.96f};
+constexpr engine::color plate = palette::menu_plate;
 constexpr widget_look ground{.tint = {0.10f, 0.09f, 0.07f, 1.0f}};
 
 constexpr auto forwardbase_rows = std::to_array<widget_row>({

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/sequence.h"
+#include "screens/palette.h"
 
 namespace durnhollow {
 
@@ -14,9 +15,9 @@ using engine::widget_kind;
 constexpr engine::color backdrop{0.04f, 0.04f, 0.06f, 1.0f};
 constexpr engine::color dim{0.0f, 0.0f, 0.0f, 0.72f};
 constexpr engine::color card{0.16f, 0.13f, 0.10f, 1.0f};
-constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};
+using palette::ink;
 constexpr engine::color soft_ink{0.78f, 0.74f, 0.66f, 1.0f};
-constexpr engine::color plate{0.30f, 0.20f, 0.12f, 0.96f};
+constexpr engine::color plate = palette::order_plate;
 constexpr engine::color gold_plate{0.50f, 0.36f, 0.10f, 0.96f};
 
 // How often a waiting panel looks at the clock: often enough for a countdown

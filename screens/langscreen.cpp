@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/layouttable.h"
+#include "screens/palette.h"
 #include "ui/lang.h"
 
 namespace durnhollow {
@@ -11,7 +12,7 @@ namespace {
 
 using kind = engine::widget_kind;
 
-constexpr engine::color plate{0.24f, 0.19f, 0.13f, 0.96f};
+constexpr engine::color plate = palette::menu_plate;
 
 // The button of a language is named after its code: "langeng", "langfr"...
 constexpr widget_row language(std::string_view button, std::string_view code, std::string_view name, float y) {

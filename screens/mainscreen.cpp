@@ -5,6 +5,7 @@
 #include "clock/puppeteer.h"
 #include "screens/battle_pulse.h"
 #include "screens/layouttable.h"
+#include "screens/palette.h"
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
 #include "ui/AgeUp.h"
@@ -29,9 +30,9 @@ constexpr engine::rect on_map(float x, float y, float w, float h) {
     return {-180 + x, -30 + y, w, h};
 }
 
-constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};
+using palette::ink;
 constexpr engine::color label_plate{0.08f, 0.07f, 0.06f, 0.78f};
-constexpr engine::color tab_plate{0.24f, 0.19f, 0.13f, 0.96f};
+constexpr engine::color tab_plate = palette::menu_plate;
 constexpr engine::color small_plate{0.16f, 0.14f, 0.12f, 0.94f};
 constexpr engine::color clear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::color warning_plate{0.55f, 0.16f, 0.12f, 0.95f};

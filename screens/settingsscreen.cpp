@@ -4,6 +4,7 @@
 
 #include "screens/confirm_button.h"
 #include "screens/layouttable.h"
+#include "screens/palette.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
@@ -18,7 +19,7 @@ namespace {
 
 using kind = engine::widget_kind;
 
-constexpr engine::color plate{0.24f, 0.19f, 0.13f, 0.96f};
+constexpr engine::color plate = palette::menu_plate;
 constexpr engine::color danger{0.55f, 0.16f, 0.12f, 0.96f};
 // How long the second reset button stays up.
 constexpr float confirm_seconds = 4.0f;

@@ -11,6 +11,7 @@
 #include "economy/technologybuttonhandler.h"
 #include "economy/technologypuppeteer.h"
 #include "screens/layouttable.h"
+#include "screens/palette.h"
 #include "screens/resourcebar.h"
 #include "screens/sideways_strip.h"
 #include "screens/toastpanel.h"
@@ -26,10 +27,10 @@ namespace {
 using kind = engine::widget_kind;
 using engine::text_align;
 
-constexpr engine::color ink{0.95f, 0.92f, 0.84f, 1.0f};
-constexpr engine::color dim_ink{0.72f, 0.68f, 0.60f, 1.0f};
-constexpr engine::color card{0.14f, 0.12f, 0.10f, 0.96f};
-constexpr engine::color order_plate{0.30f, 0.20f, 0.12f, 0.96f};
+using palette::card;
+using palette::dim_ink;
+using palette::ink;
+using palette::order_plate;
 // Opaque: the state and the button under it must not show through.
 constexpr engine::color lock_plate{0.22f, 0.07f, 0.06f, 1.0f};
 
