@@ -44,18 +44,17 @@ consteval std::string_view checked_key(std::string_view name) {
     return name;
 }
 
-// The three keys of technology `k`, found in the key table so that they are
-// literals checked by the compiler like any other.
+// The three keys of technology `k`, from the technologies the key table
+// names, each checked by the compiler like any other literal key.
 consteval technology_keys keys_of(std::string_view k) {
-    technology_keys out{};
-    for (const key_info& row : key_table) {
-        const std::string_view n = row.name;
-        if (n == k) out.done = n;
-        if (n.size() == k.size() + 8 && n.starts_with(k) && n.ends_with("research")) out.started = n;
-        if (n.size() == k.size() + 12 && n.starts_with(k) && n.ends_with("researchtime")) out.minute = n;
+    for (const technology_keys& t : technologies) {
+        if (t.done != k) continue;
+        checked_key(t.done);
+        checked_key(t.started);
+        checked_key(t.minute);
+        return t;
     }
-    if (out.done.empty() || out.started.empty() || out.minute.empty()) throw "a technology needs its three keys";
-    return out;
+    throw "a technology needs its three keys";
 }
 
 consteval research_need done(std::string_view technology) {
