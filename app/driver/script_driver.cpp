@@ -110,6 +110,7 @@ void script_driver::run_frames(long frames) {
         ++frame_;
         world_->clock.advance(frame_seconds);
         runtime_->frame(static_cast<double>(frame_) / 60.0);
+        log_.take(world_->log);  // a year of frames keeps a count, not a copy a frame
     }
 }
 
@@ -272,10 +273,9 @@ bool script_driver::execute(const std::string& line) {
                  << n.small_icon << ' ' << n.large_icon << ' ' << n.channel_id << '\n';
         }
     } else if (command == "log") {
-        for (const auto& l : world_->log.take()) {
-            out_ << (l.level == platform::log_level::warning ? "log warning: " : "log: ") << json_escape(l.text)
-                 << '\n';
-        }
+        if (!rest.empty()) return fail("log takes no argument");
+        log_.take(world_->log);
+        out_ << log_.print();
     } else if (command == "links") {
         const auto& links = world_->browser.links();
         for (; links_seen_ < links.size(); ++links_seen_) out_ << "link: " << links[links_seen_] << '\n';

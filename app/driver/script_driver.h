@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/driver/log_digest.h"
 #include "app/game_runtime.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
@@ -45,6 +46,7 @@ private:
     platform::memory_persistence memory_;
     std::unique_ptr<platform::persistence> file_store_;
     std::unique_ptr<game_runtime> runtime_;
+    log_digest log_;
     long frame_ = 0;  // frames since the app started
     std::size_t notifications_seen_ = 0;
     std::size_t links_seen_ = 0;
