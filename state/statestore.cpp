@@ -6,9 +6,7 @@
 
 namespace durnhollow {
 
-statestore::statestore(platform::persistence* backing) : backing_(backing) {
-    values_.reserve(512);
-}
+statestore::statestore(platform::persistence* backing) : backing_(backing), rows_(key_table.size()) {}
 
 void statestore::check_keys(key_checking mode, platform::log* log) {
     checking_ = mode;
@@ -31,99 +29,116 @@ void statestore::fault(const std::string& what) const {
     if (warned_.emplace(what, true).second && log_ != nullptr) log_->warning(what);
 }
 
-const key_info* statestore::row_of(const store_key& key, const map::value_type* node) {
-    if (const key_info* known = key.known_row(); known != nullptr) return known;
-    return node != nullptr ? node->second.row : find_key(key.name());
-}
-
-bool statestore::vet(const store_key& key, const key_info* row, bool writes, bool text) const {
+int statestore::row_of(const store_key& key) const {
+    if (const int known = key.known_index(); known >= 0) return known;
+    const key_info* row = find_key(key.name());
     if (row == nullptr) {
         fault("not a key of the game: \"" + std::string(key.name()) + "\"");
-        return true;
+        return -1;
     }
-    if (writes && (row->kind == key_kind::text) != text) {
+    return static_cast<int>(row - key_table.data());
+}
+
+const statestore::cell* statestore::cell_of(const store_key& key) const {
+    const int row = row_of(key);
+    if (row >= 0) return &rows_[static_cast<std::size_t>(row)];
+    const auto it = loose_.find(key.name());
+    return it == loose_.end() ? nullptr : &it->second;
+}
+
+statestore::change statestore::cell_for_write(const store_key& key, bool text) {
+    const int row = row_of(key);
+    if (row < 0) {
+        auto& node = *loose_.try_emplace(std::string(key.name())).first;
+        return {node.first, &node.second};
+    }
+    const key_info& info = key_table[static_cast<std::size_t>(row)];
+    if ((info.kind == key_kind::text) != text) {
         fault(std::string(text ? "text written into the integer key \"" : "integer written into the text key \"") +
               std::string(key.name()) + "\"; the write is refused");
-        return false;
+        return {info.name, nullptr};
     }
-    return true;
+    return {info.name, &rows_[static_cast<std::size_t>(row)]};
+}
+
+void statestore::clear() {
+    for (cell& c : rows_) c = cell{};
+    present_rows_ = 0;
+    loose_.clear();
+    dirty_.clear();
 }
 
 platform::result statestore::load() {
-    values_.clear();
-    dirty_.clear();
+    clear();
     clear_all_ = false;
     if (backing_ == nullptr) return platform::result::success();
     std::vector<platform::stored_entry> stored;
     if (auto r = backing_->load(stored); !r) return r;
     for (auto& e : stored) {
-        const key_info* row = find_key(e.key);
-        values_[std::move(e.key)] = entry{std::move(e.value), false, row};
+        cell* c = nullptr;
+        if (const key_info* row = find_key(e.key); row != nullptr) {
+            c = &rows_[static_cast<std::size_t>(row - key_table.data())];
+            if (!c->present) ++present_rows_;
+        } else {
+            c = &loose_[std::move(e.key)];
+        }
+        c->value = std::move(e.value);
+        c->present = true;
     }
     return platform::result::success();
 }
 
 std::int32_t statestore::getInt(store_key key, std::int32_t fallback) const {
     ++accesses_.reads;
-    const auto it = values_.find(key.name());
-    const bool found = it != values_.end();
-    vet(key, row_of(key, found ? &*it : nullptr), false, false);
-    if (!found) return fallback;
-    const auto* value = std::get_if<std::int32_t>(&it->second.value);
+    const cell* c = cell_of(key);
+    if (c == nullptr || !c->present) return fallback;
+    const auto* value = std::get_if<std::int32_t>(&c->value);
     return value != nullptr ? *value : fallback;
 }
 
 std::string statestore::getString(store_key key, const std::string& fallback) const {
     ++accesses_.reads;
-    const auto it = values_.find(key.name());
-    const bool found = it != values_.end();
-    vet(key, row_of(key, found ? &*it : nullptr), false, true);
-    if (!found) return fallback;
-    const auto* value = std::get_if<std::string>(&it->second.value);
+    const cell* c = cell_of(key);
+    if (c == nullptr || !c->present) return fallback;
+    const auto* value = std::get_if<std::string>(&c->value);
     return value != nullptr ? *value : fallback;
 }
 
-void statestore::mark(map::value_type& node) {
-    if (node.second.dirty) return;
-    node.second.dirty = true;
-    dirty_.push_back(&node);
+void statestore::mark(const change& c) {
+    if (!c.at->present) {
+        c.at->present = true;
+        // A loose key is counted by its map.
+        if (c.at >= rows_.data() && c.at < rows_.data() + rows_.size()) ++present_rows_;
+    }
+    if (c.at->dirty) return;
+    c.at->dirty = true;
+    dirty_.push_back(c);
 }
 
 void statestore::setInt(store_key key, std::int32_t value) {
     ++accesses_.writes;
-    auto it = values_.find(key.name());
-    const bool found = it != values_.end();
-    const key_info* row = row_of(key, found ? &*it : nullptr);
-    if (!vet(key, row, true, false)) return;
-    if (!found) {
-        it = values_.emplace(std::string(key.name()), entry{value, false, row}).first;
-    } else if (const auto* old = std::get_if<std::int32_t>(&it->second.value); old != nullptr && *old == value) {
-        return;
-    } else {
-        it->second.value = value;
+    const change c = cell_for_write(key, false);
+    if (c.at == nullptr) return;
+    if (c.at->present) {
+        if (const auto* old = std::get_if<std::int32_t>(&c.at->value); old != nullptr && *old == value) return;
     }
-    mark(*it);
+    c.at->value = value;
+    mark(c);
 }
 
 void statestore::setString(store_key key, std::string value) {
     ++accesses_.writes;
-    auto it = values_.find(key.name());
-    const bool found = it != values_.end();
-    const key_info* row = row_of(key, found ? &*it : nullptr);
-    if (!vet(key, row, true, true)) return;
-    if (!found) {
-        it = values_.emplace(std::string(key.name()), entry{std::move(value), false, row}).first;
-    } else if (const auto* old = std::get_if<std::string>(&it->second.value); old != nullptr && *old == value) {
-        return;
-    } else {
-        it->second.value = std::move(value);
+    const change c = cell_for_write(key, true);
+    if (c.at == nullptr) return;
+    if (c.at->present) {
+        if (const auto* old = std::get_if<std::string>(&c.at->value); old != nullptr && *old == value) return;
     }
-    mark(*it);
+    c.at->value = std::move(value);
+    mark(c);
 }
 
 void statestore::deleteAll() {
-    values_.clear();
-    dirty_.clear();
+    clear();
     clear_all_ = true;
 }
 
@@ -132,15 +147,23 @@ void statestore::addInt(store_key key, std::int64_t delta) {
 }
 
 std::optional<platform::stored_value> statestore::find(std::string_view key) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second.value;
+    const cell* c = nullptr;
+    if (const key_info* row = find_key(key); row != nullptr) {
+        c = &rows_[static_cast<std::size_t>(row - key_table.data())];
+    } else if (const auto it = loose_.find(key); it != loose_.end()) {
+        c = &it->second;
+    }
+    if (c == nullptr || !c->present) return std::nullopt;
+    return c->value;
 }
 
 std::vector<std::string> statestore::sorted_keys() const {
     std::vector<std::string> keys;
-    keys.reserve(values_.size());
-    for (const auto& [key, e] : values_) keys.push_back(key);
+    keys.reserve(size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].present) keys.emplace_back(key_table[i].name);
+    }
+    for (const auto& [key, c] : loose_) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -151,10 +174,10 @@ platform::result statestore::commit() {
         platform::change_set changes;
         changes.clear_all = clear_all_;
         changes.writes.reserve(dirty_.size());
-        for (const auto* node : dirty_) changes.writes.push_back({node->first, node->second.value});
+        for (const change& c : dirty_) changes.writes.push_back({std::string(c.key), c.at->value});
         if (auto r = backing_->commit(changes); !r) return r;
     }
-    for (auto* node : dirty_) node->second.dirty = false;
+    for (const change& c : dirty_) c.at->dirty = false;
     dirty_.clear();
     clear_all_ = false;
     return platform::result::success();

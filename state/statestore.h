@@ -52,7 +52,7 @@ public:
     // Inspection (tools and tests): the value in whichever kind it has.
     std::optional<platform::stored_value> find(std::string_view key) const;
     std::vector<std::string> sorted_keys() const;
-    std::size_t size() const { return values_.size(); }
+    std::size_t size() const { return present_rows_ + loose_.size(); }
 
     // How many reads and writes the store has served; for measurements.
     struct access_counts {
@@ -68,30 +68,43 @@ public:
     std::string location() const;
 
 private:
-    struct entry {
+    // One key's value; `dirty` while its change waits for the commit.
+    struct cell {
         platform::stored_value value;
+        bool present = false;
         bool dirty = false;
-        // The key's row, looked up once when the entry is made: a key put
-        // together at run time is then hashed once an access, not twice.
-        const key_info* row = nullptr;
     };
     struct key_hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
     };
-    using map = std::unordered_map<std::string, entry, key_hash, std::equal_to<>>;
+    // Keys outside the key table (a fault, or an old file): kept by name.
+    using loose_map = std::unordered_map<std::string, cell, key_hash, std::equal_to<>>;
+    // A change waiting for the commit: the key's name lives in the key table
+    // or in a node of loose_, which stays put until everything is cleared.
+    struct change {
+        std::string_view key;
+        cell* at;
+    };
 
-    void mark(map::value_type& node);
-    // The key's row: from the compiler, from its entry, or looked up.
-    static const key_info* row_of(const store_key& key, const map::value_type* node);
-    // False when the key must not be used this way (a write of the other kind).
-    bool vet(const store_key& key, const key_info* row, bool writes, bool text) const;
+    // The key's row in the key table: from the compiler, or looked up once;
+    // -1 for a name outside it, which is reported.
+    int row_of(const store_key& key) const;
+    const cell* cell_of(const store_key& key) const;
+    // Where a write goes, with the name it is saved under; `at` is null when
+    // the write must not be made (a write of the other kind).
+    change cell_for_write(const store_key& key, bool text);
+    void mark(const change& c);
+    void clear();
     void fault(const std::string& what) const;
 
     platform::persistence* backing_;
-    map values_;
-    // Nodes of an unordered_map stay put, so the keys can be pointed at.
-    std::vector<map::value_type*> dirty_;
+    // Keys of the table, indexed by their row: a literal key is an index
+    // fixed by the compiler, with no hashing at all.
+    std::vector<cell> rows_;
+    std::size_t present_rows_ = 0;
+    loose_map loose_;
+    std::vector<change> dirty_;
     bool clear_all_ = false;
     mutable access_counts accesses_;
     key_checking checking_ = key_checking::strict;

@@ -26,6 +26,8 @@ public:
     std::string_view name() const { return name_; }
     // The row, when the compiler found it; null for a key made at run time.
     const key_info* known_row() const { return index_ >= 0 ? &key_table[static_cast<std::size_t>(index_)] : nullptr; }
+    // The same as an index into the key table; -1 for a key made at run time.
+    int known_index() const { return index_; }
 
 private:
     std::string_view name_;

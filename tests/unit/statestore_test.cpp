@@ -1,8 +1,12 @@
 #include "state/statestore.h"
 
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
 
 #include <limits>
+#include <map>
+#include <vector>
 
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
@@ -97,6 +101,76 @@ TEST(statestore, a_failed_commit_keeps_the_changes_for_the_next_one) {
     disk.set_failing(false);
     EXPECT_TRUE(s.commit());
     EXPECT_EQ(std::get<std::int32_t>(disk.contents().at("food")), 12);
+}
+
+// Keys of the table and keys outside it (an old file's) live apart in the
+// store; to the game they are one map, written, saved, listed and cleared
+// alike.
+RC_GTEST_PROP(statestore, behaves_as_one_map_of_its_writes_and_saves_exactly_what_changed, ()) {
+    const std::vector<std::string> names = {"food", "age", "wall", "lang", "oldkey", "retired"};
+    const auto text_key = [](const std::string& k) { return k == "wall" || k == "lang"; };
+    platform::memory_persistence disk;
+    std::map<std::string, platform::stored_value> saved = {{"oldkey", 7}, {"food", 3}};
+    RC_ASSERT(static_cast<bool>(disk.commit({false, {{"oldkey", 7}, {"food", 3}}, {}})));
+    statestore s(&disk);
+    s.check_keys(key_checking::lenient, nullptr);
+    RC_ASSERT(static_cast<bool>(s.load()));
+    std::map<std::string, platform::stored_value> model = saved;
+
+    const int steps = *rc::gen::inRange(1, 40);
+    for (int step = 0; step < steps; ++step) {
+        const std::string key = *rc::gen::elementOf(names);
+        // A literal key carries its row; the same name made at run time does not.
+        const bool literal = *rc::gen::arbitrary<bool>();
+        switch (*rc::gen::inRange(0, 4)) {
+            case 0: {
+                if (text_key(key)) break;
+                const std::int32_t value = *rc::gen::inRange(-2, 3);
+                if (literal && key == "food") {
+                    s.setInt("food", value);
+                } else {
+                    s.setInt(key, value);
+                }
+                model[key] = value;
+                break;
+            }
+            case 1: {
+                if (!text_key(key) && key != "oldkey") break;
+                const std::string value = *rc::gen::element<std::string>("", "outer", "en");
+                s.setString(key, value);
+                model[key] = value;
+                break;
+            }
+            case 2:
+                if (*rc::gen::inRange(0, 8) == 0) {
+                    s.deleteAll();
+                    model.clear();
+                }
+                break;
+            default:
+                RC_ASSERT(static_cast<bool>(s.commit()));
+                saved = model;
+                RC_ASSERT(!s.has_changes());
+                break;
+        }
+        RC_ASSERT(s.size() == model.size());
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : model) keys.push_back(k);
+        RC_ASSERT(s.sorted_keys() == keys);
+        for (const std::string& k : names) {
+            const auto found = s.find(k);
+            const auto expected = model.find(k);
+            RC_ASSERT(found.has_value() == (expected != model.end()));
+            if (found) RC_ASSERT(*found == expected->second);
+        }
+        RC_ASSERT(disk.contents() == saved);
+    }
+    RC_ASSERT(static_cast<bool>(s.commit()));
+    RC_ASSERT(disk.contents() == model);
+    statestore reopened(&disk);
+    reopened.check_keys(key_checking::lenient, nullptr);
+    RC_ASSERT(static_cast<bool>(reopened.load()));
+    RC_ASSERT(reopened.sorted_keys() == s.sorted_keys());
 }
 
 }  // namespace
