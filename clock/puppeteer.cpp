@@ -101,12 +101,21 @@ engine::sequence puppeteer::GetRequest(std::string uri) {
         co_return;
     }
     g_.os.log.info(prefix + ":\nReceived: " + response.body);
-    const auto minute = response.body_over_cap ? std::nullopt : parse_time_body(response.body);
-    if (!minute) {
-        g_.os.log.info(prefix + ": Error: the answer is not a minute count");
+    const time_answer answer = response.body_over_cap ? time_answer{std::nullopt, time_answer_fault::incomplete_body}
+                                                      : read_time_answer(response.body);
+    if (!answer.minute) {
+        // A refused answer is a failed fetch; each kind is logged once until
+        // an answer is taken again, so a wild endpoint does not flood the log.
+        show(loading, true);
+        const auto kind = static_cast<std::size_t>(answer.fault);
+        if (!refusals_logged_[kind]) {
+            refusals_logged_[kind] = true;
+            g_.os.log.info(prefix + ": Error: " + std::string(time_answer_fault_text(answer.fault)));
+        }
         co_return;
     }
-    g_.store.setInt("epochminutes", *minute);
+    refusals_logged_.reset();
+    g_.store.setInt("epochminutes", *answer.minute);
     show(loading, false);
     g_.store.setInt("firstbootwithinternet", 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bitset>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/sequence.h"
 #include "state/game.h"
 #include "state/tickview.h"
+#include "state/timebody.h"
 
 namespace durnhollow {
 
@@ -80,6 +82,8 @@ private:
     engine::screen& screen_;
     puppeteer_options options_;
     tick tick_;
+    // The kinds of refused time answers already logged since the last taken one.
+    std::bitset<time_answer_fault_count> refusals_logged_;
 };
 
 }  // namespace durnhollow

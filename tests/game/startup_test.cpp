@@ -71,25 +71,78 @@ struct fetch_case {
 
 class fetch_answers : public ::testing::TestWithParam<fetch_case> {};
 
-TEST_P(fetch_answers, are_stored_only_when_the_body_is_a_minute_whatever_the_status) {
+TEST_P(fetch_answers, are_stored_only_when_the_body_is_a_plausible_minute_whatever_the_status) {
     const fetch_case c = GetParam();
     testing::headless_game game;
     game.store().setString("lang", "eng");
-    game.store().setInt("epochminutes", 777);
+    game.store().setInt("epochminutes", 28999000);
     game.world.http.answer(c.status, c.body);
     game.open("SampleScene 1");
     game.frames(1);
-    EXPECT_EQ(game.store().getInt("epochminutes"), c.stored ? c.minute : 777);
+    EXPECT_EQ(game.store().getInt("epochminutes"), c.stored ? c.minute : 28999000);
     EXPECT_EQ(game.widget("loading").visible(), !c.stored);
     EXPECT_EQ(game.store().getInt("firstbootwithinternet"), c.stored ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(start_up, fetch_answers,
-                         ::testing::Values(fetch_case{200, "29000000", true, 29000000},
-                                           fetch_case{500, "29000001\n", true, 29000001},
-                                           fetch_case{500, "<html>Internal Server Error</html>", false, 0},
-                                           fetch_case{200, "", false, 0}, fetch_case{404, "Not Found", false, 0},
-                                           fetch_case{200, " -12 ", true, -12}));
+INSTANTIATE_TEST_SUITE_P(
+    start_up, fetch_answers,
+    ::testing::Values(fetch_case{200, "29000000", true, 29000000}, fetch_case{500, "29000001\n", true, 29000001},
+                      fetch_case{500, "<html>Internal Server Error</html>", false, 0}, fetch_case{200, "", false, 0},
+                      fetch_case{404, "Not Found", false, 0}, fetch_case{200, " +29000002 ", true, 29000002},
+                      // Numbers, but no minute of a game played today.
+                      fetch_case{200, "2147483647", false, 0}, fetch_case{200, "5", false, 0},
+                      fetch_case{200, "+5", false, 0}, fetch_case{200, "-5", false, 0},
+                      fetch_case{200, "295", false, 0}, fetch_case{500, "5", false, 0}, fetch_case{302, "5", false, 0},
+                      fetch_case{200, " -12 ", false, 0},
+                      // The edges: 1 January 2020 is the first minute taken, 1 January 2200 the first refused.
+                      fetch_case{200, "26297279", false, 0}, fetch_case{200, "26297280", true, 26297280},
+                      fetch_case{200, "120968639", true, 120968639}, fetch_case{200, "120968640", false, 0}));
+
+TEST(start_up, one_wild_answer_never_wrecks_a_game) {
+    testing::headless_game game;
+    game.store().setString("lang", "eng");
+    game.online(29000000);
+    game.open("SampleScene 1");
+    game.run(2);
+    ASSERT_EQ(game.store().getInt("startepoch"), 29000000);
+    const std::int32_t food = game.store().getInt("food");
+    game.log();
+
+    game.world.http.answer(200, "2147483647");
+    game.run(3);
+    EXPECT_EQ(game.store().getInt("epochminutes"), 29000000);
+    EXPECT_EQ(game.store().getInt("day"), 1);
+    EXPECT_EQ(game.store().getInt("food"), food);
+    EXPECT_TRUE(game.widget("loading").visible());
+    // Logged once however often it comes; each answer is still written down.
+    const auto lines = game.log();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "minutes-since-unix-epoch.php: Error: the answer is not a minute between 2020 and 2200"),
+              1);
+    EXPECT_GE(std::count(lines.begin(), lines.end(), "minutes-since-unix-epoch.php:\nReceived: 2147483647"), 3);
+
+    // The honest server is back: the clock goes on from where it was.
+    game.online(29000002);
+    game.run(2);
+    EXPECT_EQ(game.store().getInt("epochminutes"), 29000002);
+    EXPECT_EQ(game.store().getInt("lastepochminutes"), 29000002);
+    EXPECT_FALSE(game.widget("loading").visible());
+}
+
+TEST(start_up, a_small_answer_on_a_first_start_is_not_where_the_clock_starts) {
+    testing::headless_game game;
+    game.store().setString("lang", "eng");
+    game.world.http.answer(500, "5");
+    game.open("SampleScene 1");
+    game.run(2);
+    EXPECT_FALSE(game.store().find("epochminutes").has_value());
+    EXPECT_EQ(game.store().getInt("firstbootwithinternet"), 0);
+    game.online(29000000);
+    game.run(2);
+    EXPECT_EQ(game.store().getInt("startepoch"), 29000000);
+    EXPECT_EQ(game.store().getInt("lastepochminutes"), 29000000);
+    EXPECT_EQ(game.store().getInt("day"), 1);
+}
 
 TEST(start_up, a_body_over_the_cap_is_not_a_minute) {
     // The real client cuts long bodies and says so; the cut start must not count.
