@@ -101,8 +101,9 @@ engine::sequence puppeteer::GetRequest(std::string uri) {
         co_return;
     }
     g_.os.log.info(prefix + ":\nReceived: " + response.body);
-    const time_answer answer = response.body_over_cap ? time_answer{std::nullopt, time_answer_fault::incomplete_body}
-                                                      : read_time_answer(response.body);
+    const time_answer answer = response.body_over_cap || response.body_off_length
+                                   ? time_answer{std::nullopt, time_answer_fault::incomplete_body}
+                                   : read_time_answer(response.body);
     if (!answer.minute) {
         // A refused answer is a failed fetch; each kind is logged once until
         // an answer is taken again, so a wild endpoint does not flood the log.

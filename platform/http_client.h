@@ -16,6 +16,8 @@ struct http_response {
     std::string body;
     // The body was longer than the client accepts; body holds its start.
     bool body_over_cap = false;
+    // The body that arrived is shorter or longer than its Content-Length said.
+    bool body_off_length = false;
     std::string error;
 };
 

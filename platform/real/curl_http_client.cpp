@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace platform {
 
@@ -12,6 +13,7 @@ struct curl_http_client::transfer {
     std::size_t cap = 0;
     std::string body;
     bool over_cap = false;
+    bool excess = false;
     char error[CURL_ERROR_SIZE] = {};
 
     ~transfer() {
@@ -28,6 +30,16 @@ CURLM* as_multi(void* handle) {
 void global_init_once() {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     (void)initialised;
+}
+
+// curl stops reading at the Content-Length and drops what follows, saying so
+// only in its verbose notes; a body longer than it said is no answer.
+int watch_notes(CURL* /*easy*/, curl_infotype kind, char* data, std::size_t size, void* excess) {
+    static constexpr std::string_view excess_note = "Excess found";
+    if (kind == CURLINFO_TEXT && std::string_view(data, size).starts_with(excess_note)) {
+        *static_cast<bool*>(excess) = true;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -97,6 +109,9 @@ request_id curl_http_client::start_get(const std::string& url) {
     set(CURLOPT_WRITEDATA, static_cast<void*>(t.get()));
     set(CURLOPT_ERRORBUFFER, static_cast<char*>(t->error));
     set(CURLOPT_PRIVATE, static_cast<void*>(t.get()));
+    set(CURLOPT_DEBUGFUNCTION, &watch_notes);
+    set(CURLOPT_DEBUGDATA, static_cast<void*>(&t->excess));
+    set(CURLOPT_VERBOSE, 1L);
     if (code != CURLE_OK) {
         fail_later(id, curl_easy_strerror(code));
         return id;
@@ -134,6 +149,7 @@ void curl_http_client::poll(std::vector<http_response>& finished) {
             response.status = static_cast<int>(status);
             response.body = std::move(t->body);
             response.body_over_cap = t->over_cap;
+            response.body_off_length = t->excess;
         } else {
             response.error = t->error[0] != '\0' ? t->error : curl_easy_strerror(code);
         }

@@ -144,9 +144,10 @@ TEST(start_up, a_small_answer_on_a_first_start_is_not_where_the_clock_starts) {
     EXPECT_EQ(game.store().getInt("day"), 1);
 }
 
-TEST(start_up, a_body_over_the_cap_is_not_a_minute) {
-    // The real client cuts long bodies and says so; the cut start must not count.
-    class capped_http final : public platform::http_client {
+TEST(start_up, a_body_cut_or_longer_than_it_said_is_not_a_minute) {
+    // The real client says when a body ran over its cap or off its length;
+    // the part that arrived must not count.
+    class cut_http final : public platform::http_client {
     public:
         platform::request_id start_get(const std::string&) override { return ++last; }
         void poll(std::vector<platform::http_response>& finished) override {
@@ -156,22 +157,30 @@ TEST(start_up, a_body_over_the_cap_is_not_a_minute) {
                 r.received = true;
                 r.status = 200;
                 r.body = "29000000";
-                r.body_over_cap = true;
+                r.body_over_cap = over_cap;
+                r.body_off_length = !over_cap;
                 finished.push_back(r);
             }
         }
         void cancel(platform::request_id) override {}
         platform::request_id last = 0, done = 0;
-    } http;
-    platform::fake_platform world;
-    platform::services os{world.log,     http,         world.audio, world.notifications,
-                          world.browser, world.random, world.clock, world.settings};
-    platform::memory_persistence disk;
-    game_runtime runtime(os, disk);
-    ASSERT_TRUE(runtime.open());
-    runtime.open_screen("SampleScene 1");
-    runtime.frame(1.0 / 60);
-    EXPECT_EQ(runtime.store().getInt("epochminutes"), 0);
+        bool over_cap = false;
+    };
+    for (const bool over_cap : {true, false}) {
+        SCOPED_TRACE(over_cap ? "over the cap" : "off its length");
+        cut_http http;
+        http.over_cap = over_cap;
+        platform::fake_platform world;
+        platform::services os{world.log,     http,         world.audio, world.notifications,
+                              world.browser, world.random, world.clock, world.settings};
+        platform::memory_persistence disk;
+        game_runtime runtime(os, disk);
+        ASSERT_TRUE(runtime.open());
+        runtime.open_screen("SampleScene 1");
+        runtime.frame(1.0 / 60);
+        EXPECT_EQ(runtime.store().getInt("epochminutes"), 0);
+        EXPECT_EQ(runtime.store().getInt("firstbootwithinternet"), 0);
+    }
 }
 
 TEST(start_up, a_network_failure_after_success_keeps_the_minute_and_shows_loading) {

@@ -117,6 +117,69 @@ TEST_F(curl_http_client_test, delivers_bodies_of_every_status_up_to_the_cap) {
         EXPECT_EQ(r->status, c.status);
         EXPECT_EQ(r->body, c.body);
         EXPECT_EQ(r->body_over_cap, c.over_cap);
+        EXPECT_FALSE(r->body_off_length);
+    }
+}
+
+// One connection answered with exactly these bytes in one write, then held
+// open a moment (so that only the length can end the body) and closed.
+class raw_answer {
+public:
+    explicit raw_answer(std::string bytes) : bytes_(std::move(bytes)) {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 1);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            const int connection = accept(listener_, nullptr, nullptr);
+            if (connection < 0) return;
+            char request[4096];
+            (void)recv(connection, request, sizeof request, 0);
+            (void)send(connection, bytes_.data(), bytes_.size(), MSG_NOSIGNAL);
+            std::this_thread::sleep_for(300ms);
+            close(connection);
+        });
+    }
+    ~raw_answer() {
+        thread_.join();
+        close(listener_);
+    }
+    raw_answer(const raw_answer&) = delete;
+    raw_answer& operator=(const raw_answer&) = delete;
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/time"; }
+
+private:
+    std::string bytes_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(curl_http_client_test, a_body_off_its_announced_length_is_never_the_part_that_arrived) {
+    struct case_t {
+        const char* name;
+        std::string bytes;
+        bool received;
+        bool off_length;
+    };
+    const case_t cases[] = {
+        {"as long as it says", "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n29500000", true, false},
+        {"longer than it says", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n29500000", true, true},
+        {"shorter than it says", "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n295", false, false},
+    };
+    curl_http_client client(2s, 2s);
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        const raw_answer server(c.bytes);
+        const std::optional<http_response> r = wait_for(client, client.start_get(server.url()));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->received, c.received) << r->error;
+        EXPECT_EQ(r->body_off_length, c.off_length);
     }
 }
 
