@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev libssl-dev libsqlite3-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   clang-format fonts-dejavu-core librsvg2-bin sox abcmidi fluidsynth timgm6mb-soundfont xdg-utils xvfb xauth dbus dbus-tests imagemagick xdotool
+  desktop-file-utils appstream help2man iproute2
 )
 
 missing=()

@@ -72,11 +72,15 @@ platform::result add_font(ImFontAtlas& atlas, const std::filesystem::path& file,
 
 }  // namespace
 
+#ifndef DURNHOLLOW_FONT_DIR
+#error "DURNHOLLOW_FONT_DIR (the system's DejaVu folder) is set by app/window/CMakeLists.txt"
+#endif
+
 std::filesystem::path font_set::default_regular() {
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return DURNHOLLOW_FONT_DIR "/DejaVuSans.ttf";
 }
 std::filesystem::path font_set::default_bold() {
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    return DURNHOLLOW_FONT_DIR "/DejaVuSans-Bold.ttf";
 }
 
 font_set::font_set() : atlas_(std::make_unique<ImFontAtlas>()) {}

@@ -167,9 +167,11 @@ int run(const platform::settings& settings, const window_options& options) {
         picture_files.start(durnhollow::widget_renderer::pictures_shown(*shown));
     durnhollow::font_set fonts;
     // Should no thread be had, the fonts are built where they are waited for.
-    std::future<platform::result> fonts_built = std::async(std::launch::async | std::launch::deferred, [&fonts] {
-        return fonts.load(durnhollow::font_set::default_regular(), durnhollow::font_set::default_bold());
-    });
+    std::future<platform::result> fonts_built =
+        std::async(std::launch::async | std::launch::deferred, [&fonts, &resources] {
+            return fonts.load(resources.font(durnhollow::font_set::default_regular()),
+                              resources.font(durnhollow::font_set::default_bold()));
+        });
 
     std::unique_ptr<durnhollow::sdl_gl_window> window =
         durnhollow::sdl_gl_window::open("Durnhollow", window_width, window_height, outcome);

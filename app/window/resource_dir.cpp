@@ -1,10 +1,17 @@
 #include "app/window/resource_dir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
+#ifndef DURNHOLLOW_BUILD_TREE
+#define DURNHOLLOW_BUILD_TREE ""
+#endif
 #ifndef DURNHOLLOW_BUILD_RESOURCE_DIR
 #define DURNHOLLOW_BUILD_RESOURCE_DIR ""
+#endif
+#ifndef DURNHOLLOW_INSTALL_RESOURCE_DIR
+#define DURNHOLLOW_INSTALL_RESOURCE_DIR ""
 #endif
 
 namespace durnhollow {
@@ -16,13 +23,21 @@ std::filesystem::path executable_dir() {
     return ec ? std::filesystem::path() : exe.parent_path();
 }
 
+bool is_inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (folder.empty()) return false;
+    const auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 }  // namespace
 
 resource_dir resource_dir::find() {
-    return find(std::getenv("DURNHOLLOW_RESOURCES"), DURNHOLLOW_BUILD_RESOURCE_DIR, executable_dir());
+    return find(std::getenv("DURNHOLLOW_RESOURCES"),
+                {DURNHOLLOW_BUILD_TREE, DURNHOLLOW_BUILD_RESOURCE_DIR, DURNHOLLOW_INSTALL_RESOURCE_DIR},
+                executable_dir());
 }
 
-resource_dir resource_dir::find(const char* environment_value, const std::filesystem::path& built_with,
+resource_dir resource_dir::find(const char* environment_value, const places& known,
                                 const std::filesystem::path& exe_dir) {
     resource_dir found;
     // An explicit choice is taken as it is, even if it turns out empty: the
@@ -33,11 +48,11 @@ resource_dir resource_dir::find(const char* environment_value, const std::filesy
         return found;
     }
     std::vector<std::filesystem::path> candidates;
-    if (!built_with.empty()) candidates.push_back(built_with);
-    if (!exe_dir.empty()) {
-        candidates.push_back(exe_dir / "resources");
-        candidates.push_back(exe_dir.parent_path() / "share" / "durnhollow" / "resources");
-    }
+    if (!known.built.empty() && is_inside(exe_dir, known.build_tree)) candidates.push_back(known.built);
+    if (!exe_dir.empty()) candidates.push_back(exe_dir.parent_path() / "share" / "durnhollow");
+    if (!known.installed.empty() &&
+        std::find(candidates.begin(), candidates.end(), known.installed) == candidates.end())
+        candidates.push_back(known.installed);
     for (const auto& candidate : candidates) {
         found.tried.push_back(candidate);
         std::error_code ec;
@@ -47,6 +62,13 @@ resource_dir resource_dir::find(const char* environment_value, const std::filesy
         }
     }
     return found;
+}
+
+std::filesystem::path resource_dir::font(const std::filesystem::path& system_file) const {
+    if (path.empty()) return system_file;
+    std::error_code ec;
+    const auto own = path / "fonts" / system_file.filename();
+    return std::filesystem::exists(own, ec) ? own : system_file;
 }
 
 }  // namespace durnhollow
