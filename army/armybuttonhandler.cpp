@@ -94,7 +94,7 @@ void armybuttonhandler::moveguards() {
         s.setString(wall->moves, moves + "," + std::to_string(N));
         s.setString(wall->arrivals, s.getString(wall->arrivals) + "," + std::to_string(arrival));
     }
-    toast("guards en route and will arrive in " + std::to_string(T) + " minutes", 3);
+    toast(g_, "guards en route and will arrive in " + std::to_string(T) + " minutes", 3);
 }
 
 void armybuttonhandler::expedition() {

@@ -136,7 +136,7 @@ void depart_expedition(game& g, const expedition_order& order, platform::sound_i
         }
     }
     if (slot == nullptr) {
-        toast("Too many expeditions, wait for previous ones te return", 3);
+        toast(g, "Too many expeditions, wait for previous ones te return", 3);
         g.os.audio.pause(audio);
         return;
     }
@@ -144,7 +144,8 @@ void depart_expedition(game& g, const expedition_order& order, platform::sound_i
     s.addInt("scoutinglegion", -static_cast<std::int64_t>(A));
     s.addInt("expedition", 1);
     const std::int32_t N = s.getInt("expedition");
-    toast(std::to_string(N) + (N == 1 ? "st" : "th") + " scouting expedition has departed " + order.direction +
+    toast(g,
+          std::to_string(N) + (N == 1 ? "st" : "th") + " scouting expedition has departed " + order.direction +
               "!\nReturn expected in " + std::to_string(absence / 60) + " hours",
           9);
     s.setInt(slot->out, 1);

@@ -44,7 +44,7 @@ void policebuttonhandler::command(const std::string& /*text*/) {
     // A further order joins the group on duty and moves the whole group's return.
     s.setInt(duty->group, saturating_add(s.getInt(duty->group, 0), A));
     s.setInt(duty->back, saturating_add(s.getInt("epochminutes"), duty_minutes));
-    toast("Military police sent on duty and will return in 6 hours", 3);
+    toast(g_, "Military police sent on duty and will return in 6 hours", 3);
     sendnotification(g_, "Military police has returned", "Ready for your next order", duty_minutes);
 }
 

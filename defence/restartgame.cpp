@@ -10,10 +10,10 @@
 namespace durnhollow {
 
 engine::sequence restartgame(game& g) {
-    toast(std::string(perished_before) + std::to_string(g.store.getInt("day")) + std::string(perished_after),
+    toast(g, std::string(perished_before) + std::to_string(g.store.getInt("day")) + std::string(perished_after),
           perished_seconds);
     co_await engine::wait_seconds{perished_wait};
-    toast(std::string(reset_text), reset_seconds);
+    toast(g, std::string(reset_text), reset_seconds);
     co_await engine::wait_seconds{reset_wait};
     wipe_game(g);
 }

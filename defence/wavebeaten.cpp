@@ -18,7 +18,7 @@ void wavebeaten(game& g) {
         // negative prize.
         const std::int64_t prize = static_cast<std::int64_t>(day) * prisms_per_day;
         s.addInt("prism", prize);
-        toast(std::string(prize_before) + std::to_string(prize) + std::string(prize_after), 1.0f);
+        toast(g, std::string(prize_before) + std::to_string(prize) + std::string(prize_after), 1.0f);
     }
     newwave(g);
 }

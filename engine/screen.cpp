@@ -12,6 +12,7 @@ screen::~screen() {
     // Sequences first: they may point at components and widgets.
     sequences_.clear();
     tweens_.clear();
+    tagged_.clear();
     components_.clear();
 }
 
@@ -48,7 +49,13 @@ void screen::update_components(float seconds) {
         if (!c.removed()) c.start_once();
         if (!c.removed()) c.update(seconds);
     }
+    std::erase_if(tagged_, [](const auto& entry) { return entry.second->removed(); });
     std::erase_if(components_, [](const auto& c) { return c->removed(); });
+}
+
+component* screen::find_component(const std::string& tag) const {
+    const auto it = tagged_.find(tag);
+    return it == tagged_.end() || it->second->removed() ? nullptr : it->second;
 }
 
 void screen::register_action(const std::string& qualified_name, action act) {

@@ -46,6 +46,16 @@ public:
         components_.push_back(std::move(owned));
         return ref;
     }
+    // One the rest of the game finds by tag (the screen's message panel):
+    // each screen, and so each game, has its own.
+    template <typename T, typename... Args>
+    T& attach_as(const std::string& tag, Args&&... args) {
+        T& ref = attach<T>(std::forward<Args>(args)...);
+        tagged_[tag] = &ref;
+        return ref;
+    }
+    // Null when no component of this screen carries the tag, or it was removed.
+    component* find_component(const std::string& tag) const;
     void start_components();
     void update_components(float seconds);
 
@@ -80,6 +90,7 @@ private:
     std::vector<std::unique_ptr<widget>> widgets_;
     std::unordered_map<std::string, widget*> by_name_;
     std::vector<std::unique_ptr<component>> components_;
+    std::unordered_map<std::string, component*> tagged_;
     std::map<std::string, action> actions_;
     std::vector<std::pair<std::string, std::string>> bindings_;  // button, action
     std::vector<sequence> sequences_;

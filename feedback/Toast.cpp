@@ -2,17 +2,17 @@
 
 namespace durnhollow {
 
-Toast* Toast::Instance = nullptr;
+Toast* Toast::Instance(const engine::screen* current) {
+    // A panel leaves with its screen: nobody finds it afterwards.
+    return current != nullptr ? dynamic_cast<Toast*>(current->find_component(tag)) : nullptr;
+}
+
+Toast& Toast::attach(engine::screen& screen, engine::widget& panel, engine::widget& toastText, const palette& co) {
+    return screen.attach_as<Toast>(tag, panel, toastText, co);
+}
 
 Toast::Toast(engine::widget& panel, engine::widget& text, const palette& colours)
-    : toastText(text), anim(panel), co(colours) {
-    Instance = this;
-}
-
-Toast::~Toast() {
-    // A panel leaves with its screen; nobody may write to it afterwards.
-    if (Instance == this) Instance = nullptr;
-}
+    : toastText(text), anim(panel), co(colours) {}
 
 void Toast::start() {
     toastColorImage = &anim;
@@ -62,12 +62,12 @@ void Toast::toastHide() {
     anim.set_bool("isToastUp", false);
 }
 
-void toast(const std::string& text) {
-    if (Toast::Instance != nullptr) Toast::Instance->Show(text);
+void toast(const game& g, const std::string& text) {
+    if (Toast* panel = Toast::Instance(g)) panel->Show(text);
 }
 
-void toast(const std::string& text, float duration) {
-    if (Toast::Instance != nullptr) Toast::Instance->Show(text, duration);
+void toast(const game& g, const std::string& text, float duration) {
+    if (Toast* panel = Toast::Instance(g)) panel->Show(text, duration);
 }
 
 }  // namespace durnhollow

@@ -5,7 +5,10 @@
 
 #include "engine/component.h"
 #include "engine/geometry.h"
+#include "engine/host.h"
+#include "engine/screen.h"
 #include "engine/widget.h"
+#include "state/game.h"
 
 namespace durnhollow {
 
@@ -14,6 +17,9 @@ enum class ToastColor : std::int32_t { Dark = 0, Red = 1, Green = 2, Blue = 3, M
 // The message panel: one message at a time, shown for a number of seconds; a
 // new message takes the place of the one on screen at once.
 //
+// Each screen carries its own panel, found through the game's host, so two
+// games in one process never write to each other's panel.
+//
 // Names from the game design: Toast, Instance, Show, toastShow, toastHide,
 // ToastColor and its colours, the "isToastUp" parameter. Our own names are
 // snake_case.
@@ -21,11 +27,18 @@ class Toast : public engine::component {
 public:
     using palette = std::array<engine::color, 6>;
 
-    // The panel created last is the one all game code writes to.
-    static Toast* Instance;
+    // The panel's tag on its screen.
+    static constexpr const char* tag = "Toast";
+
+    // The panel of the screen standing now, or null when it has none.
+    static Toast* Instance(const engine::screen* current);
+    static Toast* Instance(const engine::host& host) { return Instance(host.current()); }
+    static Toast* Instance(const game& g) { return Instance(g.host); }
+
+    // Put on its screen under `tag`.
+    static Toast& attach(engine::screen& screen, engine::widget& panel, engine::widget& toastText, const palette& co);
 
     Toast(engine::widget& panel, engine::widget& toastText, const palette& co);
-    ~Toast() override;
     Toast(const Toast&) = delete;
     Toast& operator=(const Toast&) = delete;
 
@@ -58,8 +71,8 @@ private:
     engine::widget* toastColorImage = nullptr;
 };
 
-// Shows a message on the current panel, if the screen has one.
-void toast(const std::string& text);
-void toast(const std::string& text, float duration);
+// Shows a message on the game's current panel, if its screen has one.
+void toast(const game& g, const std::string& text);
+void toast(const game& g, const std::string& text, float duration);
 
 }  // namespace durnhollow

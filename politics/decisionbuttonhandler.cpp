@@ -44,7 +44,7 @@ void decisionbuttonhandler::apply(const event_outcome& outcome) {
         }
     }
     if (outcome.stability_up) stability_up(event_stability_gain);
-    if (!outcome.toast.empty()) toast(std::string(outcome.toast), outcome.toast_seconds);
+    if (!outcome.toast.empty()) toast(g_, std::string(outcome.toast), outcome.toast_seconds);
 }
 
 void decisionbuttonhandler::eventdecision(const std::string& text) {
@@ -79,7 +79,7 @@ void decisionbuttonhandler::decision(const std::string& text) {
 // Judged on the stability before the decree.
 bool decisionbuttonhandler::stability_allows(std::int32_t at_least) {
     if (g_.store.getInt("stability") >= at_least) return true;
-    toast(std::string(decree_table::stability_too_low), decree_table::refusal_seconds);
+    toast(g_, std::string(decree_table::stability_too_low), decree_table::refusal_seconds);
     return false;
 }
 
@@ -141,10 +141,10 @@ void decisionbuttonhandler::research_gamble() {
     for (const auto& prize : decree_table::research_prizes) {
         if (r < prize.low || r > prize.high) continue;
         s.setInt(prize.technology, 1);
-        toast(std::string(prize.toast), decree_table::toast_seconds);
+        toast(g_, std::string(prize.toast), decree_table::toast_seconds);
         return;
     }
-    toast(std::string(decree_table::research_failed), decree_table::toast_seconds);
+    toast(g_, std::string(decree_table::research_failed), decree_table::toast_seconds);
 }
 
 void decisionbuttonhandler::sixth() {
@@ -157,19 +157,19 @@ void decisionbuttonhandler::sixth() {
         s.setInt("decision6", 1);
         s.addInt("stationaryguard", s.getInt("manpower"));
         s.setInt("manpower", 0);
-        toast(std::string(decree_table::collectivism.toast), decree_table::toast_seconds);
+        toast(g_, std::string(decree_table::collectivism.toast), decree_table::toast_seconds);
     } else if (ideology == decree_table::democracy.ideology) {
         s.setInt("decision6", 1);
         s.setInt("capitalism", 1);
         s.setInt("capitalismendtime", ends);
         s.setInt("capitalismboost", 1);
-        toast(std::string(decree_table::democracy.toast), decree_table::toast_seconds);
+        toast(g_, std::string(decree_table::democracy.toast), decree_table::toast_seconds);
     } else if (ideology == decree_table::monarchy.ideology) {
         s.setInt("decision6", 1);
         s.setInt("honorablespirit", 1);
         s.setInt("honorablespiritendtime", ends);
         s.setInt("honorablespiritboost", 1);
-        toast(std::string(decree_table::monarchy.toast), decree_table::toast_seconds);
+        toast(g_, std::string(decree_table::monarchy.toast), decree_table::toast_seconds);
     }
 }
 

@@ -43,7 +43,7 @@ void politicsbuttonhandler::ideologychoice(const std::string& text) {
     s.setString("ideology", std::string(ideology->name));
     // Replaced, not added to.
     if (ideology->sets_stability) s.setInt("stability", ideology->stability);
-    toast(text + " has been chosen", 2);
+    toast(g_, text + " has been chosen", 2);
 }
 
 void politicsbuttonhandler::conscription(const std::string& text) {
@@ -55,7 +55,7 @@ void politicsbuttonhandler::conscription(const std::string& text) {
     s.setInt("conscription", level->level);
     s.addInt("manpower", level->manpower);
     s.addInt("stability", -conscription_stability_cost);
-    toast(std::to_string(level->manpower) + " extra manpower has been conscripted", 3);
+    toast(g_, std::to_string(level->manpower) + " extra manpower has been conscripted", 3);
 }
 
 void politicsbuttonhandler::wallreclaim(const std::string& /*text*/) {
@@ -88,7 +88,7 @@ void politicsbuttonhandler::wallreclaim(const std::string& /*text*/) {
         s.setInt("reclaimresult", 0);
         sendnotification(g_, "Wall reclaim failed", "Wall reclaim attempt failed", reclaim_minutes);
     }
-    toast("the scouting legion will now attempt a wall reclaim!", 7);
+    toast(g_, "the scouting legion will now attempt a wall reclaim!", 7);
 }
 
 }  // namespace durnhollow

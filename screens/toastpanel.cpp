@@ -25,7 +25,7 @@ void add_toast_panel(engine::screen& screen, float top) {
         {0.48f, 0.12f, 0.48f, 0.94f},  // Magenta
         {0.74f, 0.36f, 0.52f, 0.94f},  // Pink
     }};
-    screen.attach<Toast>(panel, text, palette);
+    Toast::attach(screen, panel, text, palette);
 }
 
 }  // namespace durnhollow

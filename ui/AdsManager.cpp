@@ -32,7 +32,7 @@ void AdsManager::PlayRewardedAd(const std::string& /*text*/) {
     if (g_.os.adverts.is_ready(placement)) {
         g_.os.adverts.show(placement);
     } else {
-        toast("Ads are loading, try again in a second");
+        toast(g_, "Ads are loading, try again in a second");
     }
 }
 

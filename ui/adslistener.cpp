@@ -31,7 +31,7 @@ void adslistener::on_finished(const std::string& placement, platform::advert_res
     // Only an advert watched to its end pays; a skipped or failed one says nothing.
     if (placement != AdsManager::placement || result != platform::advert_result::finished) return;
     g_.store.addInt("prism", 5);
-    toast("5 Prisms have been added");
+    toast(g_, "5 Prisms have been added");
 }
 
 }  // namespace durnhollow

@@ -56,7 +56,7 @@ void rManager::localpurchase(const std::string& text) {
         } else {
             s.addInt(item.key, item.amount);
         }
-        toast("purchase successful");
+        toast(g_, "purchase successful");
         return;
     }
 }

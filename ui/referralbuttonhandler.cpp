@@ -28,10 +28,10 @@ void referralbuttonhandler::copylink(const std::string& /*text*/) {
     const std::string link = field != nullptr ? field->text() : achievementspuppeteer::referral_link(g_);
     if (auto copied = g_.os.clipboard.copy_text(link); !copied) {
         g_.os.log.info("The referral link could not be copied: " + copied.error);
-        toast(copied.error, failure_seconds);
+        toast(g_, copied.error, failure_seconds);
         return;
     }
-    toast("Link copied");
+    toast(g_, "Link copied");
 }
 
 }  // namespace durnhollow

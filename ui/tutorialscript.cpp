@@ -154,7 +154,7 @@ void tutorialscript::show_text(std::int32_t step, float seconds, float seconds_i
     const std::string_view text = find_tutorialtext(step, lang);
     // A language that is none of the six shows nothing; the script goes on.
     if (text.empty()) return;
-    toast(std::string(text), lang == "eng" && seconds_in_english > 0.0f ? seconds_in_english : seconds);
+    toast(g_, std::string(text), lang == "eng" && seconds_in_english > 0.0f ? seconds_in_english : seconds);
 }
 
 void tutorialscript::tabs_interactable(bool economy, bool army, bool politics, bool technology) {

@@ -84,7 +84,7 @@ void volume_controls::change(const volume_settings& next) {
     g_.os.audio.set_volume(next);
     if (const platform::result saved = g_.os.settings_store.save_volume(next); !saved) {
         g_.os.log.warning("The volume could not be saved: " + saved.error);
-        toast("The volume could not be saved for next time: " + saved.error);
+        toast(g_, "The volume could not be saved for next time: " + saved.error);
     }
     show();
 }

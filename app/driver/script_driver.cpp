@@ -258,7 +258,7 @@ bool script_driver::execute(const std::string& line) {
         if (rest.empty()) return fail("widget needs a name");
         print_widget(rest);
     } else if (command == "toast") {
-        const Toast* t = Toast::Instance;
+        const Toast* t = Toast::Instance(runtime_->host());
         if (t == nullptr || !t->isToasting()) {
             out_ << "toast: none\n";
         } else {

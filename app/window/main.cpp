@@ -276,7 +276,7 @@ int run(const platform::settings& settings, const window_options& options) {
         const auto due_at = [&ahead](double at) {
             if (!ahead.next_due || at < *ahead.next_due) ahead.next_due = at;
         };
-        if (const durnhollow::Toast* shown_toast = durnhollow::Toast::Instance;
+        if (const durnhollow::Toast* shown_toast = durnhollow::Toast::Instance(runtime.host());
             shown_toast != nullptr && shown_toast->isToasting())
             due_at(now + static_cast<double>(shown_toast->duration() - shown_toast->counter()));
         if (options.quit_after) due_at(*options.quit_after);

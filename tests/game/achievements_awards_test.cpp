@@ -147,8 +147,8 @@ TEST(achievements, the_copy_button_puts_the_link_on_the_clipboard) {
     copy.press();
     ASSERT_EQ(game.world.clipboard.copied().size(), 1u);
     EXPECT_EQ(game.world.clipboard.copied()[0], game.world.settings.store_page_link + "#Brannoch?referral=55555");
-    ASSERT_NE(Toast::Instance, nullptr);
-    EXPECT_EQ(Toast::Instance->text(), "Link copied");
+    ASSERT_NE(game.toast(), nullptr);
+    EXPECT_EQ(game.toast()->text(), "Link copied");
 }
 
 TEST(achievements, without_a_clipboard_the_copy_button_says_what_to_do) {
@@ -161,8 +161,9 @@ TEST(achievements, without_a_clipboard_the_copy_button_says_what_to_do) {
     runtime.open_screen(achievements);
     runtime.frame(1.0 / 60.0);
     runtime.host().current()->find("copylink")->press();
-    ASSERT_NE(Toast::Instance, nullptr);
-    EXPECT_EQ(Toast::Instance->text(), "There is no clipboard here: select the link and copy it by hand.");
+    ASSERT_NE(Toast::Instance(runtime.host()), nullptr);
+    EXPECT_EQ(Toast::Instance(runtime.host())->text(),
+              "There is no clipboard here: select the link and copy it by hand.");
     EXPECT_TRUE(runtime.take_faults().empty());
 }
 

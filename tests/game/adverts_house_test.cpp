@@ -226,8 +226,8 @@ TEST(adverts_house, a_house_advert_watched_on_the_shop_pays_and_its_panel_goes) 
     g.run(15.0);
     EXPECT_FALSE(panel->visible());
     EXPECT_EQ(g.runtime->store().getInt("prism"), 5);
-    ASSERT_NE(Toast::Instance, nullptr);
-    EXPECT_EQ(Toast::Instance->text(), "5 Prisms have been added");
+    ASSERT_NE(Toast::Instance(g.runtime->host()), nullptr);
+    EXPECT_EQ(Toast::Instance(g.runtime->host())->text(), "5 Prisms have been added");
 }
 
 TEST(adverts_house, a_skipped_house_advert_pays_nothing_and_the_panel_follows_the_screen) {

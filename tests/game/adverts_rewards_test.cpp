@@ -19,8 +19,8 @@ bool logged(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-bool any_toast() {
-    return Toast::Instance != nullptr && Toast::Instance->isToasting();
+bool any_toast(const headless_game& game) {
+    return game.toast() != nullptr && game.toast()->isToasting();
 }
 
 // The shop with its advert button, and an advert ready to be shown.
@@ -75,13 +75,13 @@ TEST(adverts, watched_to_the_end_pays_5_prisms_each_time) {
         f.watch();
         EXPECT_EQ(f.ads().shown().back(), "rewardedVideo");
         EXPECT_TRUE(logged(f.game.log(), "video started"));
-        EXPECT_FALSE(any_toast());
+        EXPECT_FALSE(any_toast(f.game));
         ASSERT_TRUE(f.ads().finish());
         f.game.frames(1);
         EXPECT_EQ(f.game.store().getInt("prism"), expected);
-        ASSERT_TRUE(any_toast());
-        EXPECT_EQ(Toast::Instance->text(), "5 Prisms have been added");
-        EXPECT_FLOAT_EQ(Toast::Instance->duration(), 1.0f);
+        ASSERT_TRUE(any_toast(f.game));
+        EXPECT_EQ(f.game.toast()->text(), "5 Prisms have been added");
+        EXPECT_FLOAT_EQ(f.game.toast()->duration(), 1.0f);
         f.settle();
         f.ads().make_ready("rewardedVideo");
         f.game.frames(1);
@@ -95,7 +95,7 @@ TEST(adverts, skipped_or_failed_adverts_pay_and_show_nothing) {
         ASSERT_TRUE(f.ads().skip());
         f.game.frames(1);
         EXPECT_EQ(f.game.store().getInt("prism"), 0);
-        EXPECT_FALSE(any_toast());
+        EXPECT_FALSE(any_toast(f.game));
     }
     {
         advert_fixture f;
@@ -104,7 +104,7 @@ TEST(adverts, skipped_or_failed_adverts_pay_and_show_nothing) {
         f.ads().fail("the video could not be loaded");
         f.game.frames(1);
         EXPECT_EQ(f.game.store().getInt("prism"), 0);
-        EXPECT_FALSE(any_toast());
+        EXPECT_FALSE(any_toast(f.game));
         EXPECT_TRUE(logged(f.game.log(), "error:the video could not be loaded"));
     }
 }
@@ -127,16 +127,16 @@ TEST(adverts, an_advert_not_ready_asks_the_player_to_wait) {
     game.frames(1);
     game.widget("advertbutton").press();
     EXPECT_TRUE(game.world.adverts.shown().empty());
-    ASSERT_TRUE(any_toast());
-    EXPECT_EQ(Toast::Instance->text(), "Ads are loading, try again in a second");
-    EXPECT_FLOAT_EQ(Toast::Instance->duration(), 1.0f);
+    ASSERT_TRUE(any_toast(game));
+    EXPECT_EQ(game.toast()->text(), "Ads are loading, try again in a second");
+    EXPECT_FLOAT_EQ(game.toast()->duration(), 1.0f);
     // Ready, then withdrawn before the tap.
     game.world.adverts.make_ready("rewardedVideo");
     game.world.adverts.make_unready();
     game.run(2.0);
     game.widget("advertbutton").press();
     EXPECT_TRUE(game.world.adverts.shown().empty());
-    EXPECT_TRUE(any_toast());
+    EXPECT_TRUE(any_toast(game));
 }
 
 TEST(adverts, the_reward_reaches_the_store_after_its_screen_is_gone) {
@@ -147,7 +147,7 @@ TEST(adverts, the_reward_reaches_the_store_after_its_screen_is_gone) {
     ASSERT_TRUE(f.ads().finish());
     f.game.frames(1);
     EXPECT_EQ(f.game.store().getInt("prism"), 5);
-    EXPECT_EQ(Toast::Instance->text(), "5 Prisms have been added");
+    EXPECT_EQ(f.game.toast()->text(), "5 Prisms have been added");
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST_P(decrees, change_exactly_what_the_decree_says) {
     d.press(c.button);
     EXPECT_EQ(d.snapshot(), expected);
     EXPECT_EQ(d.game.world.random.queued(), 0U) << "a draw was not made";
-    EXPECT_EQ(decisions_game::toast_text(), c.toast);
+    EXPECT_EQ(d.toast_text(), c.toast);
     if (*c.toast != '\0') {
-        EXPECT_EQ(decisions_game::toast_seconds(), c.seconds);
+        EXPECT_EQ(d.toast_seconds(), c.seconds);
     }
 }
 
@@ -147,9 +147,9 @@ TEST_P(sixth_decree, follows_the_ideology) {
 
     d.press("decision6");
     EXPECT_EQ(d.snapshot(), expected);
-    EXPECT_EQ(decisions_game::toast_text(), c.toast);
+    EXPECT_EQ(d.toast_text(), c.toast);
     if (*c.toast != '\0') {
-        EXPECT_EQ(decisions_game::toast_seconds(), 3.0f);
+        EXPECT_EQ(d.toast_seconds(), 3.0f);
     }
     // Refused, it stays available.
     EXPECT_EQ(d.enabled("decision6"), c.changed.empty());

@@ -251,8 +251,8 @@ TEST_P(beaten_waves, pay_day_times_five_prisms_one_time_in_five_from_day_two) {
     f.pass(E, 1);
     EXPECT_EQ(f.store.getInt("prism"), c.prism_after);
     EXPECT_EQ(f.toast_text(), c.toast);
-    if (Toast::Instance->isToasting()) {
-        EXPECT_EQ(Toast::Instance->duration(), 1.0f);
+    if (Toast::Instance(f.host)->isToasting()) {
+        EXPECT_EQ(Toast::Instance(f.host)->duration(), 1.0f);
     }
     EXPECT_THAT(f.random.asked, ElementsAre(range{1, 99}, range{150, 249}, range{360, 959}, range{1, 4}));
     EXPECT_EQ(f.store.getString("titanlocation"), "West");

@@ -46,7 +46,7 @@ private:
 // and a message panel that is not on any screen (so no game-over sequence
 // can start: the host has no current screen).
 struct defence_fixture {
-    explicit defence_fixture(std::uint32_t seed = 1) : random(seed), panel_screen("panel", host.timeline()) {
+    explicit defence_fixture(std::uint32_t seed = 1) : random(seed) {
         store.setInt("day", 1);
         store.setString("wall", "outer");
         for (const wave_direction& d : wave_directions) {
@@ -54,10 +54,14 @@ struct defence_fixture {
             store.setInt(d.guards, 250);
         }
         store.setInt("epochminutes", start);
-        engine::widget& panel = panel_screen.add("toast", engine::widget_kind::image, {0, 0, 10, 10});
-        engine::widget& text = panel_screen.add("toastText", engine::widget_kind::label, {0, 0, 10, 10}, &panel);
-        panel_screen.attach<Toast>(panel, text, Toast::palette{});
-        panel_screen.start_components();
+        // A screen with nothing but the message panel, standing on this game's host.
+        host.register_screen("panel", [](engine::screen& panel_screen) {
+            engine::widget& panel = panel_screen.add("toast", engine::widget_kind::image, {0, 0, 10, 10});
+            engine::widget& text = panel_screen.add("toastText", engine::widget_kind::label, {0, 0, 10, 10}, &panel);
+            Toast::attach(panel_screen, panel, text, Toast::palette{});
+        });
+        host.load_screen("panel");
+        host.apply_pending_load();
     }
     ~defence_fixture() { EXPECT_EQ(store.take_key_faults(), std::vector<std::string>{}); }
     defence_fixture(const defence_fixture&) = delete;
@@ -80,7 +84,8 @@ struct defence_fixture {
     }
 
     std::string toast_text() const {
-        return Toast::Instance != nullptr && Toast::Instance->isToasting() ? Toast::Instance->text() : std::string();
+        const Toast* t = Toast::Instance(host);
+        return t != nullptr && t->isToasting() ? t->text() : std::string();
     }
     std::vector<std::string> log_lines() {
         std::vector<std::string> lines;
@@ -97,7 +102,6 @@ struct defence_fixture {
     statestore store;
     engine::host host{world.http, world.log};
     game g{store, host, os};
-    engine::screen panel_screen;
 };
 
 }  // namespace durnhollow::testing

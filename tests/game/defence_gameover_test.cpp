@@ -23,8 +23,9 @@ const char* perished(int day) {
     return text.c_str();
 }
 
-std::string shown() {
-    return Toast::Instance != nullptr && Toast::Instance->isToasting() ? Toast::Instance->text() : std::string();
+std::string shown(const testing::headless_game& game) {
+    const Toast* t = game.toast();
+    return t != nullptr && t->isToasting() ? t->text() : std::string();
 }
 
 // The main screen of a game in progress on day `day`, its inner ring breached
@@ -64,7 +65,7 @@ struct breached_game {
         game.online(minute);
         for (long i = 0; i < 3 * frames_a_second; ++i) {
             game.frames(1);
-            if (shown() == text) return true;
+            if (shown(game) == text) return true;
         }
         return false;
     }
@@ -80,14 +81,14 @@ struct breached_game {
 TEST(defence_gameover, the_inner_ring_falling_on_day_7_tells_the_player_then_starts_a_new_game) {
     breached_game b(7);
     ASSERT_TRUE(b.until_shown(T + 1, perished(7)));
-    EXPECT_EQ(Toast::Instance->duration(), 5.0f);
+    EXPECT_EQ(b.game.toast()->duration(), 5.0f);
     EXPECT_TRUE(b.game.world.notifications.sent_notifications().empty());  // no new wave
 
     b.game.frames(6 * frames_a_second - 1);
-    EXPECT_EQ(shown(), "");  // the first message lasted 5 seconds
+    EXPECT_EQ(shown(b.game), "");  // the first message lasted 5 seconds
     b.game.frames(1);
-    EXPECT_EQ(shown(), "Humanity will now be reset ");
-    EXPECT_EQ(Toast::Instance->duration(), 4.0f);
+    EXPECT_EQ(shown(b.game), "Humanity will now be reset ");
+    EXPECT_EQ(b.game.toast()->duration(), 4.0f);
 
     b.game.frames(5 * frames_a_second - 1);
     EXPECT_EQ(b.game.store().getString("wall"), "inner");
@@ -146,7 +147,7 @@ TEST(defence_gameover, a_second_copy_replaces_the_message_and_the_first_to_finis
 
     ASSERT_TRUE(b.until_shown(T + 2, "Humanity will now be reset "));  // the first copy's
     b.game.run(2.5);
-    EXPECT_EQ(shown(), "Humanity will now be reset ");  // the second copy's, shown anew
+    EXPECT_EQ(shown(b.game), "Humanity will now be reset ");  // the second copy's, shown anew
     EXPECT_EQ(b.game.store().getString("wall"), "inner");
 
     b.game.run(3);  // the first copy has wiped and the main screen is open again
@@ -156,7 +157,7 @@ TEST(defence_gameover, a_second_copy_replaces_the_message_and_the_first_to_finis
     b.game.run(10);
     EXPECT_EQ(b.game.store().getInt("population"), 5);
     EXPECT_EQ(b.screens_opened(), 0);
-    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(shown(b.game), "");
 }
 
 struct wipe_case {

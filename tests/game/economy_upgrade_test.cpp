@@ -17,8 +17,8 @@ using platform::sound_state;
 using testing::economy_game;
 constexpr std::int32_t start = economy_game::start;
 
-bool toasting() {
-    return Toast::Instance != nullptr && Toast::Instance->isToasting();
+bool toasting(const economy_game& e) {
+    return !e.toast_text().empty();
 }
 
 TEST(economy_upgrade, a_new_game_upgrades_farms_for_2000_wood_and_steel_in_180_minutes) {
@@ -39,7 +39,7 @@ TEST(economy_upgrade, a_new_game_upgrades_farms_for_2000_wood_and_steel_in_180_m
     EXPECT_EQ(sent.notification.fire_time - sent.sent_at, 180 * 60);
     EXPECT_EQ(sent.notification.channel_id, "channel_id");
     EXPECT_EQ(e.sound("upgradebutton"), sound_state::playing);
-    EXPECT_FALSE(toasting());
+    EXPECT_FALSE(toasting(e));
 
     e.game.frames(1);
     EXPECT_EQ(e.text("farmsbuttontext"), "3 hours left");
@@ -122,7 +122,7 @@ TEST(economy_upgrade, a_resource_equal_to_the_cost_is_enough_and_one_less_refuse
             EXPECT_TRUE(e.notifications().empty());
             EXPECT_EQ(e.sound("upgradebutton"), sound_state::destroyed);
         }
-        EXPECT_FALSE(toasting());
+        EXPECT_FALSE(toasting(e));
     }
 }
 

@@ -50,9 +50,9 @@ TEST_P(event_answers, change_exactly_what_the_answer_says) {
     d.press(c.button);
     EXPECT_EQ(d.snapshot(), expected);
     EXPECT_EQ(d.game.world.random.queued(), 0U) << "a draw was not made";
-    EXPECT_EQ(decisions_game::toast_text(), c.toast);
+    EXPECT_EQ(d.toast_text(), c.toast);
     if (*c.toast != '\0') {
-        EXPECT_EQ(decisions_game::toast_seconds(), c.seconds);
+        EXPECT_EQ(d.toast_seconds(), c.seconds);
     }
     // A closed event cannot be answered again; an open one still can.
     EXPECT_EQ(d.enabled("option1"), !c.closes);

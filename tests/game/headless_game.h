@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_runtime.h"
+#include "feedback/Toast.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
 #include "state/statestore.h"
@@ -56,6 +57,8 @@ public:
         if (w == nullptr) throw std::runtime_error("no widget " + name);
         return *w;
     }
+    // This game's message panel, null when its screen has none.
+    Toast* toast() const { return Toast::Instance(runtime->host()); }
     std::vector<std::string> log() {
         std::vector<std::string> lines;
         for (auto& l : world.log.take()) lines.push_back(std::move(l.text));

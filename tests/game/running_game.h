@@ -96,10 +96,14 @@ public:
     }
 
     // The message on the panel now, or "" when none is shown.
-    static std::string toast_text() {
-        return Toast::Instance != nullptr && Toast::Instance->isToasting() ? Toast::Instance->text() : std::string();
+    std::string toast_text() const {
+        const Toast* t = game.toast();
+        return t != nullptr && t->isToasting() ? t->text() : std::string();
     }
-    static float toast_seconds() { return Toast::Instance != nullptr ? Toast::Instance->duration() : 0.0f; }
+    float toast_seconds() const {
+        const Toast* t = game.toast();
+        return t != nullptr ? t->duration() : 0.0f;
+    }
 
     const auto& notifications() const { return game.world.notifications.sent_notifications(); }
 

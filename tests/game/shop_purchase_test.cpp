@@ -16,12 +16,12 @@ void open_shop(headless_game& game) {
     game.frames(1);
 }
 
-bool toasting(const std::string& text) {
-    return Toast::Instance != nullptr && Toast::Instance->isToasting() && Toast::Instance->text() == text;
+bool toasting(const headless_game& game, const std::string& text) {
+    return game.toast() != nullptr && game.toast()->isToasting() && game.toast()->text() == text;
 }
 
-bool any_toast() {
-    return Toast::Instance != nullptr && Toast::Instance->isToasting();
+bool any_toast(const headless_game& game) {
+    return game.toast() != nullptr && game.toast()->isToasting();
 }
 
 TEST(shop, purchases_at_their_boundaries) {
@@ -59,10 +59,10 @@ TEST(shop, purchases_at_their_boundaries) {
         const std::string c = std::string("\"") + r.item + "\" with " + std::to_string(r.prism) + " prisms";
         EXPECT_EQ(game.store().getInt("prism"), r.prism_after) << c;
         EXPECT_EQ(game.store().getInt(r.key), r.after) << c;
-        EXPECT_EQ(toasting("purchase successful"), bought) << c;
-        EXPECT_EQ(any_toast(), bought) << c;
+        EXPECT_EQ(toasting(game, "purchase successful"), bought) << c;
+        EXPECT_EQ(any_toast(game), bought) << c;
         if (bought) {
-            EXPECT_FLOAT_EQ(Toast::Instance->duration(), 1.0f) << c;
+            EXPECT_FLOAT_EQ(game.toast()->duration(), 1.0f) << c;
         }
     }
 }
@@ -75,7 +75,7 @@ TEST(shop, the_owned_skin_is_not_sold_again) {
     game.screen().call("rManager.localpurchase", "christmasmap2020");
     EXPECT_EQ(game.store().getInt("prism"), 800);
     EXPECT_EQ(game.store().getInt("christmasmap2020"), 1);
-    EXPECT_FALSE(any_toast());
+    EXPECT_FALSE(any_toast(game));
     // Resources still sell.
     game.screen().call("rManager.localpurchase", "steel");
     EXPECT_EQ(game.store().getInt("prism"), 700);
@@ -126,7 +126,7 @@ TEST(shop, every_button_passes_its_item) {
         ASSERT_TRUE(button.pressable()) << r.button;
         button.press();
         EXPECT_EQ(game.store().getInt(r.key), r.after) << r.button;
-        EXPECT_TRUE(toasting("purchase successful")) << r.button;
+        EXPECT_TRUE(toasting(game, "purchase successful")) << r.button;
     }
 }
 

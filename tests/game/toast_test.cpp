@@ -14,7 +14,7 @@ struct toast_fixture {
         text = &screen.add("toastText", engine::widget_kind::label, {0, 0, 10, 10}, panel);
         palette[static_cast<int>(ToastColor::Dark)] = {0, 0, 0, 1};
         palette[static_cast<int>(ToastColor::Pink)] = {1, 0.5f, 0.7f, 1};
-        toast = &screen.attach<Toast>(*panel, *text, palette);
+        toast = &Toast::attach(screen, *panel, *text, palette);
         screen.start_components();
     }
     bool up() const { return panel->get_bool("isToastUp"); }
@@ -103,18 +103,21 @@ TEST(toast, two_shows_before_a_step_only_the_second_is_seen) {
     EXPECT_FALSE(f.toast->isToasting());
 }
 
-TEST(toast, the_panel_of_the_screen_loaded_last_gets_the_messages) {
-    testing::headless_game game;
-    // A game past its tutorial, whose messages would come in between.
+// A game past its tutorial, whose messages would come in between.
+void past_the_tutorial(testing::headless_game& game) {
     game.store().setInt("day", 1);
     game.store().setInt("tutorialstep", 9);
     game.store().setInt("firstboot", 1);
+}
+
+TEST(toast, the_panel_of_the_screen_loaded_last_gets_the_messages) {
+    testing::headless_game game;
+    past_the_tutorial(game);
     game.open("SampleScene 1");
-    Toast* first = Toast::Instance;
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(game.toast(), nullptr);
     game.open("SampleScene 1");
-    ASSERT_NE(Toast::Instance, nullptr);
-    toast("on the new screen", 3);
+    ASSERT_NE(game.toast(), nullptr);
+    toast(game.runtime->context(), "on the new screen", 3);
     EXPECT_EQ(game.widget("toastText").text(), "on the new screen");
     game.run(0.5);
     EXPECT_EQ(game.widget("toast").get_bool("isToastUp"), true);
@@ -122,13 +125,47 @@ TEST(toast, the_panel_of_the_screen_loaded_last_gets_the_messages) {
     EXPECT_EQ(game.widget("toast").get_bool("isToastUp"), false);
 }
 
-TEST(toast, leaving_every_screen_leaves_no_panel_to_write_to) {
+TEST(toast, a_screen_without_a_panel_takes_no_message) {
+    platform::scripted_http http;
+    platform::recording_log log;
+    engine::host host(http, log);
+    EXPECT_EQ(Toast::Instance(host), nullptr);  // no screen at all
+    host.register_screen("bare", [](engine::screen&) {});
+    host.load_screen("bare");
+    host.apply_pending_load();
+    EXPECT_EQ(Toast::Instance(host), nullptr);
     {
         toast_fixture f;
-        EXPECT_EQ(Toast::Instance, f.toast);
+        EXPECT_EQ(Toast::Instance(&f.screen), f.toast);
     }
-    EXPECT_EQ(Toast::Instance, nullptr);
-    toast("nobody listens");  // must not crash
+}
+
+TEST(toast, two_games_in_one_process_each_show_their_own_messages) {
+    testing::headless_game first(1);
+    testing::headless_game second(2);
+    for (testing::headless_game* g : {&first, &second}) {
+        past_the_tutorial(*g);
+        g->open("SampleScene 1");
+        g->frames(1);
+    }
+    ASSERT_NE(first.toast(), nullptr);
+    ASSERT_NE(second.toast(), nullptr);
+    ASSERT_NE(first.toast(), second.toast());
+    toast(first.runtime->context(), "for the first", 2);
+    EXPECT_EQ(first.widget("toastText").text(), "for the first");
+    EXPECT_FALSE(second.toast()->isToasting());
+    EXPECT_EQ(second.widget("toastText").text(), "");
+
+    // The second opening a screen again leaves the first's panel alone.
+    second.open("SampleScene 1");
+    toast(second.runtime->context(), "for the second", 2);
+    EXPECT_EQ(first.toast()->text(), "for the first");
+    EXPECT_EQ(second.toast()->text(), "for the second");
+    // Leaving the first game leaves the second's message standing.
+    first.runtime.reset();
+    second.run(0.5);
+    EXPECT_TRUE(second.toast()->isToasting());
+    EXPECT_TRUE(second.widget("toast").get_bool("isToastUp"));
 }
 
 }  // namespace

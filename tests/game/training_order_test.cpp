@@ -95,7 +95,7 @@ TEST(training_order, exactly_the_cost_is_enough_and_one_short_of_any_resource_re
                 EXPECT_TRUE(a.notifications().empty());
                 EXPECT_EQ(a.sound("trainbutton"), sound_state::destroyed);
             }
-            EXPECT_FALSE(Toast::Instance != nullptr && Toast::Instance->isToasting());
+            EXPECT_EQ(a.toast_text(), "");
         }
     }
 }

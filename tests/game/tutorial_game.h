@@ -93,7 +93,7 @@ private:
     // A message is new when the panel starts showing, changes its text or
     // starts its count again.
     void watch() {
-        const Toast* t = Toast::Instance;
+        const Toast* t = game.toast();
         if (t == nullptr || !t->isToasting()) {
             last_.toasting = false;
             return;

@@ -144,10 +144,10 @@ TEST(volume_controls, a_failed_save_is_a_toast_and_the_volume_is_heard_all_the_s
     game.log();
     game.world.settings_store.fail_saves("cannot replace /home/p/.config/durnhollow/settings.ini: No space left");
     press(game, "musicquieter");
-    ASSERT_NE(Toast::Instance, nullptr);
-    EXPECT_TRUE(Toast::Instance->isToasting());
-    EXPECT_THAT(Toast::Instance->text(), HasSubstr("could not be saved"));
-    EXPECT_THAT(Toast::Instance->text(), HasSubstr("No space left"));
+    ASSERT_NE(game.toast(), nullptr);
+    EXPECT_TRUE(game.toast()->isToasting());
+    EXPECT_THAT(game.toast()->text(), HasSubstr("could not be saved"));
+    EXPECT_THAT(game.toast()->text(), HasSubstr("No space left"));
     const std::vector<std::string> lines = game.log();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], HasSubstr("No space left"));
