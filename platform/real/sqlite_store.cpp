@@ -22,18 +22,22 @@ namespace {
 constexpr std::int32_t application_id = 0x44524E48;
 constexpr int store_version = 1;
 
-constexpr const char* schema_sql = R"sql(
-BEGIN;
-CREATE TABLE entries (
-    key TEXT PRIMARY KEY NOT NULL,
-    kind TEXT NOT NULL,
-    int_value INTEGER,
-    text_value TEXT,
-    -- a key holds exactly one kind of value
-    CHECK ((kind = 'int' AND typeof(int_value) = 'integer' AND int_value BETWEEN -2147483648 AND 2147483647
-            AND text_value IS NULL)
-        OR (kind = 'text' AND typeof(text_value) = 'text' AND int_value IS NULL))
-) WITHOUT ROWID;
+// A key holds exactly one kind of value, an integer in 32 bits or a text.
+// The table checks it on every write; the open checks it again, because a
+// store edited by hand may have lost the table's check.
+constexpr std::string_view row_is_sound =
+    "((kind = 'int' AND typeof(int_value) = 'integer' AND int_value BETWEEN -2147483648 AND 2147483647 "
+    "AND text_value IS NULL) OR (kind = 'text' AND typeof(text_value) = 'text' AND int_value IS NULL))";
+
+std::string unsound_row_sql() {
+    // IS NOT 1: a row with a missing kind makes the test NULL, not false.
+    return "SELECT key FROM entries WHERE " + std::string(row_is_sound) + " IS NOT 1 LIMIT 1";
+}
+
+std::string schema_sql() {
+    return "BEGIN; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, int_value INTEGER, "
+           "text_value TEXT, CHECK " +
+           std::string(row_is_sound) + ") WITHOUT ROWID;" + R"sql(
 CREATE TABLE notifications (
     id INTEGER PRIMARY KEY,
     title TEXT NOT NULL,
@@ -47,6 +51,7 @@ CREATE TABLE notifications (
 CREATE INDEX notifications_unshown ON notifications (shown, fire_time);
 COMMIT;
 )sql";
+}
 
 // Closes a descriptor unless released.
 struct fd_guard {
@@ -148,7 +153,7 @@ result create_store(const std::filesystem::path& file) {
     if (code == SQLITE_OK) {
         const std::string setup = "PRAGMA application_id = " + std::to_string(application_id) +
                                   "; PRAGMA user_version = " + std::to_string(store_version) +
-                                  "; PRAGMA journal_mode = WAL;" + schema_sql;
+                                  "; PRAGMA journal_mode = WAL;" + schema_sql();
         code = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             code = sqlite3_extended_errcode(db);
@@ -206,7 +211,64 @@ result check_header(const std::filesystem::path& file, int fd) {
         return result::failure(untouched(file, "it is not a database file"));
     if (big_endian(header.data() + 68) != static_cast<std::uint32_t>(application_id))
         return result::failure(untouched(file, "it is a database of another program, not a Durnhollow saved game"));
+    // user_version, read here first so that a newer store is not even opened
+    // (the open reads it again: a newer game's last change may sit in the log).
+    if (static_cast<std::int32_t>(big_endian(header.data() + 60)) > store_version)
+        return result::failure(untouched(file, "it was written by a newer version of Durnhollow"));
     return result::success();
+}
+
+// A second name for the store's file would keep a write-ahead log of its
+// own: a game killed under one name leaves a log that undoes, at the next
+// open under the other name, whatever was saved there meanwhile.
+result single_name(const std::filesystem::path& file, int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return result::failure(errno_failure(file, "open", errno));
+    if (info.st_nlink <= 1) return result::success();
+    return result::failure(
+        untouched(file, "the file has " + std::to_string(info.st_nlink) +
+                            " names on disk (hard links), and a game saved under one name can be undone under another; "
+                            "keep one name, remove the others and start again"));
+}
+
+// The files SQLite keeps beside a store in WAL mode.
+constexpr std::array<const char*, 2> wal_companions = {"-wal", "-shm"};
+
+std::filesystem::path companion(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path beside = file;
+    return beside += suffix;
+}
+
+// SQLite takes a pipe, a device or a link for its companion files at its
+// word and then fails with an input/output error that blames the disk.
+// Which companions were there is kept, so that a refused open can remove
+// only what it made.
+result plain_companions(const std::filesystem::path& file, std::array<bool, wal_companions.size()>& present) {
+    for (std::size_t i = 0; i < wal_companions.size(); ++i) {
+        const std::filesystem::path beside = companion(file, wal_companions[i]);
+        struct stat info {};
+        present[i] = ::lstat(beside.c_str(), &info) == 0;
+        if (!present[i]) {
+            if (errno == ENOENT) continue;
+            return result::failure(errno_failure(file, "open", errno));
+        }
+        if (!S_ISREG(info.st_mode))
+            return result::failure(untouched(file, "the file " + beside.string() +
+                                                       " beside it is not a regular file (" +
+                                                       (S_ISFIFO(info.st_mode)  ? "a named pipe"
+                                                        : S_ISLNK(info.st_mode) ? "a symbolic link"
+                                                        : S_ISDIR(info.st_mode) ? "a folder"
+                                                                                : "a device or a socket") +
+                                                       "); move it away and start again"));
+    }
+    return result::success();
+}
+
+// One line, whatever SQLite's report holds ("*** in database main ***\n...").
+std::string one_line(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
 }
 
 result writable(const std::filesystem::path& file) {
@@ -300,46 +362,59 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
         },
         outcome);
     if (!lock.held()) return nullptr;
+    if (outcome = single_name(file, lock.fd()); !outcome) return nullptr;
     if (outcome = check_header(file, lock.fd()); !outcome) return nullptr;
+    std::array<bool, wal_companions.size()> companions_there{};
+    if (outcome = plain_companions(file, companions_there); !outcome) return nullptr;
     if (outcome = writable(file); !outcome) return nullptr;
 
     sqlite3* db = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     // From here the object owns db and the lock, and frees both on failure.
     std::unique_ptr<sqlite_store> store(new sqlite_store(file, db, std::move(lock)));
-    if (code != SQLITE_OK) {
-        outcome = result::failure(sqlite_failure(db, code, file, "open"));
+    // A refused store is left as it was found: the companions SQLite made
+    // while looking go again (nothing was written to them: query_only).
+    const auto refuse = [&](result why) {
+        outcome = std::move(why);
+        store->close_database();
+        for (std::size_t i = 0; i < wal_companions.size(); ++i) {
+            std::error_code ignored;
+            if (!companions_there[i]) std::filesystem::remove(companion(file, wal_companions[i]), ignored);
+        }
         return nullptr;
-    }
+    };
+    if (code != SQLITE_OK) return refuse(result::failure(sqlite_failure(db, code, file, "open")));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 250);
     // Until the file has proved to be ours: no writes, and no checkpoint at close.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(db, "main") == 1 || !exec(db, "PRAGMA query_only = ON")) {
-        outcome = result::failure("cannot write the saved game " + place(file));
-        return nullptr;
-    }
+    if (sqlite3_db_readonly(db, "main") == 1 || !exec(db, "PRAGMA query_only = ON"))
+        return refuse(result::failure("cannot write the saved game " + place(file)));
 
     // The full check, indexes included: a quick check passes a store whose
     // index no longer matches its table, and the game would run on it.
     std::string check;
     if (const int checked = first_text(db, "PRAGMA integrity_check(1)", check); checked != SQLITE_OK) {
-        outcome = result::failure(sqlite_failure(db, checked, file, "read"));
-        return nullptr;
+        // The first query also makes the shared memory: a write, not a read.
+        const int primary = checked & 0xFF;
+        const bool reading = checked == SQLITE_IOERR_READ || checked == SQLITE_IOERR_SHORT_READ ||
+                             primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+        return refuse(result::failure(sqlite_failure(db, checked, file, reading ? "read" : "open")));
     }
-    if (check != "ok") {
-        outcome = result::failure(untouched(file, "it is damaged (" + check + ")"));
-        return nullptr;
-    }
+    if (check != "ok") return refuse(result::failure(untouched(file, "it is damaged (" + one_line(check) + ")")));
     const std::optional<std::string> version = single_text(db, "PRAGMA user_version");
-    if (!version || std::stoll(*version) > store_version) {
-        outcome = result::failure(untouched(file, "it was written by a newer version of Durnhollow"));
-        return nullptr;
-    }
+    if (!version || std::stoll(*version) > store_version)
+        return refuse(result::failure(untouched(file, "it was written by a newer version of Durnhollow")));
     if (outcome = store->prepare_all(); !outcome) {
-        outcome = result::failure(
-            untouched(file, "it does not hold the tables of a Durnhollow saved game (" + outcome.error + ")"));
-        return nullptr;
+        return refuse(result::failure(
+            untouched(file, "it does not hold the tables of a Durnhollow saved game (" + outcome.error + ")")));
+    }
+    std::string unsound_key;
+    if (const int checked = first_text(db, unsound_row_sql().c_str(), unsound_key); checked != SQLITE_OK)
+        return refuse(result::failure(sqlite_failure(db, checked, file, "read")));
+    if (!unsound_key.empty()) {
+        return refuse(result::failure(untouched(file, "it is damaged (the key \"" + one_line(unsound_key) +
+                                                          "\" holds no 32-bit integer or text of its kind)")));
     }
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -351,10 +426,7 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
     if (set_up == SQLITE_OK) set_up = first_text(db, "PRAGMA journal_mode = WAL", mode);
     if (set_up == SQLITE_OK && mode != "wal") set_up = SQLITE_CANTOPEN;
     if (set_up == SQLITE_OK && !exec(db, "PRAGMA synchronous = NORMAL")) set_up = sqlite3_extended_errcode(db);
-    if (set_up != SQLITE_OK) {
-        outcome = result::failure(sqlite_failure(db, set_up, file, "write"));
-        return nullptr;
-    }
+    if (set_up != SQLITE_OK) return refuse(result::failure(sqlite_failure(db, set_up, file, "write")));
     return store;
 }
 
@@ -362,11 +434,16 @@ sqlite_store::sqlite_store(std::filesystem::path file, sqlite3* db, store_lock l
     : file_(std::move(file)), db_(db), lock_(std::move(lock)) {}
 
 sqlite_store::~sqlite_store() {
+    close_database();
+    // The lock (a member) goes after this, once the file is closed and checkpointed.
+}
+
+void sqlite_store::close_database() {
     for (statement* s : {&begin_, &commit_, &rollback_, &delete_all_, &delete_key_, &write_key_, &load_all_,
                          &add_notification_, &due_notifications_, &mark_shown_, &next_fire_time_})
         s->reset();
     sqlite3_close(db_);
-    // The lock (a member) goes after this, once the file is closed and checkpointed.
+    db_ = nullptr;
 }
 
 result sqlite_store::prepare_all() {

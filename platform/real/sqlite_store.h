@@ -55,6 +55,8 @@ private:
 
     sqlite_store(std::filesystem::path file, sqlite3* db, store_lock lock);
     result prepare_all();
+    // Finalizes the statements and closes the file; the lock stays held.
+    void close_database();
     result step_done(sqlite3_stmt* query, const char* doing);
     result write_changes(const change_set& changes);
     std::string failure_text(const char* doing) const;

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -145,6 +147,18 @@ std::string bytes_of(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void new_store(const std::filesystem::path& file) {
+    result outcome;
+    EXPECT_NE(sqlite_store::open(file, outcome), nullptr) << outcome.error;
+}
+
+std::vector<std::filesystem::path> files_in(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 void run_sql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -252,6 +266,17 @@ TEST_F(sqlite_store_test, refuses_foreign_or_broken_files_without_touching_them)
         std::function<void(const std::filesystem::path&)> make;
         const char* says;
     };
+    // A store of ours whose table lost its checks, then given a row they would have refused.
+    const auto edited = [](const std::string& insert) {
+        return [insert](const std::filesystem::path& f) {
+            new_store(f);
+            run_sql(f,
+                    "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'CREATE TABLE entries (key TEXT "
+                    "PRIMARY KEY NOT NULL, kind TEXT, int_value INTEGER, text_value TEXT) WITHOUT ROWID' WHERE name "
+                    "= 'entries';");
+            run_sql(f, insert);
+        };
+    };
     const auto write_bytes = [](const std::string& bytes) {
         return [bytes](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << bytes; };
     };
@@ -305,19 +330,41 @@ TEST_F(sqlite_store_test, refuses_foreign_or_broken_files_without_touching_them)
              io << std::string(200, '\xee');
          },
          "damaged"},
+        // Edited by hand without the table's check.
+        {"an integer past 32 bits", edited("INSERT INTO entries VALUES ('food', 'int', 1099511627781, NULL)"),
+         "damaged (the key \"food\""},
+        {"text in an integer key", edited("INSERT INTO entries VALUES ('food', 'int', 'plenty', NULL)"),
+         "damaged (the key \"food\""},
+        {"a number in a text key", edited("INSERT INTO entries VALUES ('wall', 'text', NULL, x'05')"),
+         "damaged (the key \"wall\""},
+        {"no kind at all", edited("INSERT INTO entries VALUES ('food', NULL, 5, NULL)"), "damaged (the key \"food\""},
+        {"newer version, in the log too",
+         [](const std::filesystem::path& f) {
+             new_store(f);
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+             EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
+         },
+         "newer version"},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path file = folder_ / (std::string(c.name) + ".sqlite");
         c.make(file);
         const std::string before = bytes_of(file);
+        const std::vector<std::filesystem::path> around = files_in(folder_);
 
         result outcome;
         EXPECT_EQ(sqlite_store::open(file, outcome), nullptr);
         EXPECT_FALSE(outcome.ok);
         EXPECT_THAT(outcome.error, HasSubstr(c.says));
         EXPECT_THAT(outcome.error, HasSubstr(file.string()));
+        EXPECT_THAT(outcome.error, Not(HasSubstr("\n")));
         EXPECT_EQ(bytes_of(file), before);
+        // Nothing made beside it either (no empty -wal, no -shm).
+        EXPECT_EQ(files_in(folder_), around);
     }
 
     result outcome;
@@ -354,6 +401,8 @@ TEST_F(sqlite_store_test, full_and_failing_disks_are_not_called_damage) {
     const case_t cases[] = {
         {"read error", failing_disk::where::main_reads, SQLITE_IOERR_READ, EIO, "input/output error"},
         {"shared memory on a full disk", failing_disk::where::shm_map, SQLITE_IOERR_SHMSIZE, ENOSPC,
+         "cannot open the saved game"},  // making the shared memory is a write: no "cannot read"
+        {"shared memory on a full disk, in words", failing_disk::where::shm_map, SQLITE_IOERR_SHMSIZE, ENOSPC,
          "the disk is full"},
         {"shared memory on a failing disk", failing_disk::where::shm_map, SQLITE_IOERR_SHMMAP, EIO,
          "input/output error"},
@@ -462,9 +511,64 @@ TEST_F(sqlite_store_test, another_path_to_the_same_file_is_refused_too) {
     change_set still;
     still.writes = {{"k", std::int32_t{1}}};
     EXPECT_TRUE(first->commit(still).ok);
-    first.reset();
+}
+
+// Each name of a file keeps its own write-ahead log: a game killed under one
+// name would undo, at its next open, what a game saved under the other.
+TEST_F(sqlite_store_test, a_store_with_a_second_name_is_refused_until_it_has_one) {
+    {
+        auto store = open_ok();
+        change_set food;
+        food.writes = {{"food", std::int32_t{111}}};
+        ASSERT_TRUE(store->commit(food).ok);
+    }
+    const std::filesystem::path hard_link = folder_ / "linked.sqlite";
+    std::filesystem::create_hard_link(file_, hard_link);
+    const std::string before = bytes_of(file_);
+    for (const std::filesystem::path& name : {file_, hard_link}) {
+        SCOPED_TRACE(name.string());
+        const std::vector<std::filesystem::path> around = files_in(file_.parent_path());
+        result outcome;
+        EXPECT_EQ(sqlite_store::open(name, outcome), nullptr);
+        EXPECT_THAT(outcome.error, HasSubstr(name.string()));
+        EXPECT_THAT(outcome.error, HasSubstr("2 names on disk (hard links)"));
+        EXPECT_THAT(outcome.error, HasSubstr("remove the others"));
+        EXPECT_EQ(bytes_of(file_), before);
+        EXPECT_EQ(files_in(file_.parent_path()), around);
+    }
+    std::filesystem::remove(file_);
     result outcome;
-    EXPECT_NE(sqlite_store::open(hard_link, outcome), nullptr) << outcome.error;
+    auto store = sqlite_store::open(hard_link, outcome);
+    ASSERT_NE(store, nullptr) << outcome.error;
+    EXPECT_EQ(contents(*store).at("food"), stored_value{std::int32_t{111}});
+}
+
+// SQLite would take a pipe for its shared memory and then blame the disk.
+TEST_F(sqlite_store_test, a_companion_that_is_no_regular_file_is_named_not_blamed_on_the_disk) {
+    { open_ok(); }
+    struct case_t {
+        const char* suffix;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    };
+    const case_t cases[] = {
+        {"-shm", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "a named pipe"},
+        {"-wal", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "a folder"},
+        {"-wal", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); },
+         "a symbolic link"},
+    };
+    for (const case_t& c : cases) {
+        std::filesystem::path beside = file_;
+        beside += c.suffix;
+        SCOPED_TRACE(c.says);
+        c.make(beside);
+        result outcome;
+        EXPECT_EQ(sqlite_store::open(file_, outcome), nullptr);
+        EXPECT_THAT(outcome.error, HasSubstr(beside.string() + " beside it is not a regular file (" + c.says));
+        EXPECT_THAT(outcome.error, Not(HasSubstr("input/output")));
+        std::filesystem::remove(beside);
+    }
+    open_ok();
 }
 
 TEST_F(sqlite_store_test, notifications_wait_until_due_and_stay_shown) {
