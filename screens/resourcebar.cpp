@@ -18,7 +18,7 @@ void add_cell(engine::screen& screen, const char* icon, const char* counter, eng
 
 void add_resource_bar(engine::screen& screen) {
     using engine::widget_kind;
-    engine::widget& plate = screen.add("resourcebar", widget_kind::image, {0, 0, 720, 182});
+    engine::widget& plate = screen.add(resource_bar_plate, widget_kind::image, {0, 0, 720, 182});
     plate.set_color({0.07f, 0.06f, 0.06f, 0.96f});
     add_cell(screen, "icon_food", "foodcounter", {0, 8, 180, 52}, 30);
     add_cell(screen, "icon_wood", "woodcounter", {180, 8, 180, 52}, 30);

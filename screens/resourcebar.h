@@ -7,4 +7,8 @@ namespace durnhollow {
 // steel and prisms, then manpower, stability and the day, and the clock.
 void add_resource_bar(engine::screen& screen);
 
+// The bar's backing plate, spanning the whole bar: what must stay readable
+// when something is drawn over the top of the screen.
+inline constexpr const char* resource_bar_plate = "resourcebar";
+
 }  // namespace durnhollow

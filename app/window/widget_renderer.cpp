@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/window/text_layout.h"
+#include "screens/resourcebar.h"
 
 namespace durnhollow {
 namespace {
@@ -189,7 +190,7 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
         }
     }
     ImGui::PopID();
-    if (!warning.empty()) draw_warning(dl, warning);
+    if (!warning.empty()) draw_warning(dl, warning, host_.current());
     dl.PopClipRect();
     ImGui::End();
     if (new_screen) pictures_.drop_unused_prefetches();
@@ -389,15 +390,21 @@ void widget_renderer::draw_text(ImDrawList& dl, const std::string& text, const r
     }
 }
 
-void widget_renderer::draw_warning(ImDrawList& dl, const std::string& warning) {
+void widget_renderer::draw_warning(ImDrawList& dl, const std::string& warning, const engine::screen* shown) {
     const float s = view_.scale;
     const rect area = view_.area();
     const float pixels = std::max(13.0f, 22.0f * s);  // readable even in a small window
     const float pad = 14.0f * s;
     ImFont* font = fonts_.pick(pixels, true);
     const text_layout layout = text_layout::make(*font, pixels, warning, area.w - 2.0f * pad);
-    const rect band{area.x, area.y, area.w, layout.height() + 2.0f * pad};
-    dl.AddRectFilled(min_of(band), max_of(band), to_u32(color{0.62f, 0.08f, 0.07f, 0.96f}));
+    float top = area.y;
+    if (const widget* bar = shown != nullptr ? shown->find(resource_bar_plate) : nullptr;
+        bar != nullptr && bar->visible()) {
+        const rect r = view_.to_window(bar->placed_frame());
+        top = std::max(top, r.y + r.h);
+    }
+    const rect band{area.x, top, area.w, layout.height() + 2.0f * pad};
+    dl.AddRectFilled(min_of(band), max_of(band), to_u32(warning_color));
     dl.AddLine(ImVec2(band.x, std::round(band.y + band.h)), ImVec2(band.x + band.w, std::round(band.y + band.h)),
                to_u32(color{0.25f, 0.02f, 0.02f, 1.0f}), std::max(1.0f, 2.0f * s));
     draw_text(dl, warning, band, {pixels, color{1, 1, 1, 1}, engine::text_align::center, true, true, pad, true});

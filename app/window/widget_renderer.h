@@ -24,11 +24,13 @@ class widget_renderer {
 public:
     static constexpr engine::color bar_color{0.027f, 0.031f, 0.039f, 1.0f};
     static constexpr engine::color canvas_color{0.075f, 0.08f, 0.09f, 1.0f};
+    static constexpr engine::color warning_color{0.62f, 0.08f, 0.07f, 0.96f};
 
     widget_renderer(engine::host& host, picture_cache& pictures, const font_set& fonts);
 
     // One frame's drawing and input, between the window's begin and render.
-    // A non-empty warning is shown as a red banner over the top of the screen.
+    // A non-empty warning is shown as a red banner at the top of the screen,
+    // below its resource bar, which the player needs to read meanwhile.
     void draw(engine::vec2 window_size, const std::string& warning);
 
     // A text field is being edited or a list is open: keep drawing.
@@ -60,7 +62,7 @@ private:
     void draw_input(engine::widget& w, const engine::rect& r);
     void draw_dropdown(engine::widget& w, const engine::rect& r);
     void draw_text(ImDrawList& dl, const std::string& text, const engine::rect& r, const text_style& style);
-    void draw_warning(ImDrawList& dl, const std::string& warning);
+    void draw_warning(ImDrawList& dl, const std::string& warning, const engine::screen* s);
 
     engine::host& host_;
     picture_cache& pictures_;

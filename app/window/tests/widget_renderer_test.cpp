@@ -5,6 +5,7 @@
 #include "imgui_fixture.h"
 #include "platform/fake/recording_log.h"
 #include "platform/fake/scripted_http.h"
+#include "screens/resourcebar.h"
 
 namespace durnhollow {
 namespace {
@@ -37,12 +38,12 @@ protected:
         s.add("marker", widget_kind::sprite, {380, 290, 240, 100}).set_color({1, 1, 1, 1});
         s.add("name", widget_kind::input_field, {100, 700, 300, 60}).set_text("Gov");
     }
-    void frame(float x, float y, bool down) {
+    void frame(float x, float y, bool down, const std::string& warning = "") {
         ImGuiIO& io = ImGui::GetIO();
         io.MousePos = ImVec2(x, y);
         io.MouseDown[0] = down;
         ImGui::NewFrame();
-        renderer.draw({720, 1280}, "");
+        renderer.draw({720, 1280}, warning);
         ImGui::Render();
         now += 1.0 / 60.0;
         host.frame(now);
@@ -85,6 +86,23 @@ protected:
     std::vector<std::string> pressed;
     double now = 0.0;
 };
+
+TEST_F(widget_renderer_test, the_warning_banner_leaves_the_resource_bar_readable) {
+    host.register_screen("with bar", [](engine::screen& s) {
+        s.add(resource_bar_plate, widget_kind::image, {0, 0, 720, 182});
+        s.add("foodcounter", widget_kind::label, {56, 8, 120, 52}).set_text("5000");
+    });
+    show("with bar");
+    frame(0, 0, false, "The game cannot be saved: the disk is full\nIt keeps trying.");
+    const engine::rect band = drawn_in(widget_renderer::warning_color);
+    const engine::rect bar = host.current()->find(resource_bar_plate)->placed_frame();
+    EXPECT_GT(band.h, 0.0f);
+    EXPECT_GE(band.y, bar.y + bar.h);
+    // A screen without one has the banner at its very top.
+    show("test");
+    frame(0, 0, false, "The game cannot be saved");
+    EXPECT_EQ(drawn_in(widget_renderer::warning_color).y, 0.0f);
+}
 
 TEST_F(widget_renderer_test, a_click_presses_the_button_under_it_once) {
     click(200, 140);
