@@ -8,7 +8,6 @@
 #include "state/screennames.h"
 #include "state/statestore.h"
 #include "ui/Music.h"
-#include "ui/tutorialsteps.h"
 #include "ui/tutorialtexts.h"
 
 namespace durnhollow {
@@ -17,6 +16,15 @@ namespace {
 
 void show(engine::widget* w, bool visible) {
     if (w != nullptr) w->set_active(visible);
+}
+
+// Rows in their enum's order, so that a value finds its row by index.
+template <typename Row, typename Key, std::size_t N>
+constexpr bool in_order(const std::array<Row, N>& rows, Key Row::*key) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(rows[i].*key) != i) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -29,96 +37,117 @@ tutorialscript::tutorialscript(puppeteer& view)
       notif_(view.screen().find("notif")),
       whiteImage_(view.screen().find("whiteImage")) {}
 
+const tutorialscript::flow_row& tutorialscript::flow_of(tutorialflow flow) {
+    static constexpr auto flows = std::to_array<flow_row>({
+        {tutorialflow::timed, &tutorialscript::timed},
+        {tutorialflow::opening, &tutorialscript::opening},
+        {tutorialflow::dispatch, &tutorialscript::dispatch},
+        {tutorialflow::flash_fade, &tutorialscript::flash_fade},
+        {tutorialflow::last, &tutorialscript::last},
+    });
+    static_assert(in_order(flows, &flow_row::flow), "one row for each flow, in the enum's order");
+    return flows.at(static_cast<std::size_t>(flow));
+}
+
+const tutorialscript::work_row& tutorialscript::work_of(tutorialwork work) {
+    static constexpr auto works = std::to_array<work_row>({
+        {tutorialwork::none, &tutorialscript::nothing},
+        {tutorialwork::open_economy_tab, &tutorialscript::open_economy_tab},
+        {tutorialwork::point_at_economy, &tutorialscript::point_at_economy},
+        {tutorialwork::stop_pointing_at_economy, &tutorialscript::stop_pointing_at_economy},
+        {tutorialwork::stop_first_music, &tutorialscript::stop_first_music},
+        {tutorialwork::first_wave_and_flash, &tutorialscript::first_wave_and_flash},
+        {tutorialwork::open_army_tab, &tutorialscript::open_army_tab},
+        {tutorialwork::play_last_music, &tutorialscript::play_last_music},
+        {tutorialwork::end_of_tutorial, &tutorialscript::end_of_tutorial},
+        {tutorialwork::full_stability, &tutorialscript::full_stability},
+        {tutorialwork::close_tabs, &tutorialscript::close_tabs},
+        {tutorialwork::notification_off, &tutorialscript::notification_off},
+        {tutorialwork::hide_notification, &tutorialscript::hide_notification},
+        {tutorialwork::open_politics_tab, &tutorialscript::open_politics_tab},
+        {tutorialwork::open_technology_tab, &tutorialscript::open_technology_tab},
+        {tutorialwork::close_tabs_and_stop_music, &tutorialscript::close_tabs_and_stop_music},
+    });
+    static_assert(works.size() == tutorialwork_count && in_order(works, &work_row::work),
+                  "one row for each work, in the enum's order");
+    return works.at(static_cast<std::size_t>(work));
+}
+
 std::optional<tutorialscript::go_on> tutorialscript::run(std::int32_t step) {
     if (step < 0 || static_cast<std::size_t>(step) >= tutorialsteps.size()) return std::nullopt;
     const tutorialstep& row = tutorialsteps[static_cast<std::size_t>(step)];
-    if (row.kind == tutorialstep_kind::last) return std::nullopt;
-    if (row.kind == tutorialstep_kind::dispatch) return dispatch(row.from_stage);
-    switch (step) {
-        case 0: return opening();
-        case 5:
-            if (tabs_[0] != nullptr) tabs_[0]->set_interactable(true);
-            show(view_.arrows[0], true);
-            break;
-        case 8: show(view_.arrows[0], true); break;
-        case 9: show(view_.arrows[0], false); break;
-        case 11: stop("Music"); break;
-        case 12: first_wave_and_flash(); break;
-        case 13: return flash_fade();
-        case 15:
-            tabs_interactable(false, true, false, false);
-            show(view_.arrows[1], true);
-            break;
-        case 42: play("Music3"); break;
-        case 44: end_of_tutorial(); break;
-        // Step 45 would play the main screen's own song: the main screen has
-        // none (its background music is the keeper's), so it only waits.
-        default: break;
-    }
-    show_text(step, row.toast, row.toast_in_english);
+    return (this->*flow_of(row.flow).run)(row);
+}
+
+void tutorialscript::carry_out(tutorialwork work) {
+    (this->*work_of(work).act)();
+}
+
+std::optional<tutorialscript::go_on> tutorialscript::timed(const tutorialstep& row) {
+    carry_out(row.work);
+    show_text(row.number, row.toast, row.toast_in_english);
     return go_on{row.next, row.wait};
 }
 
-std::optional<tutorialscript::go_on> tutorialscript::opening() {
+std::optional<tutorialscript::go_on> tutorialscript::opening(const tutorialstep& row) {
     statestore& s = g_.store;
     const std::string lang = s.getString("lang", "no");
     if (lang == "no") g_.host.load_screen(std::string(screen_names::lang));
     // Past the opening, or leaving for the language: the stage decides (and
     // with no stage begun there is nothing to play here).
-    if (s.getInt("tutorialstep") != 0 || lang == "no") return go_on{tutorialsteps[6].number, std::nullopt};
+    if (s.getInt("tutorialstep") != 0 || lang == "no") return go_on{first_dispatch_step, std::nullopt};
     tabs_interactable(false, false, false, false);
-    hide_notif();
+    hide_notification();
     s.setInt("shownotif", 0);
     // The main screen's own song would stop here; it has none.
     play("Music");
-    return go_on{tutorialsteps[0].next, tutorialsteps[0].wait};
+    return go_on{row.next, row.wait};
 }
 
-std::optional<tutorialscript::go_on> tutorialscript::dispatch(std::int32_t from_stage) {
+std::optional<tutorialscript::go_on> tutorialscript::dispatch(const tutorialstep& row) {
     const std::int32_t stage = g_.store.getInt("tutorialstep");
-    if (stage < from_stage) return std::nullopt;
-    for (const tutorialstage& row : tutorialstages) {
-        if (row.stage != stage) continue;
-        enter_stage(stage);
-        return go_on{row.next, row.wait};
+    if (stage < row.from_stage) return std::nullopt;
+    for (const tutorialstage& entered : tutorialstages) {
+        if (entered.stage != stage) continue;
+        carry_out(entered.work);
+        return go_on{entered.next, entered.wait};
     }
     return std::nullopt;
 }
 
-void tutorialscript::enter_stage(std::int32_t stage) {
-    statestore& s = g_.store;
-    switch (stage) {
-        case 1:
-            if (view_.stabilitycounter != nullptr) view_.stabilitycounter->set_text("100%\nstability");
-            s.setInt("shownotif", 0);
-            break;
-        case 2:
-            tabs_interactable(false, false, false, false);
-            s.setInt("shownotif", 0);
-            hide_notif();
-            break;
-        case 3: s.setInt("shownotif", 0); break;
-        case 4:
-            tabs_interactable(false, false, true, false);
-            s.setInt("shownotif", 0);
-            hide_notif();
-            show(view_.arrows[2], true);
-            break;
-        case 5: hide_notif(); break;
-        case 6:
-            tabs_interactable(false, false, false, true);
-            s.setInt("shownotif", 0);
-            hide_notif();
-            show(view_.arrows[3], true);
-            break;
-        case 8:
-            tabs_interactable(false, false, false, false);
-            s.setInt("shownotif", 0);
-            hide_notif();
-            stop("Music2");
-            break;
-        default: break;
-    }
+std::optional<tutorialscript::go_on> tutorialscript::flash_fade(const tutorialstep& row) {
+    if (!fade_once()) return go_on{row.next, row.wait};
+    return go_on{row.number, flash_fade_seconds};
+}
+
+std::optional<tutorialscript::go_on> tutorialscript::last(const tutorialstep& /*row*/) {
+    return std::nullopt;
+}
+
+bool tutorialscript::fade_once() {
+    if (countdown_ <= 1) return false;
+    // Not clamped: a second copy fading the same overlay takes it below 0,
+    // which draws as transparent.
+    if (whiteImage_ != nullptr) whiteImage_->set_alpha(whiteImage_->alpha() - flash_alpha_step);
+    --countdown_;
+    return true;
+}
+
+void tutorialscript::open_economy_tab() {
+    if (tabs_[economy_tab] != nullptr) tabs_[economy_tab]->set_interactable(true);
+    point(economy_tab, true);
+}
+
+void tutorialscript::point_at_economy() {
+    point(economy_tab, true);
+}
+
+void tutorialscript::stop_pointing_at_economy() {
+    point(economy_tab, false);
+}
+
+void tutorialscript::stop_first_music() {
+    stop("Music");
 }
 
 void tutorialscript::first_wave_and_flash() {
@@ -128,16 +157,16 @@ void tutorialscript::first_wave_and_flash() {
     if (whiteImage_ != nullptr) whiteImage_->set_alpha(1.0f);
     play("Music2");
     countdown_ = flash_countdown;
-    flash_fade();
+    fade_once();
 }
 
-tutorialscript::go_on tutorialscript::flash_fade() {
-    if (countdown_ <= 1) return go_on{tutorialsteps[14].number, after_the_flash_seconds};
-    // Not clamped: a second copy fading the same overlay takes it below 0,
-    // which draws as transparent.
-    if (whiteImage_ != nullptr) whiteImage_->set_alpha(whiteImage_->alpha() - flash_alpha_step);
-    --countdown_;
-    return go_on{tutorialsteps[13].number, flash_fade_seconds};
+void tutorialscript::open_army_tab() {
+    tabs_interactable(false, true, false, false);
+    point(army_tab, true);
+}
+
+void tutorialscript::play_last_music() {
+    play("Music3");
 }
 
 void tutorialscript::end_of_tutorial() {
@@ -146,6 +175,44 @@ void tutorialscript::end_of_tutorial() {
     s.setInt("shownotif", 1);
     tabs_interactable(true, true, true, true);
     s.setInt("firstboot", 1);
+}
+
+void tutorialscript::full_stability() {
+    if (view_.stabilitycounter != nullptr) view_.stabilitycounter->set_text("100%\nstability");
+    notification_off();
+}
+
+void tutorialscript::close_tabs() {
+    tabs_interactable(false, false, false, false);
+    notification_off();
+    hide_notification();
+}
+
+void tutorialscript::notification_off() {
+    g_.store.setInt("shownotif", 0);
+}
+
+void tutorialscript::hide_notification() {
+    show(notif_, false);
+}
+
+void tutorialscript::open_politics_tab() {
+    tabs_interactable(false, false, true, false);
+    notification_off();
+    hide_notification();
+    point(politics_tab, true);
+}
+
+void tutorialscript::open_technology_tab() {
+    tabs_interactable(false, false, false, true);
+    notification_off();
+    hide_notification();
+    point(technology_tab, true);
+}
+
+void tutorialscript::close_tabs_and_stop_music() {
+    close_tabs();
+    stop("Music2");
 }
 
 void tutorialscript::show_text(std::int32_t step, float seconds, float seconds_in_english) {
@@ -164,8 +231,8 @@ void tutorialscript::tabs_interactable(bool economy, bool army, bool politics, b
     }
 }
 
-void tutorialscript::hide_notif() {
-    show(notif_, false);
+void tutorialscript::point(tab at, bool shown) {
+    show(view_.arrows[at], shown);
 }
 
 void tutorialscript::play(const char* tag) {

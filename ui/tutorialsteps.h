@@ -4,19 +4,47 @@
 
 namespace durnhollow {
 
-// The tutorial's timing: what each numbered step shows for how long, how long
-// it waits and where it goes on. The work some steps do besides (pointers,
-// tab buttons, music, the first wave) is in tutorialscript.
+// The tutorial as a table: each numbered step says how it runs on, what it
+// does, what it shows for how long, how long it waits and where it goes on;
+// each stage the dispatch enters says what it does on entering. tutorialscript
+// carries out the works by name and knows no step by its number.
 
-enum class tutorialstep_kind {
-    timed,     // does its work, shows its text if it has one, waits, goes on
-    dispatch,  // enters the stored stage, if it is one from `from_stage` up
-    last,      // the sequence ends
+// How a step runs on.
+enum class tutorialflow : std::uint8_t {
+    timed,       // does its work, shows its text if it has one, waits, goes on
+    opening,     // sets the screen up for the tutorial, or goes to the first dispatch
+    dispatch,    // enters the stored stage, if it is one from `from_stage` up
+    flash_fade,  // repeats itself until the white flash has faded, then goes on
+    last,        // the sequence ends
 };
+
+// What a step or a stage does besides showing its text.
+enum class tutorialwork : std::uint8_t {
+    none,
+    // Steps.
+    open_economy_tab,          // the economy tab takes presses, its pointer shows
+    point_at_economy,          // the economy tab's pointer shows again
+    stop_pointing_at_economy,  // the economy tab's pointer goes
+    stop_first_music,          // "Music" stops
+    first_wave_and_flash,      // the first titan wave comes, the screen flashes white, "Music2" plays
+    open_army_tab,             // only the army tab takes presses, its pointer shows
+    play_last_music,           // "Music3" plays
+    end_of_tutorial,           // the stage is the finished one, every tab takes presses
+    // Stages.
+    full_stability,             // the stability counter reads full; the notification stays off
+    close_tabs,                 // no tab takes presses; the notification is off and hidden
+    notification_off,           // the notification stays off
+    hide_notification,          // the notification is hidden
+    open_politics_tab,          // only the politics tab takes presses, its pointer shows
+    open_technology_tab,        // only the technology tab takes presses, its pointer shows
+    close_tabs_and_stop_music,  // as close_tabs, and "Music2" stops
+};
+inline constexpr std::size_t tutorialwork_count = static_cast<std::size_t>(tutorialwork::close_tabs_and_stop_music) + 1;
 
 struct tutorialstep {
     std::int32_t number;
-    tutorialstep_kind kind;
+    tutorialflow flow = tutorialflow::timed;
+    tutorialwork work = tutorialwork::none;
     float toast = 0.0f;             // seconds the text stays; 0: the step shows none
     float toast_in_english = 0.0f;  // where English differs; 0: the same
     double wait = 0.0;
@@ -38,6 +66,7 @@ inline constexpr double after_the_flash_seconds = 2.0;
 // goes on.
 struct tutorialstage {
     std::int32_t stage;
+    tutorialwork work;
     double wait;
     std::int32_t next;
 };
@@ -46,52 +75,53 @@ inline constexpr std::int32_t first_stage = 1;
 inline constexpr std::int32_t last_stage = 8;
 inline constexpr std::int32_t finished_stage = 9;
 
-inline constexpr std::array<tutorialstage, 8> tutorialstages = {{
-    {1, 1, 7},
-    {2, 3, 11},
-    {3, 5, 18},
-    {4, 1, 28},
-    {5, 5, 30},
-    {6, 1, 35},
-    {7, 1, 37},
-    {8, 1, 41},
-}};
+inline constexpr auto tutorialstages = std::to_array<tutorialstage>({
+    {1, tutorialwork::full_stability, 1, 7},
+    {2, tutorialwork::close_tabs, 3, 11},
+    {3, tutorialwork::notification_off, 5, 18},
+    {4, tutorialwork::open_politics_tab, 1, 28},
+    {5, tutorialwork::hide_notification, 5, 30},
+    {6, tutorialwork::open_technology_tab, 1, 35},
+    {7, tutorialwork::none, 1, 37},
+    {8, tutorialwork::close_tabs_and_stop_music, 1, 41},
+});
+static_assert(tutorialstages.front().stage == first_stage && tutorialstages.back().stage == last_stage);
 
 namespace tutorialsteps_rows {
-constexpr tutorialstep timed(std::int32_t n, double wait) {
-    return {.number = n, .kind = tutorialstep_kind::timed, .wait = wait, .next = n + 1};
+constexpr tutorialstep timed(std::int32_t n, double wait, tutorialwork work = tutorialwork::none) {
+    return {.number = n, .work = work, .wait = wait, .next = n + 1};
 }
-constexpr tutorialstep with_text(std::int32_t n, float seconds, double wait) {
-    return {.number = n, .kind = tutorialstep_kind::timed, .toast = seconds, .wait = wait, .next = n + 1};
+constexpr tutorialstep with_text(std::int32_t n, float seconds, double wait, tutorialwork work = tutorialwork::none) {
+    return {.number = n, .work = work, .toast = seconds, .wait = wait, .next = n + 1};
 }
 constexpr tutorialstep dispatch(std::int32_t n, std::int32_t from_stage) {
-    return {.number = n, .kind = tutorialstep_kind::dispatch, .from_stage = from_stage};
+    return {.number = n, .flow = tutorialflow::dispatch, .from_stage = from_stage};
 }
 }  // namespace tutorialsteps_rows
 
-// Indexed by the step's number. Step 0 (the opening) may also go to the
-// dispatch at once, and step 13 repeats itself until the flash has faded:
-// tutorialscript says how.
+// Indexed by the step's number.
 inline constexpr auto tutorialsteps = [] {
     using namespace tutorialsteps_rows;
+    using enum tutorialwork;
     constexpr double leaves = until_the_player_leaves;
+    // clang-format off
     return std::to_array<tutorialstep>({
-        timed(0, 3),
+        {.number = 0, .flow = tutorialflow::opening, .wait = 3, .next = 1},
         with_text(1, 5, 7),
-        {.number = 2, .kind = tutorialstep_kind::timed, .toast = 5, .toast_in_english = 6, .wait = 8, .next = 3},
+        {.number = 2, .toast = 5, .toast_in_english = 6, .wait = 8, .next = 3},
         with_text(3, 6, 8),
         with_text(4, 3, 5),
-        with_text(5, 3, leaves),
+        with_text(5, 3, leaves, open_economy_tab),
         dispatch(6, 1),
         with_text(7, 5, 7),
-        with_text(8, 5, 7),
-        with_text(9, 3, leaves),
+        with_text(8, 5, 7, point_at_economy),
+        with_text(9, 3, leaves, stop_pointing_at_economy),
         dispatch(10, 2),
-        timed(11, 0.5),
-        timed(12, flash_fade_seconds),
-        {.number = 13, .kind = tutorialstep_kind::timed, .wait = flash_fade_seconds, .next = 13},
+        timed(11, 0.5, stop_first_music),
+        timed(12, flash_fade_seconds, first_wave_and_flash),
+        {.number = 13, .flow = tutorialflow::flash_fade, .wait = after_the_flash_seconds, .next = 14},
         with_text(14, 3, 4),
-        timed(15, 1),
+        timed(15, 1, open_army_tab),
         with_text(16, 3, leaves),
         dispatch(17, 3),
         with_text(18, 5, 9),
@@ -118,13 +148,25 @@ inline constexpr auto tutorialsteps = [] {
         with_text(39, 3, leaves),
         dispatch(40, 8),
         timed(41, 6),
-        with_text(42, 6, 8),
+        with_text(42, 6, 8, play_last_music),
         with_text(43, 4, 5),
-        timed(44, 55),
+        timed(44, 55, end_of_tutorial),
+        // Would play the main screen's own song: the main screen has none
+        // (its background music is the keeper's), so it only waits.
         timed(45, leaves),
-        {.number = 46, .kind = tutorialstep_kind::last},
+        {.number = 46, .flow = tutorialflow::last},
     });
+    // clang-format on
 }();
+
+// Where the opening goes when the tutorial is past it: the first dispatch.
+inline constexpr std::int32_t first_dispatch_step = [] {
+    for (const tutorialstep& step : tutorialsteps) {
+        if (step.flow == tutorialflow::dispatch) return step.number;
+    }
+    return -1;
+}();
+static_assert(first_dispatch_step >= 0, "the tutorial has a dispatch");
 
 static_assert(
     [] {
