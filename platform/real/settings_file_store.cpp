@@ -13,6 +13,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/real/settings_file_text.h"
+
 namespace platform {
 
 namespace {
@@ -162,26 +164,20 @@ result settings_file_store::save_volume(const volume_settings& volume) {
         target = std::filesystem::canonical(file_, error);
         if (error) return result::failure("cannot follow " + shown + ": " + error.message());
     }
-    const std::filesystem::file_status status = std::filesystem::status(target, error);
     std::string text;
+    bool missing = false;
+    if (result read = read_settings_text(target, shown, text, missing); !read) return read;
     std::optional<std::filesystem::perms> mode;
-    if (status.type() == std::filesystem::file_type::not_found) {
+    if (missing) {
         if (!target.parent_path().empty()) {
             std::filesystem::create_directories(target.parent_path(), error);
             if (error)
                 return result::failure("cannot make the folder " + target.parent_path().string() + " for " + shown +
                                        ": " + error.message());
         }
-    } else if (error) {
-        return result::failure("cannot read " + shown + ": " + error.message());
-    } else if (!std::filesystem::is_regular_file(status)) {
-        return result::failure(shown + " is not a file");
     } else {
-        std::ifstream in(target, std::ios::binary);
-        if (!in) return result::failure("cannot read " + shown + ": " + system_error_text(errno));
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return result::failure("cannot read " + shown + ": " + system_error_text(errno));
-        mode = status.permissions() & std::filesystem::perms::mask;  // the player's own, kept
+        const std::filesystem::file_status status = std::filesystem::status(target, error);
+        if (!error) mode = status.permissions() & std::filesystem::perms::mask;  // the player's own, kept
     }
     return replace_file(target, with_volume(text, volume), mode);
 }

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "platform/real/command_line_error.h"
 #include "platform/real/quoted_text.h"
+#include "platform/real/settings_file_text.h"
 #include "platform/real/url_check.h"
 #include "platform/real/xdg_paths.h"
 
@@ -207,19 +209,15 @@ std::string default_settings_file() {
 }
 
 result read_settings_file(const std::filesystem::path& file, bool must_exist, settings& out) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    std::string whole;
+    bool missing = false;
+    if (result read = read_settings_text(file, "settings file " + file.string(), whole, missing); !read) return read;
+    if (missing) {
         if (!must_exist) return result::success();
         return result::failure("settings file " + file.string() + " (given with --settings) does not exist");
     }
-    if (error) return result::failure("cannot read settings file " + file.string() + ": " + error.message());
-    if (std::filesystem::is_directory(status))
-        return result::failure("settings file " + file.string() + " is a folder, not a file");
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return result::failure("cannot read settings file " + file.string() + ": " + std::strerror(errno));
-
+    std::istringstream in(whole);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string_view text = line;
@@ -239,7 +237,6 @@ result read_settings_file(const std::filesystem::path& file, bool must_exist, se
                                    " (known settings: " + known_keys() + ")");
         if (result set = set_checked(*known, out, value, where); !set) return set;
     }
-    if (in.bad()) return result::failure("cannot read settings file " + file.string() + ": " + std::strerror(errno));
     return result::success();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -149,6 +150,46 @@ TEST_F(settings_loader_test, bad_input_is_refused_naming_where_it_came_from) {
     }
 }
 
+// Read only from a regular file of a sane size: a pipe would hang the start
+// for ever, a link to an endless device would read until memory runs out.
+TEST_F(settings_loader_test, only_a_regular_file_of_at_most_a_mebibyte_is_read) {
+    struct case_t {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    };
+    const case_t cases[] = {
+        {"a named pipe", [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+         "is not a file but a named pipe"},
+        {"a link to an endless device",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "is not a file but a device"},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+         "is not a file but a folder"},
+        {"past a mebibyte", [](const std::filesystem::path& f) { std::ofstream(f) << std::string((1 << 20) + 1, '#'); },
+         "larger than 1 MiB"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(default_file());
+        c.make(default_file());
+        settings s;
+        std::vector<std::string> leftover;
+        const platform::result outcome = platform::load_settings({}, s, leftover);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_THAT(outcome.error, HasSubstr(default_file().string()));
+        EXPECT_THAT(outcome.error, HasSubstr(c.says));
+    }
+    // A mebibyte of comments is still a settings file.
+    std::filesystem::remove_all(default_file());
+    write(default_file(), std::string((1 << 20) - 24, '#') + "\nadvert_game_id = probe\n");
+    settings s;
+    std::vector<std::string> leftover;
+    const platform::result outcome = platform::load_settings({}, s, leftover);
+    EXPECT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_EQ(s.advert_game_id, "probe");
+}
+
 TEST_F(settings_loader_test, refuses_values_that_would_mean_something_else_further_down) {
     struct case_t {
         const char* name;
@@ -188,7 +229,7 @@ TEST_F(settings_loader_test, refuses_values_that_would_mean_something_else_furth
 }
 
 TEST_F(settings_loader_test, a_bad_line_is_quoted_escaped_and_cut_short) {
-    const std::string huge(10 * 1024 * 1024, 'x');
+    const std::string huge(400 * 1024, 'x');  // two of them still under the file's cap
     for (const std::string& line : {"\x1b]0;owned\x07\x1b[2J" + huge, huge + "\x9b" + huge}) {
         write(default_file(), "log_level = info\n" + line + "\n");
         settings s;
