@@ -1,11 +1,13 @@
 #include "screens/achievementsscreen.h"
 
 #include <array>
+#include <string>
 
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/toastpanel.h"
 #include "ui/achievementspuppeteer.h"
+#include "ui/achievementtable.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
 #include "ui/musictracks.h"
@@ -15,121 +17,73 @@ namespace durnhollow {
 
 namespace {
 
-using kind = engine::widget_kind;
-using engine::text_align;
-
-using palette::card;
-using palette::dim_ink;
-using palette::ink;
-constexpr engine::color plate = palette::order_plate;
 constexpr engine::color gold_plate{0.46f, 0.34f, 0.12f, 0.96f};
 
-constexpr widget_look text(float size, text_align align = text_align::left, engine::color colour = ink) {
-    return {.font_size = size, .align = align, .text_color = colour};
-}
+constexpr widget_look caption = look::caption(28).left();
+constexpr widget_look value = look::text(30).right();
 
+// clang-format off
 constexpr auto header_rows = std::to_array<widget_row>({
-    {"background", kind::image, {0, 0, 720, 1280}, {}, {}, {}, {.tint = {0.08f, 0.08f, 0.10f, 1.0f}}},
-    {"title", kind::label, {40, 30, 640, 80}, {}, {}, "Achievements", text(46, text_align::center)},
-    {"statscard", kind::image, {12, 120, 696, 220}, {}, {}, {}, {.tint = card}},
-    {"titanscaption", kind::label, {36, 132, 420, 46}, {}, {}, "Titans slain", text(28, text_align::left, dim_ink)},
-    {"totaltitanskilled", kind::label, {460, 132, 224, 46}, {}, {}, "0", text(30, text_align::right)},
-    {"daycaption", kind::label, {36, 182, 420, 46}, {}, {}, "Day of this game", text(28, text_align::left, dim_ink)},
-    {"daystat", kind::label, {460, 182, 224, 46}, {}, {}, "1", text(30, text_align::right)},
-    {"agecaption", kind::label, {36, 232, 420, 46}, {}, {}, "Highest age", text(28, text_align::left, dim_ink)},
-    {"highestage", kind::label, {460, 232, 224, 46}, {}, {}, "1", text(30, text_align::right)},
-    {"expeditionscaption",
-     kind::label,
-     {36, 282, 420, 46},
-     {},
-     {},
-     "Expeditions sent",
-     text(28, text_align::left, dim_ink)},
-    {"totalexpeditions", kind::label, {460, 282, 224, 46}, {}, {}, "0", text(30, text_align::right)},
+    backdrop({0.08f, 0.08f, 0.10f, 1.0f}),
+    label("title", {40, 30, 640, 80}, "Achievements", look::text(46)),
+    plate("statscard", {12, 120, 696, 220}, palette::card),
+    label("titanscaption",      {36, 132, 420, 46},  "Titans slain",     caption),
+    label("totaltitanskilled",  {460, 132, 224, 46}, "0",                value),
+    label("daycaption",         {36, 182, 420, 46},  "Day of this game", caption),
+    label("daystat",            {460, 182, 224, 46}, "1",                value),
+    label("agecaption",         {36, 232, 420, 46},  "Highest age",      caption),
+    label("highestage",         {460, 232, 224, 46}, "1",                value),
+    label("expeditionscaption", {36, 282, 420, 46},  "Expeditions sent", caption),
+    label("totalexpeditions",   {460, 282, 224, 46}, "0",                value),
 });
+// clang-format on
 
-// One achievement's card, its top at y: the icon, the name plate (lit once
-// awarded) and the description that "Completed!" replaces.
+// How each achievement of the rules is shown, in their order: its widgets
+// are named after its award flag ("achievement1card"...).
 struct achievement_card {
-    std::string_view plate, icon_widget, icon, button, name, desc, description;
+    std::string_view icon, name, description;
 };
+constexpr std::array<achievement_card, achievement_rules.size()> achievement_cards = {{
+    {"achievement_fortnight", "Fourteen Dawns", "Keep the city standing until the fourteenth day."},
+    {"achievement_slayer", "Titanbane", "Slay 3000 titans in one game."},
+    {"achievement_flight", "Into the Air", "Research Vertical Maneuvering Equipment."},
+    {"achievement_powder", "Black Powder", "Research gunpowder."},
+}};
 
-constexpr std::array<widget_row, 4> card_rows(const achievement_card& c, float y) {
-    return {{
-        {c.plate, kind::image, {12, y, 696, 140}, {}, {}, {}, {.tint = card}},
-        {c.icon_widget, kind::image, {28, y + 14, 112, 112}, {}, c.icon},
-        {c.button,
-         kind::button,
-         {156, y + 12, 536, 54},
-         {},
-         {},
-         c.name,
-         {.font_size = 28, .text_color = ink, .plate = gold_plate}},
-        {c.desc, kind::label, {156, y + 72, 536, 60}, {}, {}, c.description, text(24, text_align::left, dim_ink)},
-    }};
+// One achievement's card, 150 apart from the top: the icon, the name plate
+// (lit once awarded) and the description that "Completed!" replaces.
+layout_rows card_rows() {
+    layout_rows rows;
+    float y = 356;
+    for (std::size_t i = 0; i < achievement_cards.size(); ++i) {
+        const achievement_card& c = achievement_cards[i];
+        const std::string flag(achievement_rules[i].flag.name());
+        // clang-format off
+        rows.add(plate(rows.own(flag + "card"), {12, y, 696, 140}, palette::card));
+        rows.add(picture(rows.own(flag + "icon"), {28, y + 14, 112, 112}, c.icon));
+        rows.add(button(rows.own(flag), {156, y + 12, 536, 54}, c.name, {}, look::order(28).on(gold_plate)));
+        rows.add(label(rows.own(flag + "desc"), {156, y + 72, 536, 60}, c.description, look::caption(24).left()));
+        // clang-format on
+        y += 150;
+    }
+    return rows;
 }
 
-constexpr achievement_card fortnight{"achievement1card",
-                                     "achievement1icon",
-                                     "achievement_fortnight",
-                                     "achievement1",
-                                     "Fourteen Dawns",
-                                     "achievement1desc",
-                                     "Keep the city standing until the fourteenth day."};
-constexpr achievement_card slayer{
-    "achievement2card", "achievement2icon", "achievement_slayer",           "achievement2",
-    "Titanbane",        "achievement2desc", "Slay 3000 titans in one game."};
-constexpr achievement_card flight{"achievement3card",
-                                  "achievement3icon",
-                                  "achievement_flight",
-                                  "achievement3",
-                                  "Into the Air",
-                                  "achievement3desc",
-                                  "Research Vertical Maneuvering Equipment."};
-constexpr achievement_card powder{"achievement4card", "achievement4icon", "achievement_powder", "achievement4",
-                                  "Black Powder",     "achievement4desc", "Research gunpowder."};
-
-constexpr auto fortnight_rows = card_rows(fortnight, 356);
-constexpr auto slayer_rows = card_rows(slayer, 506);
-constexpr auto flight_rows = card_rows(flight, 656);
-constexpr auto powder_rows = card_rows(powder, 806);
-
+// clang-format off
 constexpr auto referral_rows = std::to_array<widget_row>({
-    {"referralcaption",
-     kind::label,
-     {24, 956, 672, 40},
-     {},
-     {},
-     "Your referral link: share it with a friend",
-     text(24, text_align::left, dim_ink)},
+    label("referralcaption", {24, 956, 672, 40}, "Your referral link: share it with a friend", look::caption(24).left()),
     // As wide as the cards and small enough to show the whole link.
-    {"referral", kind::input_field, {12, 1000, 696, 60}, {}, {}, {}, text(20)},
-    {"copylink",
-     kind::button,
-     {24, 1066, 330, 76},
-     {},
-     {},
-     "Copy the link",
-     {.font_size = 28, .text_color = ink, .plate = plate},
-     {"referralbuttonhandler.copylink"}},
-    {"back",
-     kind::button,
-     {366, 1066, 330, 76},
-     {},
-     {},
-     "Back",
-     {.font_size = 28, .text_color = ink, .plate = plate},
-     {"menubuttonhandler.open", "main"}},
+    field("referral", {12, 1000, 696, 60}, look::text(20).left()),
+    button("copylink", {24, 1066, 330, 76},  "Copy the link", {"referralbuttonhandler.copylink"}, look::order(28)),
+    button("back",     {366, 1066, 330, 76}, "Back",          open("main"),                       look::order(28)),
 });
+// clang-format on
 
 }  // namespace
 
 void build_achievements_screen(engine::screen& screen, game& g) {
     build_layout(screen, header_rows);
-    build_layout(screen, fortnight_rows);
-    build_layout(screen, slayer_rows);
-    build_layout(screen, flight_rows);
-    build_layout(screen, powder_rows);
+    build_layout(screen, card_rows());
     build_layout(screen, referral_rows);
     // Selectable, not editable: the link is there to be copied.
     if (engine::widget* field = screen.find("referral"); field != nullptr) field->set_interactable(false);

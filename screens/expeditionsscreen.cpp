@@ -14,54 +14,26 @@ namespace durnhollow {
 
 namespace {
 
-using kind = engine::widget_kind;
-
-using palette::ink;
 constexpr engine::color box_plate{0.14f, 0.13f, 0.12f, 0.96f};
-using palette::order_plate;
-
-constexpr widget_look report() {
-    return {.font_size = 26, .align = engine::text_align::left, .text_color = ink};
-}
-constexpr widget_look order() {
-    return {.font_size = 24, .text_color = ink, .plate = order_plate};
-}
+constexpr widget_look report = look::text(26).left();
 
 // A report box keeps this text until its slot is back.
 constexpr std::string_view awaiting = "No word from this expedition yet";
 
+// clang-format off
 constexpr auto expeditions_rows = std::to_array<widget_row>({
-    {"background", kind::image, {0, 0, 720, 1280}, {}, {}, {}, {.tint = {0.08f, 0.09f, 0.10f, 1.0f}}},
-    {"expeditionstitle",
-     kind::label,
-     {40, 40, 640, 64},
-     {},
-     {},
-     "Expedition reports",
-     {.font_size = 36, .text_color = ink}},
-    {"report1plate", kind::image, {40, 130, 640, 280}, {}, {}, {}, {.tint = box_plate}},
-    {"expedition1report", kind::label, {64, 146, 592, 248}, {}, {}, awaiting, report()},
-    {"report2plate", kind::image, {40, 430, 640, 280}, {}, {}, {}, {.tint = box_plate}},
-    {"expedition2report", kind::label, {64, 446, 592, 248}, {}, {}, awaiting, report()},
-    {"report3plate", kind::image, {40, 730, 640, 280}, {}, {}, {}, {.tint = box_plate}},
-    {"expedition3report", kind::label, {64, 746, 592, 248}, {}, {}, awaiting, report()},
-    {"backtoarmy",
-     kind::button,
-     {40, 1030, 300, 64},
-     {},
-     {},
-     "Back to the army",
-     order(),
-     {"menubuttonhandler.open", "army"}},
-    {"backtomain",
-     kind::button,
-     {380, 1030, 300, 64},
-     {},
-     {},
-     "Back to the city",
-     order(),
-     {"menubuttonhandler.open", "main"}},
+    backdrop({0.08f, 0.09f, 0.10f, 1.0f}),
+    label("expeditionstitle", {40, 40, 640, 64}, "Expedition reports", look::text(36)),
+    plate("report1plate", {40, 130, 640, 280}, box_plate),
+    label("expedition1report", {64, 146, 592, 248}, awaiting, report),
+    plate("report2plate", {40, 430, 640, 280}, box_plate),
+    label("expedition2report", {64, 446, 592, 248}, awaiting, report),
+    plate("report3plate", {40, 730, 640, 280}, box_plate),
+    label("expedition3report", {64, 746, 592, 248}, awaiting, report),
+    button("backtoarmy", {40, 1030, 300, 64},  "Back to the army", open("army"), look::order(24)),
+    button("backtomain", {380, 1030, 300, 64}, "Back to the city", open("main"), look::order(24)),
 });
+// clang-format on
 
 }  // namespace
 

@@ -12,45 +12,23 @@ namespace durnhollow {
 
 namespace {
 
-using kind = engine::widget_kind;
+constexpr engine::color ground{0.10f, 0.09f, 0.07f, 1.0f};
 
-constexpr engine::color plate = palette::menu_plate;
-constexpr widget_look ground{.tint = {0.10f, 0.09f, 0.07f, 1.0f}};
-
+// clang-format off
 constexpr auto forwardbase_rows = std::to_array<widget_row>({
-    {"background", kind::image, {0, 0, 720, 1280}, {}, {}, {}, ground},
-    {"camp", kind::image, {210, 260, 300, 300}, {}, "forwardbase"},
-    {"title", kind::label, {40, 90, 640, 100}, {}, {}, "Forward base", {.font_size = 52}},
-    {"fbeconomybutton",
-     kind::button,
-     {110, 640, 500, 110},
-     {},
-     {},
-     "Economy",
-     {.font_size = 34, .plate = plate},
-     {"menubuttonhandler.open", "fbeconomy"}},
-    {"backbutton",
-     kind::button,
-     {110, 1060, 500, 100},
-     {},
-     {},
-     "Back to the map",
-     {.font_size = 32, .plate = plate},
-     {"menubuttonhandler.open", "main"}},
+    backdrop(ground),
+    picture("camp", {210, 260, 300, 300}, "forwardbase"),
+    label("title", {40, 90, 640, 100}, "Forward base", look::plain(52)),
+    button("fbeconomybutton", {110, 640, 500, 110}, "Economy", open("fbeconomy"), look::menu(34)),
+    button("backbutton", {110, 1060, 500, 100}, "Back to the map", open("main"), look::menu(32)),
 });
 
 constexpr auto fbeconomy_rows = std::to_array<widget_row>({
-    {"background", kind::image, {0, 0, 720, 1280}, {}, {}, {}, ground},
-    {"title", kind::label, {40, 90, 640, 100}, {}, {}, "Forward base economy", {.font_size = 48}},
-    {"backbutton",
-     kind::button,
-     {110, 1060, 500, 100},
-     {},
-     {},
-     "Back to the forward base",
-     {.font_size = 32, .plate = plate},
-     {"menubuttonhandler.open", "forwardbase"}},
+    backdrop(ground),
+    label("title", {40, 90, 640, 100}, "Forward base economy", look::plain(48)),
+    button("backbutton", {110, 1060, 500, 100}, "Back to the forward base", open("forwardbase"), look::menu(32)),
 });
+// clang-format on
 
 }  // namespace
 

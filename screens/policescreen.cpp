@@ -15,60 +15,31 @@ namespace durnhollow {
 
 namespace {
 
-using kind = engine::widget_kind;
+constexpr widget_look caption = look::caption(24);
+constexpr widget_look count = look::text(34);
 
-using palette::dim_ink;
-using palette::field_plate;
-using palette::ink;
-using palette::order_plate;
-
-constexpr widget_look caption(float size = 24) {
-    return {.font_size = size, .text_color = dim_ink};
-}
-constexpr widget_look count() {
-    return {.font_size = 34, .text_color = ink};
-}
-constexpr widget_look field() {
-    return {.font_size = 28, .text_color = ink, .plate = field_plate};
-}
-constexpr widget_look order() {
-    return {.font_size = 26, .text_color = ink, .plate = order_plate};
-}
-
+// clang-format off
 constexpr auto police_rows = std::to_array<widget_row>({
-    {"background", kind::image, {0, 0, 720, 1280}, {}, {}, {}, {.tint = {0.08f, 0.09f, 0.10f, 1.0f}}},
-    {"policetitle", kind::label, {40, 40, 640, 64}, {}, {}, "Military police", {.font_size = 36, .text_color = ink}},
-    {"availablepolice", kind::label, {40, 130, 640, 60}, {}, {}, "Available: 0", {.font_size = 30, .text_color = ink}},
-    {"dutyheader", kind::label, {40, 220, 640, 40}, {}, {}, "On duty", caption()},
-    {"northdutyname", kind::label, {40, 270, 160, 36}, {}, {}, "North", caption()},
-    {"eastdutyname", kind::label, {200, 270, 160, 36}, {}, {}, "East", caption()},
-    {"southdutyname", kind::label, {360, 270, 160, 36}, {}, {}, "South", caption()},
-    {"westdutyname", kind::label, {520, 270, 160, 36}, {}, {}, "West", caption()},
-    {"policenorth", kind::label, {40, 310, 160, 56}, {}, {}, "0", count()},
-    {"policeeast", kind::label, {200, 310, 160, 56}, {}, {}, "0", count()},
-    {"policesouth", kind::label, {360, 310, 160, 56}, {}, {}, "0", count()},
-    {"policewest", kind::label, {520, 310, 160, 56}, {}, {}, "0", count()},
-    {"dutydirectioncaption", kind::label, {40, 420, 300, 32}, {}, {}, "Direction", caption(22)},
-    {"dutyamountcaption", kind::label, {380, 420, 300, 32}, {}, {}, "Police to send", caption(22)},
-    {"m_Dropdown", kind::dropdown, {40, 456, 300, 72}, {}, {}, {}, field()},
-    {"policeamountbox", kind::input_field, {380, 456, 300, 72}, {}, {}, {}, field()},
-    {"sendpolice",
-     kind::button,
-     {40, 560, 640, 80},
-     {},
-     {},
-     "Send on duty for 6 hours",
-     order(),
-     {"policebuttonhandler.command", "duty"}},
-    {"back",
-     kind::button,
-     {40, 1000, 640, 72},
-     {},
-     {},
-     "Back to the army",
-     order(),
-     {"menubuttonhandler.open", "army"}},
+    backdrop({0.08f, 0.09f, 0.10f, 1.0f}),
+    label("policetitle", {40, 40, 640, 64}, "Military police", look::text(36)),
+    label("availablepolice", {40, 130, 640, 60}, "Available: 0", look::text(30)),
+    label("dutyheader", {40, 220, 640, 40}, "On duty", caption),
+    label("northdutyname", {40, 270, 160, 36},  "North", caption),
+    label("eastdutyname",  {200, 270, 160, 36}, "East",  caption),
+    label("southdutyname", {360, 270, 160, 36}, "South", caption),
+    label("westdutyname",  {520, 270, 160, 36}, "West",  caption),
+    label("policenorth", {40, 310, 160, 56},  "0", count),
+    label("policeeast",  {200, 310, 160, 56}, "0", count),
+    label("policesouth", {360, 310, 160, 56}, "0", count),
+    label("policewest",  {520, 310, 160, 56}, "0", count),
+    label("dutydirectioncaption", {40, 420, 300, 32},  "Direction",      look::caption(22)),
+    label("dutyamountcaption",    {380, 420, 300, 32}, "Police to send", look::caption(22)),
+    dropdown("m_Dropdown",   {40, 456, 300, 72},  look::field(28)),
+    field("policeamountbox", {380, 456, 300, 72}, look::field(28)),
+    button("sendpolice", {40, 560, 640, 80}, "Send on duty for 6 hours", {"policebuttonhandler.command", "duty"}, look::order(26)),
+    button("back", {40, 1000, 640, 72}, "Back to the army", open("army"), look::order(26)),
 });
+// clang-format on
 
 }  // namespace
 

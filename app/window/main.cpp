@@ -38,8 +38,8 @@
 #include "platform/real/system_random.h"
 #include "platform/real/xdg_browser.h"
 #include "platform/real/xdg_paths.h"
-#include "screens/house_panel.h"
 #include "state/screennames.h"
+#include "widgets/house_panel.h"
 
 #ifndef DURNHOLLOW_VERSION
 #define DURNHOLLOW_VERSION "unknown"

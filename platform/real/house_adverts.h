@@ -22,7 +22,7 @@ struct house_advert {
 };
 
 // The desktop's advertising service: our own adverts, shown by the game
-// itself (screens/house_panel) in place of a network's. It is ready a little
+// itself (widgets/house_panel) in place of a network's. It is ready a little
 // after it is initialised and again a little after each advert; an advert
 // runs 15 seconds, may be skipped from its fifth, and fails at once when its
 // picture is not there to be shown.

@@ -12,7 +12,7 @@
 namespace platform {
 
 // The desktop's review prompt: a request is granted at the next poll; a
-// launch puts up a small rating panel (screens/house_panel), and rating opens
+// launch puts up a small rating panel (widgets/house_panel), and rating opens
 // the store page in the browser. Either answer ends the launch well.
 class house_review final : public review, public review_display {
 public:

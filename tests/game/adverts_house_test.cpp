@@ -13,8 +13,8 @@
 #include "platform/fake/memory_persistence.h"
 #include "platform/real/house_adverts.h"
 #include "platform/real/house_review.h"
-#include "screens/house_panel.h"
 #include "state/screennames.h"
+#include "widgets/house_panel.h"
 
 namespace durnhollow {
 namespace {

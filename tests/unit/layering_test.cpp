@@ -66,7 +66,7 @@ bool names_a_platform_library(const std::string& target) {
 
 TEST(layering, game_engine_and_screens_include_no_platform_library) {
     std::vector<std::string> folders = game_folders;
-    folders.insert(folders.end(), {"engine", "screens"});
+    folders.insert(folders.end(), {"engine", "widgets", "screens"});
     for (const auto& folder : folders) {
         for (const auto& i : includes_of(folder)) {
             EXPECT_FALSE(names_a_platform_library(i.target)) << where(i);
@@ -89,6 +89,10 @@ TEST(layering, each_layer_includes_only_what_lies_below_it) {
         forbidden["platform"].insert(f);
     }
     forbidden["screens"] = {"app"};
+    // The shared controls know the engine and the platform, no rule.
+    forbidden["widgets"] = forbidden["engine"];
+    forbidden["engine"].insert("widgets");
+    forbidden["platform"].insert("widgets");
     for (const auto& [folder, never] : forbidden) {
         for (const auto& i : includes_of(folder)) EXPECT_FALSE(never.contains(folder_of(i.target))) << where(i);
     }
@@ -96,7 +100,7 @@ TEST(layering, each_layer_includes_only_what_lies_below_it) {
 
 TEST(layering, no_two_folders_include_each_other) {
     std::vector<std::string> folders = game_folders;
-    folders.insert(folders.end(), {"engine", "screens", "platform", "app"});
+    folders.insert(folders.end(), {"engine", "widgets", "screens", "platform", "app"});
     std::map<std::string, std::map<std::string, std::string>> edges;  // from -> to -> an example
     for (const auto& folder : folders) {
         for (const auto& i : includes_of(folder)) {

@@ -1,4 +1,4 @@
-#include "screens/sideways_strip.h"
+#include "widgets/sideways_strip.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "screens/confirm_button.h"
+#include "widgets/confirm_button.h"
 
 #include <array>
 

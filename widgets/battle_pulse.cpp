@@ -1,4 +1,4 @@
-#include "screens/battle_pulse.h"
+#include "widgets/battle_pulse.h"
 
 namespace durnhollow {
 

@@ -1,10 +1,10 @@
-#include "screens/house_panel.h"
+#include "widgets/house_panel.h"
 
 #include <cmath>
 #include <string>
 
 #include "engine/sequence.h"
-#include "screens/palette.h"
+#include "widgets/colours.h"
 
 namespace durnhollow {
 
