@@ -9,7 +9,8 @@
 # machine's own root, in a chroot with its own loopback, in which the source
 # and build folders are hidden: the real root is never touched. Elsewhere the
 # package is unpacked with dpkg -x and its dependencies checked with a
-# simulated apt-get install (said in the output).
+# simulated apt-get install (said in the output); PACKAGE_TEST_UNPACK=1 asks
+# for that way anywhere.
 # The installed game's screenshot is kept as package-installed.png in the
 # working folder.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
@@ -82,6 +83,34 @@ if [[ ${PACKAGE_TEST_PHASE:-} == inside ]]; then
     in_root bash -c "(exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null" &&
         fail "the launcher left its time server running after the game closed"
     echo "the launcher started the installed time server, the game played from /usr and the server stopped with it"
+
+    # The port taken by something that is no time server: the launcher starts
+    # none, and the game still opens, waiting on its loading image.
+    in_root perl -MIO::Socket::INET -e '
+        my $s = IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => '"$port"', Listen => 5, ReuseAddr => 1)
+            or die "cannot listen: $!";
+        while (my $c = $s->accept) { close $c }' >"$work/squatter.log" 2>&1 &
+    squatter=$!
+    for _ in $(seq 50); do
+        in_root bash -c "(exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null" && break
+        sleep 0.1
+    done
+    store=/tmp/taken/data/durnhollow/durnhollow.db
+    in_root bash -c "mkdir -p ${store%/*} && echo 'sets lang eng' | durnhollow-driver --store $store" \
+        >>"$work/driver.log" 2>&1 || fail "the installed durnhollow-driver could not prepare a store"
+    in_root env HOME=/tmp/home XDG_CONFIG_HOME=/tmp/config XDG_DATA_HOME=/tmp/taken/data \
+        XDG_STATE_HOME=/tmp/taken/state XDG_RUNTIME_DIR=/tmp/runtime bash -c 'cd /tmp &&
+            dbus-run-session -- xvfb-run -a -s "-screen 0 450x800x24 -nolisten tcp" durnhollow-play --quit-after 3' \
+        >"$work/taken-game.log" 2>&1 || fail "with the time server's port taken, the installed game failed"
+    kill "$squatter" 2>/dev/null || true
+    wait "$squatter" 2>/dev/null || true
+    grep -q "durnhollow-timeserver: starting" "$work/taken-game.log" &&
+        fail "the launcher started a time server although the port answered already"
+    grep -q "Error" "$root/tmp/taken/state/durnhollow/durnhollow.log" ||
+        fail "with the port taken, the game did not say its time request failed"
+    kept=$(in_root bash -c "echo 'get epochminutes' | durnhollow-driver --store $store" 2>>"$work/driver.log")
+    [[ ${kept##*= } == 0 || ${kept##*= } == "(absent)" ]] || fail "with no time server the game kept the minute '${kept##*= }'"
+    echo "with the time server's port taken, the game opened and waited for the time"
     exit 0
 fi
 
@@ -123,13 +152,13 @@ for file in "${expected[@]}"; do
 done
 echo "the package holds the programs, resources, menu entry, icons, metainfo and manuals"
 
-if unshare -m -n -p -f true 2>/dev/null; then
+if [[ -z ${PACKAGE_TEST_UNPACK:-} ]] && unshare -m -n -p -f true 2>/dev/null; then
     PACKAGE_TEST_PHASE=inside PACKAGE_TEST_WORK=$work PACKAGE_TEST_SHOT=$shot unshare -m -n -p -f bash "$0" "$@" || exit 1
     exit 0
 fi
 
 # --- no namespaces here: unpack, check the dependencies, play from the tree ---
-echo "no mount namespaces on this machine: unpacking with dpkg -x instead of installing with apt-get"
+echo "no mount namespaces here (or PACKAGE_TEST_UNPACK): unpacking with dpkg -x instead of installing with apt-get"
 plan=$(apt-get install -s -q "$deb" 2>&1) || fail "apt-get cannot install the package: $plan"
 missing=$(grep '^Inst ' <<<"$plan" | grep -v '^Inst durnhollow ' || true)
 [[ -z $missing ]] || fail "installing the package would need packages this machine lacks:"$'\n'"$missing"
