@@ -7,18 +7,16 @@
 
 namespace timeserver {
 
-bool client_gate::admit(const std::string& address) {
+client_gate::admission client_gate::admit(const std::string& address) {
     const std::lock_guard lock(mutex_);
     if (open_ >= in_all_) {
-        return false;
+        return admission::refused;
     }
     std::size_t& mine = by_client_[address];
-    if (mine >= per_client_) {
-        return false;
-    }
+    const admission how = mine >= per_client_ ? admission::crowded : admission::admitted;
     ++mine;
     ++open_;
-    return true;
+    return how;
 }
 
 void client_gate::leave(const std::string& address) {

@@ -8,15 +8,20 @@
 
 namespace timeserver {
 
-// How many connections are open, from each client address and in all. A new
-// one past either cap is closed at once: one client cannot take every worker,
-// and all of them together cannot take more threads than we allow.
+// How many connections are open, from each client address and in all. Past
+// the cap on all, a new one is closed at once: all clients together cannot
+// take more threads than we allow. Past its own address's cap a connection is
+// still let in, but crowded: it must send its request at once or go, so that
+// slow connections from one address (another program on this computer, say)
+// cannot shut out a quick client from the same address.
 class client_gate {
 public:
+    enum class admission { refused, admitted, crowded };
+
     client_gate(std::size_t per_client, std::size_t in_all) : per_client_(per_client), in_all_(in_all) {}
 
-    // True when the connection may be served; it then counts until leave().
-    bool admit(const std::string& address);
+    // Unless refused, the connection counts until leave().
+    admission admit(const std::string& address);
     void leave(const std::string& address);
 
     std::size_t open() const;

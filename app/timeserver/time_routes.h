@@ -14,9 +14,12 @@ public:
     // Reads one request from stream and answers it. closed is set when the
     // connection must end after this answer; last asks for that. False when
     // no request could be read.
-    bool answer(httplib::Stream& stream, bool last, bool& closed) {
-        return process_request(stream, last, closed, nullptr);
-    }
+    bool answer(httplib::Stream& stream, bool last, bool& closed);
+
+    // The most of a refused request's body read and thrown away, so that its
+    // answer is not lost to a reset and the next request on the connection
+    // is not read from the body's bytes. A longer one ends the connection.
+    static constexpr std::size_t body_drain_cap = 64 * 1024;
 };
 
 }  // namespace timeserver

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -193,18 +195,24 @@ void time_server::accept_one() {
         return;
     }
     const std::string address = client_gate::address_of(peer);
-    if (!gate_->admit(address)) {
+    const client_gate::admission admitted = gate_->admit(address);
+    if (admitted == client_gate::admission::refused) {
         ::close(socket);
         return;
     }
+    const bool crowded = admitted == client_gate::admission::crowded;
+    // Each answer is one small write: without this, the body waits for the
+    // client's delayed acknowledgement of the headers (some 40 ms a request).
+    const int no_delay = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &no_delay, sizeof no_delay);
     {
         const std::lock_guard lock(connections_mutex_);
         open_sockets_.insert(socket);
     }
     const auto worker = workers_.emplace(workers_.end());
     try {
-        *worker = std::thread([this, socket, address, worker] {
-            serve(socket, address);
+        *worker = std::thread([this, socket, address, crowded, worker] {
+            serve(socket, address, crowded);
             const std::lock_guard lock(connections_mutex_);
             finished_.push_back(worker);
         });
@@ -219,7 +227,30 @@ void time_server::accept_one() {
     }
 }
 
-void time_server::serve(int socket, const std::string& address) {
+namespace {
+
+// Closing a socket with bytes from the client still unread resets the
+// connection, and the reset can overtake the answer on its way: tell the
+// client we are done first, then read what it still sends, for a moment.
+void close_gently(int socket) {
+    ::shutdown(socket, SHUT_WR);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    char buffer[4096];
+    for (std::size_t read = 0; read < 64 * 1024;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        pollfd watched{socket, POLLIN, 0};
+        if (left <= 0 || ::poll(&watched, 1, static_cast<int>(left)) <= 0) return;
+        const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return;
+        read += static_cast<std::size_t>(got);
+    }
+}
+
+}  // namespace
+
+void time_server::serve(int socket, const std::string& address, bool crowded) {
     // A client that leaves mid-answer makes a write fail; TLS writes would
     // raise SIGPIPE for that, here it is blocked for this thread only.
     sigset_t pipe_signal;
@@ -237,7 +268,7 @@ void time_server::serve(int socket, const std::string& address) {
     }
     using steady = connection_stream::steady;
     connection_stream stream(socket, tls, options_.write_timeout);
-    auto deadline = steady::now() + options_.request_timeout;
+    auto deadline = steady::now() + (crowded ? options_.crowded_request_timeout : options_.request_timeout);
     stream.read_by(deadline);
     if (tls_ == nullptr || (tls != nullptr && stream.handshake())) {
         for (int answered = 1; !stopping_; ++answered) {
@@ -262,6 +293,7 @@ void time_server::serve(int socket, const std::string& address) {
     SSL_free(tls);
     ERR_clear_error();  // OpenSSL keeps errors per thread; this thread is about to end
 
+    close_gently(socket);
     {
         const std::lock_guard lock(connections_mutex_);
         open_sockets_.erase(socket);

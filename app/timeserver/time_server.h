@@ -54,7 +54,7 @@ private:
 
     platform::result load_tls();
     void accept_one();
-    void serve(int socket, const std::string& address);
+    void serve(int socket, const std::string& address, bool crowded);
     void join_finished();
     void end_connections();
 

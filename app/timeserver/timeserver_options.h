@@ -28,8 +28,10 @@ struct timeserver_options {
     std::chrono::milliseconds request_timeout{2000};  // from connecting, or the last answer, to a whole request
     std::chrono::milliseconds write_timeout{5000};    // for each wait for room to write the answer
     std::chrono::milliseconds keep_alive_idle{1000};
+    // For a connection over its address's cap: a whole request at once, or it goes.
+    std::chrono::milliseconds crowded_request_timeout{250};
     int requests_per_connection = 100;
-    std::size_t connections_per_client = 16;  // open at once from one address
+    std::size_t connections_per_client = 16;  // open at once from one address with the full request time
     std::size_t connections_in_all = 512;     // one thread each
 
     bool tls() const { return !cert_file.empty(); }

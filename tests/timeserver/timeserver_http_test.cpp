@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -142,6 +145,7 @@ public:
     slow_client& operator=(slow_client&&) = delete;
 
     bool connected() const { return connected_; }
+    int socket() const { return socket_; }
     // True once the server has closed the connection (with or without an
     // answer), waiting at most `wait`.
     bool dropped_within(std::chrono::milliseconds wait) const {
@@ -201,19 +205,130 @@ TEST(time_server, drops_a_client_that_does_not_finish_its_request) {
     EXPECT_TRUE(slow.dropped_within(std::chrono::seconds(10)));
 }
 
-TEST(client_gate, caps_each_client_and_all_of_them) {
-    timeserver::client_gate gate(2, 3);
-    EXPECT_TRUE(gate.admit("10.0.0.1"));
-    EXPECT_TRUE(gate.admit("10.0.0.1"));
-    EXPECT_FALSE(gate.admit("10.0.0.1"));  // its own cap
-    EXPECT_TRUE(gate.admit("10.0.0.2"));
-    EXPECT_FALSE(gate.admit("10.0.0.3"));  // the cap on all
+TEST(client_gate, crowds_each_client_past_its_cap_and_refuses_past_the_cap_on_all) {
+    using admission = timeserver::client_gate::admission;
+    timeserver::client_gate gate(2, 4);
+    EXPECT_EQ(gate.admit("10.0.0.1"), admission::admitted);
+    EXPECT_EQ(gate.admit("10.0.0.1"), admission::admitted);
+    EXPECT_EQ(gate.admit("10.0.0.1"), admission::crowded);  // its own cap: let in, on a short leash
+    EXPECT_EQ(gate.admit("10.0.0.2"), admission::admitted);
+    EXPECT_EQ(gate.admit("10.0.0.3"), admission::refused);  // the cap on all
     gate.leave("10.0.0.1");
-    EXPECT_EQ(gate.open(), 2u);
-    EXPECT_TRUE(gate.admit("10.0.0.3"));
-    EXPECT_FALSE(gate.admit("10.0.0.1"));
-    gate.leave("10.0.0.2");
-    EXPECT_TRUE(gate.admit("10.0.0.1"));
+    EXPECT_EQ(gate.open(), 3u);
+    EXPECT_EQ(gate.admit("10.0.0.3"), admission::admitted);
+    EXPECT_EQ(gate.admit("10.0.0.1"), admission::refused);
+    gate.leave("10.0.0.1");
+    gate.leave("10.0.0.1");
+    EXPECT_EQ(gate.admit("10.0.0.1"), admission::admitted);
+}
+
+// Slow connections from the game's own address (another program on this
+// computer) must not cut the game off: a whole request is always answered,
+// and the slow ones past the cap are let go sooner.
+TEST(time_server, slow_connections_from_one_address_never_shut_out_a_quick_one_from_it) {
+    timeserver_options options;
+    options.request_timeout = std::chrono::seconds(20);  // the slow ones within the cap hold on
+    running_server running(options);
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    std::vector<slow_client> slow;
+    for (std::size_t i = 0; i < options.connections_per_client; ++i) {
+        slow.emplace_back("127.0.0.1", running.server().port());
+        ASSERT_TRUE(slow.back().connected());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    int answered = 0;
+    for (int i = 0; i < 10; ++i) {
+        httplib::Client client("127.0.0.1", running.server().port());
+        const auto reply = client.Get(time_server::time_path);
+        if (reply && reply->status == 200) ++answered;
+    }
+    EXPECT_EQ(answered, 10);
+
+    const slow_client crowded("127.0.0.1", running.server().port());
+    ASSERT_TRUE(crowded.connected());
+    EXPECT_TRUE(crowded.dropped_within(std::chrono::seconds(10)));
+    EXPECT_FALSE(slow.front().dropped_within(std::chrono::milliseconds(100)));  // within the cap: still waited for
+}
+
+// All that a raw connection receives until the server closes it.
+std::string raw_exchange(int port, const std::string& bytes) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    std::string got;
+    if (::connect(s, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0 &&
+        ::send(s, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size())) {
+        char buffer[4096];
+        for (;;) {
+            pollfd watched{s, POLLIN, 0};
+            if (::poll(&watched, 1, 5000) <= 0) break;
+            const ssize_t n = ::recv(s, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(s);
+    return got;
+}
+
+TEST(time_server, a_refused_request_with_a_body_still_gets_its_405_and_the_next_request_its_minute) {
+    running_server running{timeserver_options{}};
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    const std::string path = time_server::time_path;
+    const std::string body(20000, 'b');
+    const std::string post = "POST " + path +
+                             " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+                             "\r\n\r\n" + body;
+    const std::string get = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+
+    const std::string kept_alive = raw_exchange(running.server().port(), post + get);
+    EXPECT_EQ(kept_alive.find("HTTP/1.1 405"), 0u) << kept_alive;
+    EXPECT_NE(kept_alive.find("HTTP/1.1 200"), std::string::npos) << kept_alive;
+    EXPECT_TRUE(kept_alive.ends_with("\r\n\r\n" + std::to_string(start_minute))) << kept_alive;
+
+    // Too long to read through: the connection ends, but the answer is not lost.
+    const std::string huge(200000, 'h');
+    const std::string long_post = "POST " + path +
+                                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(huge.size()) +
+                                  "\r\n\r\n" + huge;
+    const std::string ended = raw_exchange(running.server().port(), long_post);
+    EXPECT_EQ(ended.find("HTTP/1.1 405"), 0u) << ended.substr(0, 200);
+}
+
+// The server's end of a connection, found among this process's descriptors
+// by its peer: the client's own address.
+int server_end_of(int client) {
+    sockaddr_storage mine{};
+    socklen_t mine_length = sizeof mine;
+    ::getsockname(client, reinterpret_cast<sockaddr*>(&mine), &mine_length);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (fd == client || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+        if (length == mine_length && std::memcmp(&peer, &mine, length) == 0) return fd;
+    }
+    return -1;
+}
+
+TEST(time_server, answers_leave_without_waiting_for_the_client_to_acknowledge_the_headers) {
+    running_server running{timeserver_options{}};
+    ASSERT_TRUE(running.bound()) << running.bound().error;
+    const slow_client client("127.0.0.1", running.server().port());
+    ASSERT_TRUE(client.connected());
+    int fd = -1;
+    for (int tries = 0; tries < 100 && fd < 0; ++tries) {
+        fd = server_end_of(client.socket());
+        if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GE(fd, 0);
+    int no_delay = 0;
+    socklen_t size = sizeof no_delay;
+    ASSERT_EQ(::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &no_delay, &size), 0);
+    EXPECT_EQ(no_delay, 1);
 }
 
 TEST(time_server, fast_speed_moves_the_served_minute) {
