@@ -25,7 +25,7 @@ std::vector<std::string> game_runtime::take_faults() {
 
 game_runtime::~game_runtime() {
     // Whatever the last frame changed still reaches the disk.
-    if (store_.has_changes()) store_.commit();
+    if (store_.has_changes()) commit();
 }
 
 platform::result game_runtime::open() {
@@ -40,12 +40,17 @@ bool game_runtime::open_screen(const std::string& name) {
 void game_runtime::frame(double now) {
     host_.apply_pending_load();
     host_.frame(now);
+    commit();
+    os_.notifications.poll(os_.clock.unix_seconds());
+}
+
+void game_runtime::commit() {
     const bool was_saving = last_commit_.ok;
     last_commit_ = store_.commit();
     // Said once when saving starts failing and once when it works again.
     if (was_saving && !last_commit_) os_.log.warning("The game could not be saved: " + last_commit_.error);
     if (!was_saving && last_commit_) os_.log.warning("The game is saved again");
-    os_.notifications.poll(os_.clock.unix_seconds());
+    for (const platform::local_notification& n : store_.take_committed_notifications()) os_.notifications.committed(n);
 }
 
 }  // namespace durnhollow

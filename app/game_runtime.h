@@ -36,6 +36,11 @@ public:
     // the store's commit and the notifications that fell due.
     void frame(double now);
 
+    // The frame's last step: what it changed and the notifications it
+    // scheduled, in one transaction; the notifier hears of them once saved.
+    // Also for a press made between frames (the driver, the tests).
+    void commit();
+
     // Faults found since the last call (strict checking only), oldest first.
     std::vector<std::string> take_faults();
 

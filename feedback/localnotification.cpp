@@ -1,5 +1,9 @@
 #include "feedback/localnotification.h"
 
+#include <utility>
+
+#include "state/statestore.h"
+
 namespace durnhollow {
 
 void sendnotification(game& g, const std::string& title, const std::string& text, std::int64_t minutes) {
@@ -11,7 +15,7 @@ void sendnotification(game& g, const std::string& title, const std::string& text
     n.small_icon = "small";
     n.large_icon = "large";
     n.channel_id = "channel_id";
-    g.os.notifications.schedule(n);
+    g.store.schedule(std::move(n));
 }
 
 }  // namespace durnhollow

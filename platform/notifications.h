@@ -28,6 +28,10 @@ public:
     virtual ~notifications() = default;
     virtual void register_channel(const notification_channel& channel) = 0;
     virtual void schedule(const local_notification& notification) = 0;
+    // One the store has just saved with its frame's commit: a notifier that
+    // keeps its notifications in that same store only looks again at its
+    // next fire time; any other keeps it as scheduled.
+    virtual void committed(const local_notification& notification) { schedule(notification); }
     // Shows whatever has fallen due; called from the frame loop.
     virtual void poll(std::int64_t /*device_now*/) {}
 };

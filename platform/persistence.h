@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/notifications.h"
 #include "platform/result.h"
 
 namespace platform {
@@ -17,13 +18,16 @@ struct stored_entry {
 };
 
 // One frame's worth of writes. When clear_all is set, every stored key is
-// removed before the changes are applied (the game's delete-all).
+// removed before the changes are applied (the game's delete-all). The
+// notifications the frame's actions scheduled are saved with its keys, so
+// that a frame lost before its commit leaves neither behind.
 struct change_set {
     bool clear_all = false;
     std::vector<stored_entry> writes;
     std::vector<std::string> deletes;
+    std::vector<local_notification> notifications;
 
-    bool empty() const { return !clear_all && writes.empty() && deletes.empty(); }
+    bool empty() const { return !clear_all && writes.empty() && deletes.empty() && notifications.empty(); }
 };
 
 // Where the key-value store lives between runs of the game.

@@ -1,6 +1,8 @@
 #include "state/statestore.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "state/saturating.h"
 
@@ -175,12 +177,24 @@ platform::result statestore::commit() {
         changes.clear_all = clear_all_;
         changes.writes.reserve(dirty_.size());
         for (const change& c : dirty_) changes.writes.push_back({std::string(c.key), c.at->value});
+        changes.notifications = scheduled_;
         if (auto r = backing_->commit(changes); !r) return r;
     }
+    committed_.insert(committed_.end(), std::make_move_iterator(scheduled_.begin()),
+                      std::make_move_iterator(scheduled_.end()));
+    scheduled_.clear();
     for (const change& c : dirty_) c.at->dirty = false;
     dirty_.clear();
     clear_all_ = false;
     return platform::result::success();
+}
+
+void statestore::schedule(platform::local_notification notification) {
+    scheduled_.push_back(std::move(notification));
+}
+
+std::vector<platform::local_notification> statestore::take_committed_notifications() {
+    return std::exchange(committed_, {});
 }
 
 std::string statestore::location() const {

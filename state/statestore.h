@@ -61,7 +61,13 @@ public:
     };
     const access_counts& accesses() const { return accesses_; }
 
-    bool has_changes() const { return clear_all_ || !dirty_.empty(); }
+    // A notification an action schedules: saved with this frame's keys, or
+    // not at all. The notifier hears of it once it is saved.
+    void schedule(platform::local_notification notification);
+    // Saved since the last call, for the notifier.
+    std::vector<platform::local_notification> take_committed_notifications();
+
+    bool has_changes() const { return clear_all_ || !dirty_.empty() || !scheduled_.empty(); }
     // Writes this frame's changes. On failure they stay pending and the next
     // commit tries again.
     platform::result commit();
@@ -105,6 +111,8 @@ private:
     std::size_t present_rows_ = 0;
     loose_map loose_;
     std::vector<change> dirty_;
+    std::vector<platform::local_notification> scheduled_;
+    std::vector<platform::local_notification> committed_;
     bool clear_all_ = false;
     mutable access_counts accesses_;
     key_checking checking_ = key_checking::strict;

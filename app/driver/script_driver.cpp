@@ -208,12 +208,15 @@ bool script_driver::execute(const std::string& line) {
         } else if (!w->interactable()) {
             refuse(json_quote(rest) + " is not interactable");
         } else {
+            // A press between frames is a frame of its own: it ends with the commit.
             w->press();
+            runtime_->commit();
         }
     } else if (command == "call") {
         const auto [action, argument] = split_first(rest);
         if (action.empty() || action.find('.') == std::string::npos) return fail("call needs CLASS.METHOD: " + line);
         if (screen == nullptr || !screen->call(action, argument)) refuse("there is no action " + action + " here");
+        runtime_->commit();
     } else if (command == "type" || command == "choose") {
         const auto [name, text] = split_first(rest);
         if (name.empty()) return fail(command + " needs a widget name");

@@ -15,6 +15,7 @@ result memory_persistence::commit(const change_set& changes) {
     if (changes.clear_all) values_.clear();
     for (const auto& key : changes.deletes) values_.erase(key);
     for (const auto& e : changes.writes) values_[e.key] = e.value;
+    notifications_.insert(notifications_.end(), changes.notifications.begin(), changes.notifications.end());
     return result::success();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/persistence.h"
 
@@ -18,9 +19,12 @@ public:
     void set_failing(bool failing) { failing_ = failing; }
     int commits() const { return commits_; }
     const std::map<std::string, stored_value>& contents() const { return values_; }
+    // The notifications committed, in their order.
+    const std::vector<local_notification>& notifications() const { return notifications_; }
 
 private:
     std::map<std::string, stored_value> values_;
+    std::vector<local_notification> notifications_;
     int commits_ = 0;
     bool failing_ = false;
 };

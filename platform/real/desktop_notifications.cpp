@@ -69,6 +69,14 @@ void desktop_notifications::schedule(const local_notification& notification) {
     if (!next_fire_time_ || notification.fire_time < *next_fire_time_) next_fire_time_ = notification.fire_time;
 }
 
+void desktop_notifications::committed(const local_notification& notification) {
+    if (table_ == nullptr) {
+        schedule(notification);
+        return;
+    }
+    if (!next_fire_time_ || notification.fire_time < *next_fire_time_) next_fire_time_ = notification.fire_time;
+}
+
 void desktop_notifications::poll(std::int64_t device_now) {
     collect_outcomes();
     if (!next_fire_time_ || device_now < *next_fire_time_) return;

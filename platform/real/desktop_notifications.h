@@ -40,6 +40,8 @@ public:
 
     void register_channel(const notification_channel& channel) override;
     void schedule(const local_notification& notification) override;
+    // Already in the saved game's table when there is one.
+    void committed(const local_notification& notification) override;
     // Cheap unless something has fallen due: it only compares with the next fire time.
     void poll(std::int64_t device_now) override;
 

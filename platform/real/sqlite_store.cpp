@@ -531,6 +531,8 @@ result sqlite_store::write_changes(const change_set& changes) {
         }
         if (result done = step_done(write, "save the game"); !done) return done;
     }
+    for (const local_notification& n : changes.notifications)
+        if (result done = add_notification(n); !done) return done;
     return result::success();
 }
 

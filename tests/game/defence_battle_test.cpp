@@ -277,6 +277,7 @@ TEST(defence_battle, a_new_wave_brings_150_to_249_titans_a_day_and_warns_ten_min
     EXPECT_EQ(f.store.getInt("titancount"), 996);
     EXPECT_EQ(f.store.getInt("titanwhenattack"), E + 959);
     EXPECT_EQ(f.store.getString("titanlocation"), "South");
+    f.commit();
 
     const auto& sent = f.world.notifications.sent_notifications();
     ASSERT_EQ(sent.size(), 2U);
@@ -315,6 +316,7 @@ TEST(defence_battle, the_first_wave_is_twenty_titans_a_few_minutes_away_announce
     EXPECT_EQ(f.store.getString("titanlocation"), "South");
     EXPECT_EQ(f.store.getInt("atwar"), 1);
     EXPECT_EQ(f.store.getInt("preparetitans"), 0);
+    f.commit();
     const auto& sent = f.world.notifications.sent_notifications();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0].notification.fire_time, f.world.clock.unix_seconds());
@@ -324,6 +326,7 @@ TEST(defence_battle, the_first_wave_is_twenty_titans_a_few_minutes_away_announce
     // Only once: afterwards the flag is down and nothing happens.
     f.store.setInt("titancount", 7);
     firstwave(f.g);
+    f.commit();
     EXPECT_EQ(f.store.getInt("titancount"), 7);
     EXPECT_EQ(f.random.asked.size(), 2U);
     EXPECT_EQ(sent.size(), 1U);

@@ -81,6 +81,13 @@ struct defence_fixture {
         const tick_pass p{E, static_cast<std::int32_t>(E - M), M};
         troopmovements(g, p);
         titanwave(g, p);
+        commit();
+    }
+
+    // The frame's commit, after which the notifier hears of the warnings.
+    void commit() {
+        ASSERT_TRUE(store.commit());
+        for (const auto& n : store.take_committed_notifications()) world.notifications.committed(n);
     }
 
     std::string toast_text() const {

@@ -64,6 +64,8 @@ public:
         ASSERT_EQ(w.kind(), engine::widget_kind::button) << button;
         ASSERT_TRUE(w.pressable()) << button;
         w.press();
+        // A press between frames is a frame of its own: it ends with the commit.
+        game.runtime->commit();
     }
     void type(const std::string& field, const std::string& text) {
         engine::widget& w = widget(field);

@@ -16,7 +16,11 @@ public:
     technology_game() : running_game({"technology"}) {}
 
     // What the research button of `key` calls, wherever the row stands.
-    void research(const std::string& key) { game.screen().call("technologybuttonhandler.research", key); }
+    // Pressed between frames: a frame of its own, ending with the commit.
+    void research(const std::string& key) {
+        game.screen().call("technologybuttonhandler.research", key);
+        game.runtime->commit();
+    }
 };
 
 }  // namespace durnhollow::testing

@@ -229,6 +229,23 @@ TEST_F(desktop_notifications_test, poll_shows_each_one_once_when_its_time_comes)
     EXPECT_EQ(store_->next_unshown_fire_time(), std::nullopt);  // all marked shown on disk
 }
 
+// The game's notifications reach the table with the frame's commit; the
+// notifier is only told of them and must not add them a second time.
+TEST_F(desktop_notifications_test, one_saved_with_the_frame_is_shown_once) {
+    desktop_notifications notes(store_.get(), log_, "Durnhollow", recorder());
+    platform::change_set frame;
+    frame.writes.push_back({"policenorth", 1000});
+    frame.notifications.push_back(note("police back", 100));
+    ASSERT_TRUE(store_->commit(frame));
+    notes.committed(frame.notifications[0]);
+    notes.poll(100);
+    notes.poll(200);
+    ASSERT_TRUE(notes.settle());
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].title, "police back");
+    EXPECT_EQ(store_->next_unshown_fire_time(), std::nullopt);
+}
+
 TEST_F(desktop_notifications_test, missed_ones_come_as_one_summary) {
     {
         desktop_notifications before_closing(store_.get(), log_, "Durnhollow", recorder());

@@ -111,7 +111,7 @@ RC_GTEST_PROP(statestore, behaves_as_one_map_of_its_writes_and_saves_exactly_wha
     const auto text_key = [](const std::string& k) { return k == "wall" || k == "lang"; };
     platform::memory_persistence disk;
     std::map<std::string, platform::stored_value> saved = {{"oldkey", 7}, {"food", 3}};
-    RC_ASSERT(static_cast<bool>(disk.commit({false, {{"oldkey", 7}, {"food", 3}}, {}})));
+    RC_ASSERT(static_cast<bool>(disk.commit({false, {{"oldkey", 7}, {"food", 3}}, {}, {}})));
     statestore s(&disk);
     s.check_keys(key_checking::lenient, nullptr);
     RC_ASSERT(static_cast<bool>(s.load()));
