@@ -84,7 +84,10 @@ void puppeteer::start_tutorial() {
 }
 
 void puppeteer::update(float /*seconds*/) {
-    // The resource bar follows the tick; the rest comes from the layout.
+    // Every screen with the clock writes the frame's line, whether or not it
+    // shows the map; the resource bar follows the tick, the rest comes from
+    // the layout.
+    g_.os.log.debug("kek3");
     if (options_.display) options_.display(*this);
 }
 

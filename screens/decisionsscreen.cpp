@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "clock/puppeteer.h"
 #include "politics/decisionbuttonhandler.h"
 #include "politics/decisionspuppeteer.h"
 #include "screens/layouttable.h"
@@ -66,6 +67,8 @@ constexpr auto decisions_rows = std::to_array<widget_row>({
 void build_decisions_screen(engine::screen& screen, game& g) {
     build_layout(screen, decisions_rows);
     add_toast_panel(screen);
+    // The clock runs here too: game time goes on while the player acts.
+    screen.attach<puppeteer>(g, screen);
     screen.attach<decisionbuttonhandler>(g, screen);
     screen.attach<decisionspuppeteer>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "army/expeditionspuppeteer.h"
+#include "clock/puppeteer.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/toastpanel.h"
@@ -40,6 +41,8 @@ constexpr auto expeditions_rows = std::to_array<widget_row>({
 void build_expeditions_screen(engine::screen& screen, game& g) {
     build_layout(screen, expeditions_rows);
     add_toast_panel(screen);
+    // The clock runs here too: game time goes on while the player acts.
+    screen.attach<puppeteer>(g, screen);
     screen.attach<expeditionspuppeteer>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);

@@ -4,6 +4,7 @@
 
 #include "army/policebuttonhandler.h"
 #include "army/policepuppeteer.h"
+#include "clock/puppeteer.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/toastpanel.h"
@@ -49,6 +50,8 @@ void build_police_screen(engine::screen& screen, game& g) {
     directions->set_options({"North", "East", "South", "West"});
     directions->select(0);
     add_toast_panel(screen);
+    // The clock runs here too: game time goes on while the player acts.
+    screen.attach<puppeteer>(g, screen);
     screen.attach<policebuttonhandler>(g, screen);
     screen.attach<policepuppeteer>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);

@@ -74,7 +74,6 @@ mainscreendisplay::mainscreendisplay(engine::screen& screen)
 void mainscreendisplay::operator()(puppeteer& view) {
     game& g = view.context();
     const statestore& s = g.store;
-    g.os.log.debug("kek3");
 
     const std::int32_t age = s.getInt("age", 1);
     if (age == 1 || age == 2) {

@@ -5,6 +5,7 @@
 #include "screens/resourcebar.h"
 #include "screens/toastpanel.h"
 #include "tests/game/headless_game.h"
+#include "tests/game/running_game.h"
 
 namespace durnhollow {
 namespace {
@@ -258,6 +259,35 @@ TEST(start_up, leaving_a_screen_ends_its_tick_loop_and_fetches) {
     EXPECT_EQ(
         std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("OnCoroutine", 0) == 0; }),
         1);
+}
+
+// Every screen on which the player acts carries the clock: it fetches the
+// minute, runs the tick and writes the frame's line; the rest carry none.
+TEST(start_up, the_screens_that_carry_the_clock_fetch_tick_and_write_the_frame_line) {
+    const std::pair<const char*, bool> screens[] = {
+        {"SampleScene 1", true}, {"Economy", true},     {"army", true},          {"politics", true},
+        {"technology", true},    {"expeditions", true}, {"police", true},        {"decisions", true},
+        {"shop", false},         {"settings", false},   {"Achievements", false},
+    };
+    for (const auto& [name, clocked] : screens) {
+        SCOPED_TRACE(name);
+        testing::running_game t({.screen = "settings"});
+        t.game.log();
+        t.open(name);
+        t.game.world.log.take();
+        t.game.online(testing::running_game::start + 60);
+        t.game.frames(120);
+        const auto lines = t.game.world.log.take();
+        const auto frame_lines = std::count_if(lines.begin(), lines.end(), [](const auto& l) {
+            return l.text == "kek3" && l.level == platform::log_level::debug;
+        });
+        EXPECT_EQ(frame_lines, clocked ? 120 : 0);
+        // The hour passed while the screen was open was fetched and applied.
+        EXPECT_EQ(t.store().getInt("epochminutes"),
+                  clocked ? testing::running_game::start + 60 : testing::running_game::start);
+        EXPECT_EQ(t.store().getInt("lastepochminutes"),
+                  clocked ? testing::running_game::start + 60 : testing::running_game::start);
+    }
 }
 
 }  // namespace
