@@ -29,12 +29,15 @@ constexpr std::array<direction_names, 4> direction_table = {{
     {"West", "wallwest", "westpercentagetext", "westpercentage", "titanwest", "titanwestdesc", "westexplosion"},
 }};
 
-// Where the wall labels stand on each inner ring, north, east, south, west.
+// Where the wall labels stand on each ring, north, east, south, west. On the
+// outer ring they stand at their anchors: a ring reclaimed from the middle
+// one brings them back out with it.
 struct ring_offsets {
     std::string_view ring;
     std::array<engine::vec2, 4> offsets;
 };
-constexpr std::array<ring_offsets, 2> inner_rings = {{
+constexpr std::array<ring_offsets, 3> rings = {{
+    {"outer", {}},
     {"middle", {{{0, -150}, {-230, 0}, {0, 150}, {230, 0}}}},
     {"inner", {{{0, -250}, {-310, 0}, {0, 250}, {310, 0}}}},
 }};
@@ -87,14 +90,9 @@ void mainscreendisplay::operator()(puppeteer& view) {
     }
 
     const std::string ring = s.getString("wall");
-    if (ring == "outer") {
-        show(mapouter, true);
-        show(mapmiddle, false);
-        show(mapinner, false);
-    }
-    for (const ring_offsets& r : inner_rings) {
+    for (const ring_offsets& r : rings) {
         if (ring != r.ring) continue;
-        show(mapouter, false);
+        show(mapouter, r.ring == "outer");
         show(mapmiddle, r.ring == "middle");
         show(mapinner, r.ring == "inner");
         for (std::size_t i = 0; i < directions.size(); ++i) {

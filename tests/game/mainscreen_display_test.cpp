@@ -112,10 +112,11 @@ TEST_F(mainscreen_display, the_defended_ring_shows_and_the_wall_labels_stand_on_
     const row rows[] = {
         {"middle", "mapmiddle", {{{0, -150}, {-230, 0}, {0, 150}, {230, 0}}}},
         {"inner", "mapinner", {{{0, -250}, {-310, 0}, {0, 250}, {310, 0}}}},
-        // The outer ring does not move the labels back.
-        {"outer", "mapouter", {{{0, -250}, {-310, 0}, {0, 250}, {310, 0}}}},
+        // Back on the outer ring (a reclaim) the labels stand at their anchors again.
+        {"outer", "mapouter", {}},
+        {"middle", "mapmiddle", {{{0, -150}, {-230, 0}, {0, 150}, {230, 0}}}},
         // Any other value changes nothing.
-        {"gone", "mapouter", {{{0, -250}, {-310, 0}, {0, 250}, {310, 0}}}},
+        {"gone", "mapmiddle", {{{0, -150}, {-230, 0}, {0, 150}, {230, 0}}}},
     };
     for (const row& r : rows) {
         store().setString("wall", r.ring);
