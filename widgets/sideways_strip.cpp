@@ -11,6 +11,9 @@ namespace durnhollow {
 
 namespace {
 
+// Seconds without motion that end a drag or a spin of the wheel.
+constexpr float gesture_pause = 0.3f;
+
 constexpr std::array<engine::handler_action<sideways_strip>, 1> actions = {{
     {"scroll", &sideways_strip::scroll},
 }};
@@ -30,12 +33,16 @@ void sideways_strip::update(float seconds) {
     // Dragging the row to the left (or turning the wheel down) brings the
     // next page; a quarter of a page's travel turns it (or 100 canvas units,
     // a notch of the wheel, on wide pages). One gesture turns one page: after
-    // a turn the row waits for the input to stop. A pause ends a drag.
+    // a turn the row waits for the input to stop. Only a pause ends a
+    // gesture: the pointer moves at its own rate, so frames without motion
+    // come between the moves of one drag.
     const float dx = screen_.scroll_input().x;
     if (dx == 0.0f) {
-        turned_ = false;
         still_ += seconds;
-        if (still_ > 0.3f) swept_ = 0.0f;
+        if (still_ > gesture_pause) {
+            swept_ = 0.0f;
+            turned_ = false;
+        }
         return;
     }
     still_ = 0.0f;

@@ -183,6 +183,40 @@ TEST(technology_panel, a_drag_or_a_wheel_turn_pages_through_the_row_and_a_short_
     EXPECT_EQ(t.text("techpage"), "1 / 13");
 }
 
+// A swipe is one page whatever its rate: the frames between the pointer's
+// moves (the pointer is read at its own rate, not every frame) do not end it.
+TEST(technology_panel, one_swipe_turns_one_page_whether_its_moves_are_dense_sparse_or_slow) {
+    struct swipe {
+        const char* name;
+        int moves;
+        int frames_apart;  // at 60 frames a second
+    };
+    const swipe swipes[] = {
+        {"dense: a move every frame", 25, 1},
+        {"sparse: ten moves 30 ms apart", 10, 2},
+        {"slow: ten moves over 1.2 s", 10, 7},
+        {"slower: five moves 250 ms apart", 5, 15},
+    };
+    for (const swipe& w : swipes) {
+        SCOPED_TRACE(w.name);
+        technology_game t;
+        auto& host = t.game.runtime->host();
+        for (int i = 0; i < w.moves; ++i) {
+            host.queue_scroll({-250.0f / static_cast<float>(w.moves), 0.0f});
+            t.game.frames(w.frames_apart);
+        }
+        t.game.run(1);
+        EXPECT_EQ(t.text("techpage"), "2 / 13");
+        // The next swipe, after the pause, turns the next page.
+        for (int i = 0; i < w.moves; ++i) {
+            host.queue_scroll({-250.0f / static_cast<float>(w.moves), 0.0f});
+            t.game.frames(w.frames_apart);
+        }
+        t.game.run(1);
+        EXPECT_EQ(t.text("techpage"), "3 / 13");
+    }
+}
+
 TEST(technology_panel, back_opens_the_main_screen) {
     technology_game t;
     t.press("back");
