@@ -42,6 +42,7 @@ void game_runtime::frame(double now) {
     host_.frame(now);
     commit();
     os_.notifications.poll(os_.clock.unix_seconds());
+    os_.browser.poll();
 }
 
 void game_runtime::commit() {

@@ -19,9 +19,11 @@ public:
     xdg_browser& operator=(const xdg_browser&) = delete;
 
     result open_link(const std::string& url) override;
+    // Collects xdg-open children that have ended, without waiting: none is
+    // left unreaped until the next link.
+    void poll() override { reap(); }
 
 private:
-    // Collects xdg-open children that have ended, without waiting.
     void reap();
 
     struct child {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +77,37 @@ TEST_F(xdg_browser_test, the_link_reaches_xdg_open_as_one_argument_without_a_she
     const platform::result outcome = browser.open_link(link);
     ASSERT_TRUE(outcome.ok) << outcome.error;
     EXPECT_EQ(recorded_arguments(), "1|" + link + "|");
+}
+
+// Children of this process that have ended and were never collected.
+int zombie_children() {
+    int zombies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;  // not a process
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // "pid (name) state ppid ...": the name may hold spaces, not ')'.
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        long parent = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %ld", &state, &parent) == 2 && state == 'Z' &&
+            parent == static_cast<long>(getpid()))
+            ++zombies;
+    }
+    return zombies;
+}
+
+TEST_F(xdg_browser_test, an_opener_that_has_ended_is_collected_by_the_next_poll) {
+    setenv("PATH", (folder_ / "bin").c_str(), 1);
+    platform::xdg_browser browser(log_);
+    ASSERT_TRUE(browser.open_link("https://example.org/").ok);
+    recorded_arguments();
+    for (int i = 0; i < 1000 && zombie_children() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(zombie_children(), 1);
+    browser.poll();
+    EXPECT_EQ(zombie_children(), 0);
 }
 
 TEST_F(xdg_browser_test, a_missing_xdg_open_is_an_error) {
