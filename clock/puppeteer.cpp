@@ -46,7 +46,11 @@ puppeteer::puppeteer(game& g, engine::screen& screen, puppeteer_options options)
       g_(g),
       screen_(screen),
       options_(std::move(options)),
-      tick_(g, *this) {}
+      tick_(g, *this) {
+    // While no time can be had the game waits: nothing under the loading
+    // image may be pressed.
+    if (loading != nullptr) loading->style().blocks_clicks = true;
+}
 
 void puppeteer::start() {
     statestore& s = g_.store;

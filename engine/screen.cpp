@@ -36,6 +36,16 @@ widget* screen::find_any(const std::string& name) const {
     return it == by_name_.end() ? nullptr : it->second;
 }
 
+widget* screen::topmost_at(vec2 p) const {
+    for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it) {
+        widget& w = **it;
+        if (!w.catches_clicks() || !w.visible()) continue;
+        const rect r = w.placed_frame();
+        if (p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h) return &w;
+    }
+    return nullptr;
+}
+
 void screen::start_components() {
     // A start step may attach further components; index, do not iterate.
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->start_once();

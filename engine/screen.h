@@ -37,6 +37,9 @@ public:
     // Also removed ones; for the driver's inspection.
     widget* find_any(const std::string& name) const;
     const std::vector<std::unique_ptr<widget>>& widgets() const { return widgets_; }
+    // The shown widget a click at this canvas point reaches (the last added
+    // of those that catch clicks there), or null.
+    widget* topmost_at(vec2 canvas_point) const;
 
     // Components, in the order their steps run.
     template <typename T, typename... Args>

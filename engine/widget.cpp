@@ -179,6 +179,19 @@ bool widget::advance_animation(float seconds) {
     return slide_progress_ != target;
 }
 
+bool widget::catches_clicks() const {
+    switch (kind_) {
+        case widget_kind::button:
+        case widget_kind::input_field:
+        case widget_kind::dropdown: return true;
+        case widget_kind::image:
+        case widget_kind::sprite:
+        case widget_kind::label:
+        case widget_kind::object: return style_.blocks_clicks;
+    }
+    return false;
+}
+
 bool widget::pressable() const {
     return kind_ == widget_kind::button && visible() && interactable_;
 }

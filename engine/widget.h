@@ -21,6 +21,9 @@ struct widget_style {
     bool wrap = true;
     // Buttons, fields and dropdowns draw a plate of this colour behind them.
     color plate{0.16f, 0.14f, 0.12f, 0.92f};
+    // A picture or panel that keeps clicks from everything under it (a cover
+    // over the whole screen); other pictures let them through.
+    bool blocks_clicks = false;
 };
 
 // Two poses of a widget, picked by one boolean parameter of its animator:
@@ -104,6 +107,11 @@ public:
 
     widget_style& style() { return style_; }
     const widget_style& style() const { return style_; }
+
+    // Whether a click on it stops here: what a player works with (buttons,
+    // fields, lists) and a picture that blocks clicks. A picture drawn over
+    // a button (a plate, a marker, a glow) never keeps it from being pressed.
+    bool catches_clicks() const;
 
     // Buttons: what pressing calls.
     void set_on_press(std::function<void()> on_press) { on_press_ = std::move(on_press); }

@@ -16,6 +16,10 @@ namespace durnhollow {
 
 namespace {
 
+engine::vec2 centre(const engine::rect& r) {
+    return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+}
+
 constexpr double frame_seconds = 1.0 / 60.0;
 // The longest a single run or frames line may simulate: a year. Past that a
 // typo would keep the script going for hours.
@@ -207,6 +211,9 @@ bool script_driver::execute(const std::string& line) {
             refuse(json_quote(rest) + " is hidden");
         } else if (!w->interactable()) {
             refuse(json_quote(rest) + " is not interactable");
+        } else if (const engine::widget* top = screen->topmost_at(centre(w->placed_frame())); top != w) {
+            // As a player would: a click on its middle.
+            refuse(json_quote(rest) + " is covered by " + json_quote(top != nullptr ? top->name() : std::string()));
         } else {
             // A press between frames is a frame of its own: it ends with the commit.
             w->press();

@@ -61,22 +61,6 @@ ImTextureID texture_id(unsigned texture) {
     return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
 }
 
-// Whether a widget catches clicks, keeping them from what lies beneath. Only
-// what a player works with does: a picture drawn over a button (a plate, a
-// marker, a glow) never keeps it from being pressed.
-bool takes_clicks(const widget& w) {
-    switch (w.kind()) {
-        case widget_kind::button:
-        case widget_kind::input_field:
-        case widget_kind::dropdown: return true;
-        case widget_kind::image:
-        case widget_kind::sprite:
-        case widget_kind::label:
-        case widget_kind::object: return false;
-    }
-    return false;
-}
-
 constexpr ImGuiWindowFlags canvas_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                           ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
                                           ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
@@ -169,7 +153,7 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
         const ImVec2 mouse = ImGui::GetIO().MousePos;
         const engine::vec2 pointer{mouse.x, mouse.y};
         const engine::widget* top =
-            ImGui::IsMousePosValid() && contains(area, pointer) ? topmost_under(*s, view_.to_canvas(pointer)) : nullptr;
+            ImGui::IsMousePosValid() && contains(area, pointer) ? s->topmost_at(view_.to_canvas(pointer)) : nullptr;
         handle_clicks(*s, top);
         handle_scroll();
 
@@ -203,15 +187,6 @@ std::vector<std::string> widget_renderer::pictures_shown(const engine::screen& s
         if (pictured && w->visible() && w->tint().a > 0.0f && !w->picture().empty()) names.push_back(w->picture());
     }
     return names;
-}
-
-const engine::widget* widget_renderer::topmost_under(const engine::screen& s, engine::vec2 p) const {
-    const auto& widgets = s.widgets();
-    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-        const widget& w = **it;
-        if (takes_clicks(w) && w.visible() && contains(w.placed_frame(), p)) return &w;
-    }
-    return nullptr;
 }
 
 void widget_renderer::handle_clicks(const engine::screen& s, const engine::widget* top) {

@@ -51,7 +51,6 @@ private:
         bool shadow;
     };
 
-    const engine::widget* topmost_under(const engine::screen& s, engine::vec2 canvas_point) const;
     void handle_clicks(const engine::screen& s, const engine::widget* top);
     // Wheel turns and drags go to the screen as scroll input (canvas units).
     void handle_scroll();

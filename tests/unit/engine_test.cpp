@@ -260,6 +260,27 @@ TEST(screens, hidden_or_disabled_buttons_do_not_press) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST(screens, a_click_reaches_the_topmost_widget_that_catches_it_and_a_blocking_cover_stops_it) {
+    platform::scripted_http http;
+    scheduler timeline(http);
+    screen s("a", timeline);
+    widget& button = s.add("button", widget_kind::button, {0, 0, 100, 100});
+    // Drawn over it: they let clicks through.
+    s.add("plate", widget_kind::image, {0, 0, 100, 100});
+    s.add("marker", widget_kind::sprite, {40, 40, 20, 20});
+    widget& cover = s.add("cover", widget_kind::image, {0, 0, 720, 1280});
+    cover.style().blocks_clicks = true;
+    cover.set_active(false);
+    EXPECT_EQ(s.topmost_at({50, 50}), &button);
+    EXPECT_EQ(s.topmost_at({150, 50}), nullptr);
+    cover.set_active(true);
+    EXPECT_EQ(s.topmost_at({50, 50}), &cover);
+    EXPECT_EQ(s.topmost_at({150, 50}), &cover);
+    button.set_active(false);
+    cover.set_active(false);
+    EXPECT_EQ(s.topmost_at({50, 50}), nullptr);
+}
+
 TEST(screens, every_load_is_a_new_generation_even_at_the_same_address) {
     engine_fixture f;
     f.h.register_screen("a", [](screen&) {});
