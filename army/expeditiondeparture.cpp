@@ -5,6 +5,7 @@
 
 #include "feedback/Toast.h"
 #include "feedback/localnotification.h"
+#include "state/ownkeys.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -26,8 +27,18 @@ constexpr std::array<slot_keys, 3> slots = {{
     {"expedition3", "expedition3return", "expedition3survivers", "expedition3gunpowder", "expedition3prisms", 80},
 }};
 
-// The report box is picked by the ordinal, not by the slot.
-constexpr std::array<store_key, 3> report_boxes = {"expedition3report", "expedition1report", "expedition2report"};
+// The report box is picked by the ordinal, not by the slot; the box keeps the
+// return minute of the expedition that wrote it (our own entry), for the
+// panel to show the report only once that expedition is back.
+struct report_box {
+    store_key report;
+    std::string_view writer_back;
+};
+constexpr std::array<report_box, 3> report_boxes = {{
+    {"expedition3report", own_keys::report_back[2]},
+    {"expedition1report", own_keys::report_back[0]},
+    {"expedition2report", own_keys::report_back[1]},
+}};
 
 constexpr std::int32_t minutes_per_km = 10;
 
@@ -164,8 +175,9 @@ void depart_expedition(game& g, const expedition_order& order, platform::sound_i
     std::int32_t survivors = 0;
     if (outcome != expedition_outcome::perished) survivors = A == 1 ? 1 : g.os.random.range(1, A - 1);
     s.setInt(slot->survivers, survivors);
-    s.setString(report_boxes[static_cast<std::size_t>(N % 3)],
-                expedition_report(outcome, N, slot_number, survivors, order, titanlocation));
+    const report_box& box = report_boxes[static_cast<std::size_t>(N % 3)];
+    s.setString(box.report, expedition_report(outcome, N, slot_number, survivors, order, titanlocation));
+    s.set_own_int(box.writer_back, static_cast<std::int32_t>(back));
 }
 
 }  // namespace durnhollow

@@ -7,7 +7,7 @@
 namespace durnhollow {
 
 // The expeditions panel: each report box shows its stored report once the
-// box's slot is back, and keeps what it showed while that slot is out.
+// expedition that wrote it is back, and keeps what it showed until then.
 //
 // Names from the game design: expeditionspuppeteer and the label fields below.
 class expeditionspuppeteer : public engine::component {

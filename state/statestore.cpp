@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "state/ownkeys.h"
 #include "state/saturating.h"
 
 namespace durnhollow {
@@ -68,6 +69,8 @@ void statestore::clear() {
     present_rows_ = 0;
     loose_.clear();
     dirty_.clear();
+    own_.clear();
+    own_dirty_.clear();
 }
 
 platform::result statestore::load() {
@@ -86,6 +89,14 @@ platform::result statestore::load() {
         }
         c->value = std::move(e.value);
         c->present = true;
+    }
+    if (auto r = backing_->load_own(stored); !r) {
+        clear();
+        return r;
+    }
+    for (const auto& e : stored) {
+        // Only integers are kept of our own so far; anything else is not ours to read.
+        if (const auto* value = std::get_if<std::int32_t>(&e.value)) own_[e.key] = *value;
     }
     return platform::result::success();
 }
@@ -148,6 +159,23 @@ void statestore::addInt(store_key key, std::int64_t delta) {
     setInt(key, saturating_add(getInt(key), delta));
 }
 
+std::int32_t statestore::own_int(std::string_view name, std::int32_t fallback) const {
+    if (!is_own_key(name)) fault("not an entry of the game's own: \"" + std::string(name) + "\"");
+    const auto it = own_.find(name);
+    return it == own_.end() ? fallback : it->second;
+}
+
+void statestore::set_own_int(std::string_view name, std::int32_t value) {
+    if (!is_own_key(name)) {
+        fault("not an entry of the game's own: \"" + std::string(name) + "\"; the write is refused");
+        return;
+    }
+    const auto [it, added] = own_.try_emplace(std::string(name), value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    if (std::find(own_dirty_.begin(), own_dirty_.end(), name) == own_dirty_.end()) own_dirty_.emplace_back(name);
+}
+
 std::optional<platform::stored_value> statestore::find(std::string_view key) const {
     const cell* c = nullptr;
     if (const key_info* row = find_key(key); row != nullptr) {
@@ -178,6 +206,7 @@ platform::result statestore::commit() {
         changes.writes.reserve(dirty_.size());
         for (const change& c : dirty_) changes.writes.push_back({std::string(c.key), c.at->value});
         changes.notifications = scheduled_;
+        for (const std::string& name : own_dirty_) changes.own_writes.push_back({name, own_.at(name)});
         if (auto r = backing_->commit(changes); !r) return r;
     }
     committed_.insert(committed_.end(), std::make_move_iterator(scheduled_.begin()),
@@ -185,6 +214,7 @@ platform::result statestore::commit() {
     scheduled_.clear();
     for (const change& c : dirty_) c.at->dirty = false;
     dirty_.clear();
+    own_dirty_.clear();
     clear_all_ = false;
     return platform::result::success();
 }

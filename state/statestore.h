@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,12 @@ public:
     // Adds to a stored integer, stopping at the 32-bit limits.
     void addInt(store_key key, std::int64_t delta);
 
+    // What the game keeps of its own beyond the keys (state/ownkeys.h names
+    // it): never a key, saved in the same frame transaction as the keys, and
+    // wiped with them by deleteAll.
+    std::int32_t own_int(std::string_view name, std::int32_t fallback) const;
+    void set_own_int(std::string_view name, std::int32_t value);
+
     // Inspection (tools and tests): the value in whichever kind it has.
     std::optional<platform::stored_value> find(std::string_view key) const;
     std::vector<std::string> sorted_keys() const;
@@ -67,7 +74,7 @@ public:
     // Saved since the last call, for the notifier.
     std::vector<platform::local_notification> take_committed_notifications();
 
-    bool has_changes() const { return clear_all_ || !dirty_.empty() || !scheduled_.empty(); }
+    bool has_changes() const { return clear_all_ || !dirty_.empty() || !scheduled_.empty() || !own_dirty_.empty(); }
     // Writes this frame's changes. On failure they stay pending and the next
     // commit tries again.
     platform::result commit();
@@ -114,6 +121,8 @@ private:
     std::vector<platform::local_notification> scheduled_;
     std::vector<platform::local_notification> committed_;
     bool clear_all_ = false;
+    std::map<std::string, std::int32_t, std::less<>> own_;
+    std::vector<std::string> own_dirty_;  // names written since the last commit
     mutable access_counts accesses_;
     key_checking checking_ = key_checking::strict;
     platform::log* log_ = nullptr;

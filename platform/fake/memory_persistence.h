@@ -12,6 +12,7 @@ namespace platform {
 class memory_persistence final : public persistence {
 public:
     result load(std::vector<stored_entry>& out) override;
+    result load_own(std::vector<stored_entry>& out) override;
     result commit(const change_set& changes) override;
     std::string location() const override { return "memory"; }
 
@@ -21,10 +22,12 @@ public:
     const std::map<std::string, stored_value>& contents() const { return values_; }
     // The notifications committed, in their order.
     const std::vector<local_notification>& notifications() const { return notifications_; }
+    const std::map<std::string, stored_value>& own_contents() const { return own_; }
 
 private:
     std::map<std::string, stored_value> values_;
     std::vector<local_notification> notifications_;
+    std::map<std::string, stored_value> own_;
     int commits_ = 0;
     bool failing_ = false;
 };

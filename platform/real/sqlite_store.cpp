@@ -20,7 +20,8 @@ namespace {
 // "DRNH" in the file header marks a Durnhollow store; user_version is the
 // layout of its tables.
 constexpr std::int32_t application_id = 0x44524E48;
-constexpr int store_version = 1;
+// 1: the keys and the notifications; 2: and the game's own entries.
+constexpr int store_version = 2;
 
 // A key holds exactly one kind of value, an integer in 32 bits or a text.
 // The table checks it on every write; the open checks it again, because a
@@ -51,6 +52,18 @@ CREATE TABLE notifications (
 CREATE INDEX notifications_unshown ON notifications (shown, fire_time);
 COMMIT;
 )sql";
+}
+
+// What the game keeps of its own beyond the keys (never a key), one row a
+// name, held as soundly as a key.
+std::string own_table_sql() {
+    return "CREATE TABLE own_entries (name TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, int_value INTEGER, "
+           "text_value TEXT, CHECK " +
+           std::string(row_is_sound) + ") WITHOUT ROWID;";
+}
+
+std::string unsound_own_row_sql() {
+    return "SELECT name FROM own_entries WHERE " + std::string(row_is_sound) + " IS NOT 1 LIMIT 1";
 }
 
 // Closes a descriptor unless released.
@@ -153,7 +166,8 @@ result create_store(const std::filesystem::path& file) {
     if (code == SQLITE_OK) {
         const std::string setup = "PRAGMA application_id = " + std::to_string(application_id) +
                                   "; PRAGMA user_version = " + std::to_string(store_version) +
-                                  "; PRAGMA journal_mode = WAL;" + schema_sql();
+                                  "; PRAGMA journal_mode = WAL;" + schema_sql() + "BEGIN;" + own_table_sql() +
+                                  "COMMIT;";
         code = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             code = sqlite3_extended_errcode(db);
@@ -427,6 +441,7 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
     if (set_up == SQLITE_OK && mode != "wal") set_up = SQLITE_CANTOPEN;
     if (set_up == SQLITE_OK && !exec(db, "PRAGMA synchronous = NORMAL")) set_up = sqlite3_extended_errcode(db);
     if (set_up != SQLITE_OK) return refuse(result::failure(sqlite_failure(db, set_up, file, "write")));
+    if (outcome = store->open_own_table(); !outcome) return refuse(outcome);
     return store;
 }
 
@@ -439,8 +454,9 @@ sqlite_store::~sqlite_store() {
 }
 
 void sqlite_store::close_database() {
-    for (statement* s : {&begin_, &commit_, &rollback_, &delete_all_, &delete_key_, &write_key_, &load_all_,
-                         &add_notification_, &due_notifications_, &mark_shown_, &next_fire_time_})
+    for (statement* s :
+         {&begin_, &commit_, &rollback_, &delete_all_, &delete_key_, &write_key_, &load_all_, &add_notification_,
+          &due_notifications_, &mark_shown_, &next_fire_time_, &delete_own_all_, &write_own_, &load_own_})
         s->reset();
     sqlite3_close(db_);
     db_ = nullptr;
@@ -476,6 +492,43 @@ result sqlite_store::prepare_all() {
     return result::success();
 }
 
+result sqlite_store::open_own_table() {
+    const std::optional<std::string> version = single_text(db_, "PRAGMA user_version");
+    if (version && std::stoll(*version) < store_version) {
+        const std::string upgrade = std::string("BEGIN IMMEDIATE;") + own_table_sql() +
+                                    "PRAGMA user_version = " + std::to_string(store_version) + "; COMMIT;";
+        if (!exec(db_, upgrade.c_str())) {
+            const int code = sqlite3_extended_errcode(db_);
+            const result failed = result::failure(sqlite_failure(db_, code, file_, "write"));
+            if (sqlite3_get_autocommit(db_) == 0) exec(db_, "ROLLBACK");
+            return failed;
+        }
+    } else {
+        // Checked as the keys are: a store edited by hand may have lost the table's check.
+        std::string unsound;
+        if (const int checked = first_text(db_, unsound_own_row_sql().c_str(), unsound); checked != SQLITE_OK)
+            return result::failure(sqlite_failure(db_, checked, file_, "read"));
+        if (!unsound.empty())
+            return result::failure(untouched(file_, "it is damaged (the entry \"" + one_line(unsound) +
+                                                        "\" of the game's own holds no 32-bit integer or text)"));
+    }
+    const std::pair<statement*, const char*> own[] = {
+        {&delete_own_all_, "DELETE FROM own_entries"},
+        {&write_own_,
+         "INSERT INTO own_entries (name, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (name) "
+         "DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value, text_value = excluded.text_value"},
+        {&load_own_, "SELECT name, kind, int_value, text_value FROM own_entries ORDER BY name"},
+    };
+    for (const auto& [target, sql] : own) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK)
+            return result::failure(untouched(file_, "it does not hold the tables of a Durnhollow saved game (" +
+                                                        std::string(sqlite3_errmsg(db_)) + ")"));
+        target->reset(raw);
+    }
+    return result::success();
+}
+
 std::string sqlite_store::failure_text(const char* doing) const {
     return std::string("could not ") + doing + " (saved game " + place(file_) + "): " + sqlite3_errmsg(db_);
 }
@@ -489,16 +542,24 @@ result sqlite_store::step_done(sqlite3_stmt* query, const char* doing) {
 }
 
 result sqlite_store::load(std::vector<stored_entry>& out) {
+    return read_entries(load_all_.get(), out);
+}
+
+result sqlite_store::load_own(std::vector<stored_entry>& out) {
+    return read_entries(load_own_.get(), out);
+}
+
+result sqlite_store::read_entries(sqlite3_stmt* query, std::vector<stored_entry>& out) {
     out.clear();
-    const reset_on_exit reset{load_all_.get()};
+    const reset_on_exit reset{query};
     int code;
-    while ((code = sqlite3_step(load_all_.get())) == SQLITE_ROW) {
-        std::string key = column_string(load_all_.get(), 0);
-        const std::string kind = column_string(load_all_.get(), 1);
+    while ((code = sqlite3_step(query)) == SQLITE_ROW) {
+        std::string key = column_string(query, 0);
+        const std::string kind = column_string(query, 1);
         if (kind == "int") {
-            out.push_back({std::move(key), static_cast<std::int32_t>(sqlite3_column_int64(load_all_.get(), 2))});
+            out.push_back({std::move(key), static_cast<std::int32_t>(sqlite3_column_int64(query, 2))});
         } else if (kind == "text") {
-            out.push_back({std::move(key), column_string(load_all_.get(), 3)});
+            out.push_back({std::move(key), column_string(query, 3)});
         } else {
             out.clear();
             return result::failure("the saved game " + place(file_) + " is damaged (the key \"" + key +
@@ -513,27 +574,33 @@ result sqlite_store::load(std::vector<stored_entry>& out) {
 }
 
 result sqlite_store::write_changes(const change_set& changes) {
-    if (changes.clear_all)
+    if (changes.clear_all) {
         if (result done = step_done(delete_all_.get(), "clear the saved game"); !done) return done;
+        if (result done = step_done(delete_own_all_.get(), "clear the saved game"); !done) return done;
+    }
     for (const std::string& key : changes.deletes) {
         bind_string(delete_key_.get(), 1, key);
         if (result done = step_done(delete_key_.get(), "save the game"); !done) return done;
     }
-    for (const stored_entry& entry : changes.writes) {
-        sqlite3_stmt* write = write_key_.get();
-        bind_string(write, 1, entry.key);
-        if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
-            sqlite3_bind_text(write, 2, "int", 3, SQLITE_STATIC);
-            sqlite3_bind_int(write, 3, *number);
-        } else {
-            sqlite3_bind_text(write, 2, "text", 4, SQLITE_STATIC);
-            bind_string(write, 4, std::get<std::string>(entry.value));
-        }
-        if (result done = step_done(write, "save the game"); !done) return done;
-    }
+    for (const stored_entry& entry : changes.writes)
+        if (result done = write_entry(write_key_.get(), entry); !done) return done;
+    for (const stored_entry& entry : changes.own_writes)
+        if (result done = write_entry(write_own_.get(), entry); !done) return done;
     for (const local_notification& n : changes.notifications)
         if (result done = add_notification(n); !done) return done;
     return result::success();
+}
+
+result sqlite_store::write_entry(sqlite3_stmt* write, const stored_entry& entry) {
+    bind_string(write, 1, entry.key);
+    if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+        sqlite3_bind_text(write, 2, "int", 3, SQLITE_STATIC);
+        sqlite3_bind_int(write, 3, *number);
+    } else {
+        sqlite3_bind_text(write, 2, "text", 4, SQLITE_STATIC);
+        bind_string(write, 4, std::get<std::string>(entry.value));
+    }
+    return step_done(write, "save the game");
 }
 
 result sqlite_store::commit(const change_set& changes) {

@@ -36,6 +36,7 @@ public:
     sqlite_store& operator=(const sqlite_store&) = delete;
 
     result load(std::vector<stored_entry>& out) override;
+    result load_own(std::vector<stored_entry>& out) override;
     result commit(const change_set& changes) override;
     std::string location() const override;
 
@@ -57,8 +58,14 @@ private:
     result prepare_all();
     // Finalizes the statements and closes the file; the lock stays held.
     void close_database();
+    // Adds the table of the game's own entries to a store of the first
+    // layout, then prepares its statements.
+    result open_own_table();
     result step_done(sqlite3_stmt* query, const char* doing);
     result write_changes(const change_set& changes);
+    // Rows of name, kind, integer, text, as the keys' and the own table hold them.
+    result read_entries(sqlite3_stmt* query, std::vector<stored_entry>& out);
+    result write_entry(sqlite3_stmt* write, const stored_entry& entry);
     std::string failure_text(const char* doing) const;
 
     std::filesystem::path file_;
@@ -76,6 +83,9 @@ private:
     statement due_notifications_;
     statement mark_shown_;
     statement next_fire_time_;
+    statement delete_own_all_;
+    statement write_own_;
+    statement load_own_;
 };
 
 }  // namespace platform

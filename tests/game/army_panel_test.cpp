@@ -109,6 +109,35 @@ TEST(expeditions_panel, a_box_shows_its_report_once_its_slot_is_back_and_keeps_i
     EXPECT_EQ(a.widget("expedition2report").text(), "newer");
 }
 
+// A report is filed by the expedition's ordinal, whatever slot it took: the
+// box waits for the expedition that wrote it, not for the slot of its number.
+TEST(expeditions_panel, a_box_waits_for_the_expedition_that_wrote_it_whichever_slot_it_took) {
+    army_game a;
+    a.store().setInt("scoutinglegion", 3000);
+    a.send_scouts("North", "100", "1");    // 1st: slot 1, back in 10 minutes, box 1
+    a.send_scouts("North", "100", "100");  // 2nd: slot 2, back in 1000 minutes, box 2
+    a.at_minute(army_game::start + 10);
+    ASSERT_EQ(a.store().getInt("expedition1"), 0);
+    a.send_scouts("North", "100", "200");  // 3rd: slot 1 again, back at +2010, box 3
+    ASSERT_EQ(a.store().getInt("expedition1"), 1);
+    const std::string third = a.store().getString("expedition3report");
+
+    a.open("expeditions");
+    EXPECT_EQ(a.text("expedition1report"), a.store().getString("expedition1report"));
+    EXPECT_EQ(a.text("expedition2report"), "No word from this expedition yet");
+    EXPECT_EQ(a.text("expedition3report"), "No word from this expedition yet");
+
+    // Remembered across a restart of the app.
+    a.game.restart();
+    a.open("expeditions");
+    EXPECT_EQ(a.text("expedition3report"), "No word from this expedition yet");
+    a.at_minute(army_game::start + 1010);
+    EXPECT_EQ(a.text("expedition2report"), a.store().getString("expedition2report"));
+    EXPECT_EQ(a.text("expedition3report"), "No word from this expedition yet");
+    a.at_minute(army_game::start + 2010);
+    EXPECT_EQ(a.text("expedition3report"), third);
+}
+
 TEST(expeditions_panel, a_box_whose_slot_is_out_keeps_the_layout_text_on_opening) {
     army_game a;
     a.store().setInt("expedition1return", army_game::start + 10);

@@ -210,6 +210,58 @@ TEST_F(sqlite_store_test, clear_all_and_writes_land_in_one_commit) {
     EXPECT_EQ(contents(*store), expected);
 }
 
+TEST_F(sqlite_store_test, own_entries_are_kept_beside_the_keys_and_wiped_with_them) {
+    const auto own_of = [](sqlite_store& store) {
+        std::vector<stored_entry> entries;
+        EXPECT_TRUE(store.load_own(entries).ok);
+        std::map<std::string, stored_value> by_name;
+        for (auto& e : entries) by_name.emplace(e.key, e.value);
+        return by_name;
+    };
+    {
+        auto store = open_ok();
+        change_set frame;
+        frame.writes = {{"report1back", std::int32_t{5}}};  // a key of that name is another thing
+        frame.own_writes = {{"report1back", std::int32_t{29001000}}, {"report2back", std::int32_t{7}}};
+        ASSERT_TRUE(store->commit(frame).ok);
+        change_set next;
+        next.own_writes = {{"report2back", std::int32_t{8}}};
+        ASSERT_TRUE(store->commit(next).ok);  // a change of our own alone is a commit too
+    }
+    auto reopened = open_ok();
+    const std::map<std::string, stored_value> own{{"report1back", std::int32_t{29001000}},
+                                                  {"report2back", std::int32_t{8}}};
+    EXPECT_EQ(own_of(*reopened), own);
+    EXPECT_EQ(contents(*reopened), (std::map<std::string, stored_value>{{"report1back", std::int32_t{5}}}));
+
+    change_set wipe;
+    wipe.clear_all = true;
+    wipe.own_writes = {{"report3back", std::int32_t{1}}};
+    ASSERT_TRUE(reopened->commit(wipe).ok);
+    EXPECT_EQ(own_of(*reopened), (std::map<std::string, stored_value>{{"report3back", std::int32_t{1}}}));
+    EXPECT_THAT(contents(*reopened), testing::IsEmpty());
+}
+
+TEST_F(sqlite_store_test, a_store_of_the_first_layout_gains_the_own_table_and_keeps_its_keys) {
+    {
+        auto store = open_ok();
+        change_set frame;
+        frame.writes = {{"food", std::int32_t{111}}};
+        ASSERT_TRUE(store->commit(frame).ok);
+    }
+    run_sql(file_, "DROP TABLE own_entries; PRAGMA user_version = 1;");
+    auto upgraded = open_ok();
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(contents(*upgraded), (std::map<std::string, stored_value>{{"food", std::int32_t{111}}}));
+    change_set frame;
+    frame.own_writes = {{"report1back", std::int32_t{3}}};
+    ASSERT_TRUE(upgraded->commit(frame).ok);
+    std::vector<stored_entry> own;
+    ASSERT_TRUE(upgraded->load_own(own).ok);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].key, "report1back");
+}
+
 TEST_F(sqlite_store_test, empty_commit_touches_nothing) {
     auto store = open_ok();
     change_set one;
