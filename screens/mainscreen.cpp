@@ -11,6 +11,7 @@
 #include "ui/AgeUp.h"
 #include "ui/Music.h"
 #include "ui/mainscreendisplay.h"
+#include "ui/mainscreensong.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musictracks.h"
 #include "ui/tutorial.h"
@@ -175,6 +176,7 @@ void build_main_screen(engine::screen& screen, game& g) {
     place_music(g.host, g.os.audio, "Music", music_tracks::tutorial_first);
     place_music(g.host, g.os.audio, "Music2", music_tracks::tutorial_second);
     place_music(g.host, g.os.audio, "Music3", music_tracks::tutorial_third);
+    screen.attach<mainscreensong>(g);
 }
 
 }  // namespace durnhollow

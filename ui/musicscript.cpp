@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "state/statestore.h"
+#include "ui/Music.h"
+#include "ui/musictracks.h"
 
 namespace durnhollow {
 
@@ -39,6 +41,11 @@ void musicscript::place(game& g, const std::string& track) {
     }
     if (musicplay(g.host) != nullptr) return;  // the kept one plays on; this one goes
     musicscript& kept = static_cast<musicscript&>(g.host.keep(keeper_tag, std::move(keeper)));
+    // Its music takes over: the tutorial's tracks and the main screen's own
+    // song stop, so that two tracks never play at once.
+    for (const char* tag : {"Music", "Music2", "Music3", music_tracks::oldsong_tag}) {
+        if (Music* player = find_music(g.host, tag)) player->StopMusic();
+    }
     g.os.audio.play(kept.myself);
 }
 

@@ -9,5 +9,8 @@ inline constexpr const char* tutorial_first = "music/tutorial1";
 inline constexpr const char* tutorial_second = "music/tutorial2";
 inline constexpr const char* tutorial_third = "music/tutorial3";
 inline constexpr const char* background = "music/background";
+// The main screen's own song, and the tag its player is kept under.
+inline constexpr const char* oldsong = "music/oldsong";
+inline constexpr const char* oldsong_tag = "oldsong";
 
 }  // namespace durnhollow::music_tracks

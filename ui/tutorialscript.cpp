@@ -8,6 +8,7 @@
 #include "state/screennames.h"
 #include "state/statestore.h"
 #include "ui/Music.h"
+#include "ui/musictracks.h"
 #include "ui/tutorialtexts.h"
 
 namespace durnhollow {
@@ -60,6 +61,7 @@ const tutorialscript::work_row& tutorialscript::work_of(tutorialwork work) {
         {tutorialwork::open_army_tab, &tutorialscript::open_army_tab},
         {tutorialwork::play_last_music, &tutorialscript::play_last_music},
         {tutorialwork::end_of_tutorial, &tutorialscript::end_of_tutorial},
+        {tutorialwork::play_own_song, &tutorialscript::play_own_song},
         {tutorialwork::full_stability, &tutorialscript::full_stability},
         {tutorialwork::close_tabs, &tutorialscript::close_tabs},
         {tutorialwork::notification_off, &tutorialscript::notification_off},
@@ -99,7 +101,7 @@ std::optional<tutorialscript::go_on> tutorialscript::opening(const tutorialstep&
     tabs_interactable(false, false, false, false);
     hide_notification();
     s.setInt("shownotif", 0);
-    // The main screen's own song would stop here; it has none.
+    stop(music_tracks::oldsong_tag);
     play("Music");
     return go_on{row.next, row.wait};
 }
@@ -163,6 +165,11 @@ void tutorialscript::first_wave_and_flash() {
 void tutorialscript::open_army_tab() {
     tabs_interactable(false, true, false, false);
     point(army_tab, true);
+}
+
+void tutorialscript::play_own_song() {
+    play(music_tracks::oldsong_tag);
+    stop("Music3");
 }
 
 void tutorialscript::play_last_music() {

@@ -60,6 +60,7 @@ private:
     void first_wave_and_flash();
     void open_army_tab();
     void play_last_music();
+    void play_own_song();
     void end_of_tutorial();
     void full_stability();
     void close_tabs();

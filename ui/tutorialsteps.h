@@ -30,6 +30,7 @@ enum class tutorialwork : std::uint8_t {
     open_army_tab,             // only the army tab takes presses, its pointer shows
     play_last_music,           // "Music3" plays
     end_of_tutorial,           // the stage is the finished one, every tab takes presses
+    play_own_song,             // the main screen's own song plays; "Music3" gives way to it
     // Stages.
     full_stability,             // the stability counter reads full; the notification stays off
     close_tabs,                 // no tab takes presses; the notification is off and hidden
@@ -151,9 +152,7 @@ inline constexpr auto tutorialsteps = [] {
         with_text(42, 6, 8, play_last_music),
         with_text(43, 4, 5),
         timed(44, 55, end_of_tutorial),
-        // Would play the main screen's own song: the main screen has none
-        // (its background music is the keeper's), so it only waits.
-        timed(45, leaves),
+        timed(45, leaves, play_own_song),
         {.number = 46, .flow = tutorialflow::last},
     });
     // clang-format on

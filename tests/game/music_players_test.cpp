@@ -83,7 +83,9 @@ TEST(music_players, play_twice_starts_the_track_once_and_stop_then_play_starts_i
 
 TEST(music_players, the_main_screen_places_one_player_per_tag_and_they_outlive_every_screen) {
     headless_game game;
-    prepare(game, 999);
+    // In the tutorial's middle, where no keeper takes over from the players.
+    game.store().setString("lang", "eng");
+    prepare(game, 5);
     go(game, "SampleScene 1");
     engine::host& host = game.runtime->host();
     std::vector<Music*> players;
@@ -118,6 +120,54 @@ TEST(music_players, skip_stops_all_three_players) {
     game.frames(1);
     for (const auto& tag : tags) EXPECT_FALSE(find_music(game.runtime->host(), tag)->playing()) << tag;
     EXPECT_EQ(game.store().getInt("tutorialstep"), 999);
+}
+
+// The sources playing now, by name.
+std::vector<std::string> playing_now(headless_game& game) {
+    std::vector<std::string> names;
+    for (const auto& s : game.world.audio.sources())
+        if (s.state == sound_state::playing) names.push_back(s.name);
+    return names;
+}
+
+TEST(main_screen_song, plays_after_the_tutorial_until_the_keeper_takes_over_and_never_beside_it) {
+    headless_game game;
+    prepare(game, 999);
+    go(game, "SampleScene 1");
+    EXPECT_EQ(playing_now(game), std::vector<std::string>{music_tracks::oldsong_tag});
+    EXPECT_EQ(sources(game, music_tracks::oldsong_tag).at(0).clip, music_tracks::oldsong);
+    // Another screen's keeper takes over; back on the map it plays on alone.
+    for (const char* screen : {"police", "SampleScene 1", "Economy", "SampleScene 1"}) {
+        go(game, screen);
+        EXPECT_EQ(playing_now(game), std::vector<std::string>{"musicscript"}) << screen;
+    }
+}
+
+TEST(main_screen_song, the_tutorial_stops_it_and_its_last_track_gives_way_to_it_after_the_end) {
+    headless_game game;
+    game.store().setString("lang", "eng");
+    game.store().setInt("day", 1);
+    game.store().setInt("tutorialstep", 8);
+    go(game, "SampleScene 1");
+    game.run(10);  // past step 42
+    EXPECT_EQ(playing_now(game), std::vector<std::string>{"Music3"});
+    game.run(20);  // the tutorial has ended; 55 seconds until its song
+    EXPECT_EQ(game.store().getInt("tutorialstep"), 9);
+    EXPECT_EQ(playing_now(game), std::vector<std::string>{"Music3"});
+    game.run(50);
+    EXPECT_EQ(playing_now(game), std::vector<std::string>{music_tracks::oldsong_tag});
+
+    // The keeper takes over from whatever plays: the tutorial's last track too.
+    find_music(game.runtime->host(), "Music3")->PlayMusic();
+    go(game, "settings");
+    EXPECT_EQ(playing_now(game), std::vector<std::string>{"musicscript"});
+
+    // A new game: the opening stops the song.
+    find_music(game.runtime->host(), music_tracks::oldsong_tag)->PlayMusic();
+    game.store().setInt("tutorialstep", 0);
+    go(game, "SampleScene 1");
+    EXPECT_FALSE(find_music(game.runtime->host(), music_tracks::oldsong_tag)->playing());
+    EXPECT_TRUE(find_music(game.runtime->host(), "Music")->playing());
 }
 
 TEST(music_keeper, after_the_tutorial_the_first_keeper_plays_on_across_screens_and_later_ones_go) {
