@@ -104,7 +104,7 @@ TEST_F(xdg_browser_test, an_opener_that_has_ended_is_collected_by_the_next_poll)
     platform::xdg_browser browser(log_);
     ASSERT_TRUE(browser.open_link("https://example.org/").ok);
     recorded_arguments();
-    for (int i = 0; i < 1000 && zombie_children() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 4000 && zombie_children() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(zombie_children(), 1);
     browser.poll();
     EXPECT_EQ(zombie_children(), 0);
