@@ -22,9 +22,9 @@ enum class time_answer_fault {
     none,
     not_a_number,
     implausible_minute,
-    incomplete_body,  // shorter or longer than it said, or over the client's cap
+    incomplete_body,  // shorter or longer than it said, or over the client's cap (keep it last)
 };
-inline constexpr int time_answer_fault_count = 4;
+inline constexpr int time_answer_fault_count = static_cast<int>(time_answer_fault::incomplete_body) + 1;
 
 struct time_answer {
     std::optional<std::int32_t> minute;  // set exactly when fault is none
