@@ -50,12 +50,12 @@ bool matches(const std::string& direction, const std::string& stored) {
 expedition_outcome decide(game& g, const slot_keys& slot, std::int32_t r1, const expedition_order& order) {
     statestore& s = g.store;
     platform::random_source& random = g.os.random;
-    const std::int32_t D = order.distance;
+    const std::int32_t distance = order.distance;
     if (r1 <= 3) return expedition_outcome::perished;
     const std::int32_t r2 = random.range(1, 10);
-    if (r2 >= 6 && D >= 50) return expedition_outcome::gunpowder;
+    if (r2 >= 6 && distance >= 50) return expedition_outcome::gunpowder;
     const std::int32_t r3 = random.range(1, 99);
-    if (r3 >= slot.prisms_threshold && D >= 50) return expedition_outcome::prisms;
+    if (r3 >= slot.prisms_threshold && distance >= 50) return expedition_outcome::prisms;
     if (r2 <= 5 && matches(order.direction, s.getString("titanlocation"))) {
         return s.getInt("form1") == 1 ? expedition_outcome::titans_hunted : expedition_outcome::titans;
     }
@@ -65,14 +65,14 @@ expedition_outcome decide(game& g, const slot_keys& slot, std::int32_t r1, const
     // for a second expedition: it comes home with nothing to tell.
     const std::int32_t r5 = random.range(1, 99);
     const std::int32_t crate = s.getInt("scoutcrate");
-    if (r5 >= 50 && D >= 60 && matches(order.direction, s.getString("scoutcratelocation")) && crate <= 2) {
+    if (r5 >= 50 && distance >= 60 && matches(order.direction, s.getString("scoutcratelocation")) && crate <= 2) {
         if (crate <= 0) return expedition_outcome::crate_sighted;
         if (crate == 1) return expedition_outcome::crate_found;
         return expedition_outcome::nothing_found;
     }
     const std::int32_t r6 = random.range(1, 99);
     const std::int32_t outpost = s.getInt("scoutoutpost");
-    if (r6 >= 50 && D >= 70 && matches(order.direction, s.getString("outpostlocation")) && outpost <= 2) {
+    if (r6 >= 50 && distance >= 70 && matches(order.direction, s.getString("outpostlocation")) && outpost <= 2) {
         if (outpost <= 0) return expedition_outcome::outpost_sighted;
         if (outpost == 1) return expedition_outcome::outpost_found;
         return expedition_outcome::nothing_found;
@@ -98,42 +98,46 @@ void set_outcome_keys(statestore& s, const slot_keys& slot, expedition_outcome o
 std::string expedition_report(expedition_outcome outcome, std::int32_t ordinal, int slot, std::int32_t survivors,
                               const expedition_order& order, const std::string& titanlocation) {
     const expedition_texts& t = texts_of(outcome);
-    const std::string N = std::to_string(ordinal);
-    const std::string S = std::to_string(survivors);
+    const std::string ordinal_text = std::to_string(ordinal);
+    const std::string survivors_text = std::to_string(survivors);
     // Two reports use a longer form: the direction and distance are named, without the unit.
-    const std::int32_t J = ordinal % 3;
-    const bool long_form = J == 2 || J == 0;
-    const std::string& DIR = order.direction;
-    const std::string& DT = order.distance_text;
+    const std::int32_t form = ordinal % 3;
+    const bool long_form = form == 2 || form == 0;
+    const std::string& direction = order.direction;
+    const std::string& distance_text = order.distance_text;
     switch (outcome) {
         case expedition_outcome::perished:
             if (slot == 2 && long_form)
-                return N + std::string(t.return_text) + "\nDirection: " + DIR + ", Distance: " + DT;
-            return N + std::string(t.return_text) + "\n" + DIR + ", " + DT + " km";
+                return ordinal_text + std::string(t.return_text) + "\nDirection: " + direction +
+                       ", Distance: " + distance_text;
+            return ordinal_text + std::string(t.return_text) + "\n" + direction + ", " + distance_text + " km";
         case expedition_outcome::titans:
-            return N + std::string(t.return_text) + titanlocation + ". " + S + " scouts survived";
+            return ordinal_text + std::string(t.return_text) + titanlocation + ". " + survivors_text +
+                   " scouts survived";
         case expedition_outcome::titans_hunted:
-            return N + std::string(t.return_text) + titanlocation +
-                   " and were slightly reduced by our titan hunting formation. " + S + " scouts survived";
+            return ordinal_text + std::string(t.return_text) + titanlocation +
+                   " and were slightly reduced by our titan hunting formation. " + survivors_text + " scouts survived";
         case expedition_outcome::outpost_sighted:
             if (slot == 1 && long_form) {
-                return N + std::string(t.return_text) + S + " scouts survived\nDirection: " + DIR + ", Distance: " + DT;
+                return ordinal_text + std::string(t.return_text) + survivors_text +
+                       " scouts survived\nDirection: " + direction + ", Distance: " + distance_text;
             }
             break;
         default: break;
     }
-    return N + std::string(t.return_text) + S + " scouts survived\n" + DIR + ", " + DT + " km";
+    return ordinal_text + std::string(t.return_text) + survivors_text + " scouts survived\n" + direction + ", " +
+           distance_text + " km";
 }
 
 void depart_expedition(game& g, const expedition_order& order, platform::sound_id audio) {
     statestore& s = g.store;
-    const std::int32_t A = order.amount;
-    const std::int32_t D = order.distance;
+    const std::int32_t amount = order.amount;
+    const std::int32_t distance = order.distance;
     const std::int32_t scouts = s.getInt("scoutinglegion");
     // Nobody sets out alone with fewer than one scout.
-    if (scouts < A || scouts < 1 || D < 1 || A < 1) return;
+    if (scouts < amount || scouts < 1 || distance < 1 || amount < 1) return;
     // The return minute must be a minute the store can hold.
-    const std::int64_t absence = static_cast<std::int64_t>(D) * minutes_per_km;
+    const std::int64_t absence = static_cast<std::int64_t>(distance) * minutes_per_km;
     const std::int64_t back = s.getInt("epochminutes") + absence;
     if (back > std::numeric_limits<std::int32_t>::max()) return;
 
@@ -152,12 +156,12 @@ void depart_expedition(game& g, const expedition_order& order, platform::sound_i
         return;
     }
 
-    s.addInt("scoutinglegion", -static_cast<std::int64_t>(A));
+    s.addInt("scoutinglegion", -static_cast<std::int64_t>(amount));
     s.addInt("expedition", 1);
-    const std::int32_t N = s.getInt("expedition");
+    const std::int32_t ordinal = s.getInt("expedition");
     toast(g,
-          std::to_string(N) + (N == 1 ? "st" : "th") + " scouting expedition has departed " + order.direction +
-              "!\nReturn expected in " + std::to_string(absence / 60) + " hours",
+          std::to_string(ordinal) + (ordinal == 1 ? "st" : "th") + " scouting expedition has departed " +
+              order.direction + "!\nReturn expected in " + std::to_string(absence / 60) + " hours",
           9);
     s.setInt(slot->out, 1);
     const std::int32_t r1 = g.os.random.range(1, 10);
@@ -169,14 +173,14 @@ void depart_expedition(game& g, const expedition_order& order, platform::sound_i
     const std::string titanlocation = s.getString("titanlocation");
     const bool titans = outcome == expedition_outcome::titans || outcome == expedition_outcome::titans_hunted;
     sendnotification(
-        g, (t.numbered_title ? std::to_string(N) : std::string()) + std::string(t.title),
+        g, (t.numbered_title ? std::to_string(ordinal) : std::string()) + std::string(t.title),
         std::string(t.text) + (titans ? titanlocation : std::string()) + std::string(t.text_after_location), absence);
     // One scout alone comes back alone if it comes back at all.
     std::int32_t survivors = 0;
-    if (outcome != expedition_outcome::perished) survivors = A == 1 ? 1 : g.os.random.range(1, A - 1);
+    if (outcome != expedition_outcome::perished) survivors = amount == 1 ? 1 : g.os.random.range(1, amount - 1);
     s.setInt(slot->survivers, survivors);
-    const report_box& box = report_boxes[static_cast<std::size_t>(N % 3)];
-    s.setString(box.report, expedition_report(outcome, N, slot_number, survivors, order, titanlocation));
+    const report_box& box = report_boxes[static_cast<std::size_t>(ordinal % 3)];
+    s.setString(box.report, expedition_report(outcome, ordinal, slot_number, survivors, order, titanlocation));
     s.set_own_int(box.writer_back, static_cast<std::int32_t>(back));
 }
 

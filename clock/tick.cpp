@@ -23,19 +23,19 @@ void tick::body() {
         s.setInt("lastepochminutes", now);
         return;
     }
-    const std::int32_t E = s.getInt("epochminutes");
-    const std::int32_t L = s.getInt("lastepochminutes");
-    if (L == E) {
+    const std::int32_t now = s.getInt("epochminutes");
+    const std::int32_t last = s.getInt("lastepochminutes");
+    if (last == now) {
         view_.refresh_counters();
         view_.refresh_stability();
         g_.os.log.info("no time has passed");
         return;
     }
-    if (L > E) {
+    if (last > now) {
         g_.os.log.info("something weird is going on");
         return;
     }
-    full_pass({E, L, static_cast<std::int64_t>(E) - L});
+    full_pass({now, last, static_cast<std::int64_t>(now) - last});
 }
 
 void tick::full_pass(tick_pass pass) {

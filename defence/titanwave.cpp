@@ -14,16 +14,16 @@ void titanwave(game& g, const tick_pass& pass) {
     if (s.getInt("atwar") != 1 || s.getInt("titanwhenattack") >= pass.E) return;
     const wave_direction* d = find_wave_direction(s.getString("titanlocation"));
     if (d == nullptr) return;
-    const std::int32_t T = s.getInt("titancount");
-    const std::int32_t G = s.getInt(d->guards);
-    const std::int32_t W = s.getInt(d->wall);
+    const std::int32_t titans = s.getInt("titancount");
+    const std::int32_t guards = s.getInt(d->guards);
+    const std::int32_t wall = s.getInt(d->wall);
     // One case a pass: what a battle leads to (a beaten wave, a breach) is
     // dealt with by the next pass.
-    if (T >= 1 && G >= 1) {
+    if (titans >= 1 && guards >= 1) {
         guardbattle(g, *d, pass.M);
-    } else if (T >= 1 && W >= 1) {
+    } else if (titans >= 1 && wall >= 1) {
         wallbattle(g, *d, pass.M);
-    } else if (T >= 1) {
+    } else if (titans >= 1) {
         ringfalls(g);
     } else {
         wavebeaten(g);

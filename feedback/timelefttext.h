@@ -8,8 +8,9 @@ namespace durnhollow {
 // hour (zero or less once due but not yet completed by the tick), whole
 // hours before that.
 inline std::string time_left_text(std::int32_t done, std::int32_t epochminutes) {
-    const std::int64_t R = static_cast<std::int64_t>(done) - epochminutes;
-    return R <= 60 ? std::to_string(R) + " minutes left" : std::to_string(R / 60) + " hours left";
+    const std::int64_t minutes_left = static_cast<std::int64_t>(done) - epochminutes;
+    return minutes_left <= 60 ? std::to_string(minutes_left) + " minutes left"
+                              : std::to_string(minutes_left / 60) + " hours left";
 }
 
 }  // namespace durnhollow

@@ -14,12 +14,10 @@ namespace {
 using platform::sound_state;
 using testing::headless_game;
 
-// The main screen of a game in progress after the tutorial. The prism shop
-// stands in as an empty screen where no shop is built yet.
+// The main screen of a game in progress after the tutorial.
 class ageup_panel : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!host().has_screen("shop")) host().register_screen("shop", [](engine::screen&) {});
         store().setInt("day", 1);
         store().setInt("firstboot", 1);
         store().setInt("tutorialstep", 999);

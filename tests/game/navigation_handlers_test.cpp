@@ -10,10 +10,6 @@ namespace {
 
 using testing::headless_game;
 
-bool logged(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // Presses a button as the player would: only a shown, interactable one.
 void press(headless_game& game, const std::string& button) {
     engine::widget& w = game.widget(button);
@@ -72,16 +68,11 @@ TEST(navigation, every_action_of_the_menu_at_the_stages_that_matter) {
         game.frames(1);
         const std::string c = std::string("\"") + r.action + "\" at stage " + std::to_string(r.stage);
         EXPECT_EQ(game.store().getInt("tutorialstep"), r.stage_after) << c;
-        const auto lines = game.log();
         if (r.opens == nullptr) {
             EXPECT_EQ(game.runtime->host().screen_generation(), generation) << c;
-        } else if (game.runtime->host().has_screen(r.opens)) {
+        } else {
             EXPECT_EQ(game.screen().name(), r.opens) << c;
             EXPECT_GT(game.runtime->host().screen_generation(), generation) << c;
-        } else {
-            // Not built yet: asked for, not found, and the main screen stays.
-            EXPECT_TRUE(logged(lines, std::string("There is no screen named \"") + r.opens + "\"")) << c;
-            EXPECT_EQ(game.screen().name(), "SampleScene 1") << c;
         }
     }
 }
@@ -131,11 +122,7 @@ TEST(navigation, the_main_screen_buttons_call_their_actions) {
         game.frames(1);
         game.log();
         press(game, r.button);
-        const bool built = game.runtime->host().has_screen(r.opens);
-        EXPECT_EQ(game.screen().name(), built ? r.opens : "SampleScene 1") << r.button;
-        if (!built) {
-            EXPECT_TRUE(logged(game.log(), std::string("There is no screen named \"") + r.opens + "\"")) << r.button;
-        }
+        EXPECT_EQ(game.screen().name(), r.opens) << r.button;
     }
 }
 
