@@ -14,7 +14,7 @@ namespace durnhollow {
 // widgets are the screen's, looked up by name; a screen without one of them
 // refuses the order that needs it.
 //
-// Names from the game design: armybuttonhandler, command and the fields
+// Names the game has always used: armybuttonhandler, command and the fields
 // below.
 class armybuttonhandler : public engine::component {
 public:

@@ -11,7 +11,7 @@ namespace durnhollow {
 // The army panel: troops at home, the training buttons' captions, the guards
 // on every wall and the details of the wall chosen in `walldropdown`.
 //
-// Names from the game design: armypuppeteer and the widget fields below.
+// Names the game has always used: armypuppeteer and the widget fields below.
 class armypuppeteer : public engine::component {
 public:
     armypuppeteer(game& g, engine::screen& screen);

@@ -9,7 +9,7 @@ namespace durnhollow {
 // The expeditions panel: each report box shows its stored report once the
 // expedition that wrote it is back, and keeps what it showed until then.
 //
-// Names from the game design: expeditionspuppeteer and the label fields below.
+// Names the game has always used: expeditionspuppeteer and the label fields below.
 class expeditionspuppeteer : public engine::component {
 public:
     expeditionspuppeteer(game& g, engine::screen& screen);

@@ -11,7 +11,7 @@ namespace durnhollow {
 
 // Sends military police on six hours' duty towards one direction.
 //
-// Names from the game design: policebuttonhandler, command and the fields
+// Names the game has always used: policebuttonhandler, command and the fields
 // below.
 class policebuttonhandler : public engine::component {
 public:

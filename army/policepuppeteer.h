@@ -8,7 +8,7 @@ namespace durnhollow {
 
 // The police panel: police at home and the group on duty in each direction.
 //
-// Names from the game design: policepuppeteer and the label fields below.
+// Names the game has always used: policepuppeteer and the label fields below.
 class policepuppeteer : public engine::component {
 public:
     policepuppeteer(game& g, engine::screen& screen);

@@ -11,7 +11,7 @@ namespace durnhollow {
 // The army screen's training buttons: pays for a batch of 1000 troops and
 // starts the run that the tick completes. One run of a kind at a time.
 //
-// Names from the game design: trainbuttonhandler, train, audio.
+// Names the game has always used: trainbuttonhandler, train, audio.
 class trainbuttonhandler : public engine::component {
 public:
     trainbuttonhandler(game& g, engine::screen& screen);

@@ -34,7 +34,7 @@ struct puppeteer_options {
 // resource bar and the date up to date. Its widgets are looked up by name;
 // a screen without some of them simply skips what they would show.
 //
-// Names from the game design: puppeteer, GetRequest, onCoroutine,
+// Names the game has always used: puppeteer, GetRequest, onCoroutine,
 // continueCoroutine and the widget fields (loading, Date, foodcounter...).
 class puppeteer : public engine::component, public tickview {
 public:

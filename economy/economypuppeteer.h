@@ -12,7 +12,7 @@ namespace durnhollow {
 // The economy panel: each building's level and production, the cost and time
 // of its next level, and its button's caption, rewritten every frame.
 //
-// Names from the game design: economypuppeteer, its tables and the widget
+// Names the game has always used: economypuppeteer, its tables and the widget
 // fields below.
 class economypuppeteer : public engine::component {
 public:

@@ -10,7 +10,7 @@ namespace durnhollow {
 // The technology screen's research buttons: pays for a technology and starts
 // the research that the tick completes.
 //
-// Names from the game design: technologybuttonhandler, research.
+// Names the game has always used: technologybuttonhandler, research.
 class technologybuttonhandler : public engine::component {
 public:
     technologybuttonhandler(game& g, engine::screen& screen);

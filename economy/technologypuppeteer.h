@@ -21,7 +21,7 @@ struct technology_panel_row {
 // done one reads "Done" and its button is closed, and one formation done
 // closes all three. It never opens a button again.
 //
-// Names from the game design: technologypuppeteer and its widget fields,
+// Names the game has always used: technologypuppeteer and its widget fields,
 // named after the technology keys.
 class technologypuppeteer : public engine::component {
 public:

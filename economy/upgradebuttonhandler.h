@@ -11,7 +11,7 @@ namespace durnhollow {
 // The economy screen's upgrade buttons: pays for a building's next level and
 // starts the upgrade that the tick completes.
 //
-// Names from the game design: upgradebuttonhandler, upgradebuilding, audio.
+// Names the game has always used: upgradebuttonhandler, upgradebuilding, audio.
 class upgradebuttonhandler : public engine::component {
 public:
     upgradebuttonhandler(game& g, engine::screen& screen);

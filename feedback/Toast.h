@@ -20,7 +20,7 @@ enum class ToastColor : std::int32_t { Dark = 0, Red = 1, Green = 2, Blue = 3, M
 // Each screen carries its own panel, found through the game's host, so two
 // games in one process never write to each other's panel.
 //
-// Names from the game design: Toast, Instance, Show, toastShow, toastHide,
+// Names the game has always used: Toast, Instance, Show, toastShow, toastHide,
 // ToastColor and its colours, the "isToastUp" parameter. Our own names are
 // snake_case.
 class Toast : public engine::component {

@@ -12,7 +12,7 @@ namespace durnhollow {
 // checks costs and thresholds but not whether the day's event or a decree
 // was already done: the panel disables those buttons.
 //
-// Names from the game design: decisionbuttonhandler, eventdecision, decision.
+// Names the game has always used: decisionbuttonhandler, eventdecision, decision.
 class decisionbuttonhandler : public engine::component {
 public:
     decisionbuttonhandler(game& g, engine::screen& screen);

@@ -13,7 +13,7 @@ namespace durnhollow {
 // never enables it again while the screen is open. It changes one key: the
 // riots event takes its stability the first time it is shown.
 //
-// Names from the game design: decisionspuppeteer and the widget fields below.
+// Names the game has always used: decisionspuppeteer and the widget fields below.
 class decisionspuppeteer : public engine::component {
 public:
     decisionspuppeteer(game& g, engine::screen& screen);

@@ -12,7 +12,7 @@ namespace durnhollow {
 // conscription one level at a time, and a party of scouts sent to retake a
 // fallen ring, its outcome drawn as it leaves and applied by the tick.
 //
-// Names from the game design: politicsbuttonhandler, ideologychoice,
+// Names the game has always used: politicsbuttonhandler, ideologychoice,
 // conscription, wallreclaim and the field reclaimscoutinglegionamount.
 class politicsbuttonhandler : public engine::component {
 public:

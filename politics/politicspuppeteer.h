@@ -12,7 +12,7 @@ namespace durnhollow {
 // long is left to choose, the scouts at home, whether a reclaim can be sent,
 // and the one conscription level that can be taken next.
 //
-// Names from the game design: politicspuppeteer and the widget fields below;
+// Names the game has always used: politicspuppeteer and the widget fields below;
 // the emblems, the scroll and `reclaimstatus` are the screen's own.
 class politicspuppeteer : public engine::component {
 public:

@@ -25,7 +25,7 @@ enum class key_checking {
 // visible at once; what a frame wrote reaches the disk in one transaction at
 // the end of that frame (commit), and only when something changed.
 //
-// Names from the game design: statestore, getInt, setInt, getString,
+// Names the game has always used: statestore, getInt, setInt, getString,
 // setString, deleteAll. Everything else here is our own.
 class statestore {
 public:

@@ -12,7 +12,7 @@ namespace durnhollow {
 // initialises the advertising service and leaves a listener behind that
 // outlives every screen; later ones only play adverts.
 //
-// Names from the game design: AdsManager, isInitialized, PlayRewardedAd,
+// Names the game has always used: AdsManager, isInitialized, PlayRewardedAd,
 // the placement "rewardedVideo".
 class AdsManager : public engine::component {
 public:

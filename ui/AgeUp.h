@@ -12,7 +12,7 @@
 
 namespace durnhollow {
 
-// What the main screen's design tells the age-up panel.
+// What the main screen's layout tells the age-up panel.
 struct ageup_options {
     engine::easing easeType = engine::easing::out_back;
     // Maps a fade's time fraction (0..1) to its blend fraction.
@@ -22,7 +22,7 @@ struct ageup_options {
 // The age-up panel on the main screen: opened with a pop-in and a pulsing
 // highlight, paid for with 500 prisms and a celebration, closed at once.
 //
-// Names from the game design: AgeUp, opennotif, ageup, closenotif, FadeInOut,
+// Names the game has always used: AgeUp, opennotif, ageup, closenotif, FadeInOut,
 // Fade, notification, fbbutton, easeType, ageupaudio, m_targetImage,
 // m_smoothCurve, m_timerCurrent, m_skipFrame.
 class AgeUp : public engine::component {

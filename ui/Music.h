@@ -11,7 +11,7 @@ namespace durnhollow {
 // "Music3") are one class: only the tag and the track tell them apart. Each
 // is kept by the host under its tag, so it plays on across screen changes.
 //
-// Names from the game design: Music, Music2, Music3, PlayMusic, StopMusic,
+// Names the game has always used: Music, Music2, Music3, PlayMusic, StopMusic,
 // _audioSource.
 class Music : public engine::component {
 public:

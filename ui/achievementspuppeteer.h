@@ -13,7 +13,7 @@ namespace durnhollow {
 // the referral link. Unlike the other views it also awards: an achievement
 // whose condition holds while this screen is open pays its prisms, once.
 //
-// Names from the game design: achievementspuppeteer and the widget fields
+// Names the game has always used: achievementspuppeteer and the widget fields
 // below (achievement1 to achievement4 and their desc labels are kept in
 // arrays, in that order).
 class achievementspuppeteer : public engine::component {

@@ -11,7 +11,7 @@ namespace durnhollow {
 // watched to its end pays even when the screen that showed it is gone. Its
 // frame step lets the service deliver what it has to say.
 //
-// Names from the game design: the four callbacks' effects and texts.
+// Names the game has always used: the four callbacks' effects and texts.
 class adslistener final : public engine::component, public platform::advert_listener {
 public:
     explicit adslistener(game& g) : g_(g) {}

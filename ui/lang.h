@@ -10,7 +10,7 @@ namespace durnhollow {
 // The language screen's handler: stores the chosen language and goes on to
 // the main screen.
 //
-// Names from the game design: lang, setlang.
+// Names the game has always used: lang, setlang.
 class lang : public engine::component {
 public:
     lang(game& g, engine::screen& screen);

@@ -14,7 +14,7 @@ class puppeteer;
 // The widgets are looked up once; a screen without some of them skips what
 // they would show.
 //
-// Names from the game design: the widget names (mapouter, northpercentagetext,
+// Names the game has always used: the widget names (mapouter, northpercentagetext,
 // titannorthdesc, notif, skip...).
 class mainscreendisplay {
 public:

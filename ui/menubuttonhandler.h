@@ -10,7 +10,7 @@ namespace durnhollow {
 // Moves the player between screens by action name, and carries the tutorial
 // from stage to stage on the way.
 //
-// Names from the game design: menubuttonhandler, open.
+// Names the game has always used: menubuttonhandler, open.
 class menubuttonhandler : public engine::component {
 public:
     menubuttonhandler(game& g, engine::screen& screen);

@@ -13,7 +13,7 @@ namespace durnhollow {
 // runs, a keeper silences and removes its music object, leaving the
 // tutorial's own tracks alone.
 //
-// Names from the game design: musicscript, musicplay, myself.
+// Names the game has always used: musicscript, musicplay, myself.
 class musicscript : public engine::component {
 public:
     musicscript(game& g, const std::string& track);

@@ -10,7 +10,7 @@ namespace durnhollow {
 // The settings screen's handler: the community chat and the tutorial video
 // in the browser, and the reset button.
 //
-// Names from the game design: opendiscord, doit, youtubetut, resetgame.
+// Names the game has always used: opendiscord, doit, youtubetut, resetgame.
 class opendiscord : public engine::component {
 public:
     opendiscord(game& g, engine::screen& screen);

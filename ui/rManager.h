@@ -12,7 +12,7 @@ namespace durnhollow {
 
 // The review button, the store's review prompt and the prism shop's purchases.
 //
-// Names from the game design: rManager, review, RequestReviews, localpurchase,
+// Names the game has always used: rManager, review, RequestReviews, localpurchase,
 // _reviewManager, _playReviewInfo.
 class rManager : public engine::component {
 public:

@@ -11,7 +11,7 @@ class puppeteer;
 // not one it plays on. Leaving the screen ends it; the next screen plays the
 // stage again from its beginning.
 //
-// Names from the game design: startgame.
+// Names the game has always used: startgame.
 engine::sequence startgame(puppeteer& view);
 
 }  // namespace durnhollow

@@ -24,7 +24,7 @@ TEST(key_schema, names_every_key_once_and_keeps_exactly_the_carried_over_ones) {
                                                 "achievement3", "achievement4"}));
 }
 
-// The starting values as the game design lists them, written out here by
+// The starting values of a new game, written out here by
 // hand and not read from the key table, so that a wrong row there shows.
 struct starting_value {
     const char* key;

@@ -33,7 +33,7 @@ struct expected_research {
     const char* text;
 };
 
-// Written out from the game's design, not from the table under test.
+// Written out by hand, not from the table under test.
 const std::vector<expected_research> expected = {
     {"gascylinders", {}, {{"steel", 10000}}, 720, "Compressed Gas Cylinders"},
     {"ultrahardsteel", {}, {{"steel", 8000}, {"wood", 5000}}, 720, "Ultrahard steel"},

@@ -67,7 +67,7 @@ public:
         frame();
     }
 
-    // The three players, null when the screen design brought none.
+    // The three players, null when the screen's layout brought none.
     Music* music(const char* tag) { return find_music(game.runtime->host(), tag); }
     bool playing(const char* tag) {
         Music* m = music(tag);
