@@ -7,17 +7,16 @@
 
 namespace durnhollow::bench {
 
-// One figure held against another: "slow / floor", and the most it may be.
+// A benchmark that times a step against its floor by turns (see
+// interleaved.h), and the most its ratio may be (0: shown, no target).
 struct ratio_target {
     std::string label;
-    std::string measured;  // benchmark name, with its arguments ("BM_pass/60")
-    std::string floor;
+    std::string benchmark;  // its name, with its arguments ("BM_pass_vs_floor/1/0")
     double most = 0.0;
 };
 
-// The console table, then each ratio of the same run with its target, since
-// the ratios are what the code is held to (a time alone says little on an
-// unknown machine).
+// The console table, then each ratio with its target, since the ratios are
+// what the code is held to (a time alone says little on an unknown machine).
 class ratio_reporter final : public benchmark::ConsoleReporter {
 public:
     explicit ratio_reporter(std::vector<ratio_target> targets) : targets_(std::move(targets)) {}
@@ -28,7 +27,9 @@ public:
 
 private:
     struct figure {
-        double time = 0.0;
+        double measured = 0.0;
+        double floor = 0.0;
+        double ratio = 0.0;
         bool median = false;
     };
     std::vector<ratio_target> targets_;

@@ -1,6 +1,7 @@
 // What each screen's frame costs against the hash-map reads it stands on: a
 // screen whose state does not change, built through the game runtime on
-// fakes, its frame steps timed between two passes of the tick.
+// fakes, its frame steps timed between two passes of the tick, by turns with
+// its floor in the same loop (bench/interleaved.h).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,10 +9,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "app/game_runtime.h"
+#include "bench/hash_map_floor.h"
+#include "bench/interleaved.h"
 #include "bench/ratio_reporter.h"
 #include "engine/host.h"
 #include "platform/fake/fake_platform.h"
@@ -89,40 +91,36 @@ void put_counters(benchmark::State& state, const frame_counts& counts) {
     state.counters["widget_changes"] = counts.widget_changes;
 }
 
-// One engine frame on the screen: input, due waits, every frame step, kept
-// objects, animations (the store's commit, with nothing to write, is not
-// part of it).
+// Frames and floors are timed in batches of this many, so that reading the
+// clock is no part of a figure of a few hundred nanoseconds.
+constexpr std::int64_t batch = 32;
+
+// One engine frame on the screen (input, due waits, every frame step, kept
+// objects, animations; the store's commit, with nothing to write, is not part
+// of it) against as many reads of a plain hash map as the frame makes.
 void screen_frame(benchmark::State& state, std::string_view name) {
     screen_rig rig(name);
     if (!rig.opened || !rig.loaded || rig.runtime.host().current() == nullptr) {
         state.SkipWithError(("the screen " + std::string(name) + " did not open").c_str());
         return;
     }
+    const frame_counts counts = count_frames(rig, 100);
+    bench::hash_map_floor floor(static_cast<std::uint64_t>(std::lround(counts.reads)), 0);
     engine::host& host = rig.runtime.host();
+    bench::interleaved t;
     std::uint64_t n = 0;
-    for (auto _ : state) host.frame(rig.moment(n++));
-    put_counters(state, count_frames(rig, 100));
-}
-
-// The floor: as many reads of a plain hash map as the screen's frame makes.
-void hash_map_floor(benchmark::State& state, std::uint64_t reads) {
-    std::unordered_map<std::string, std::int32_t> map;
-    std::vector<std::string> keys;
-    for (const auto& key : key_schema()) {
-        keys.emplace_back(key.name);
-        map[keys.back()] = 1;
-    }
-    std::size_t k = 0;
     for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (std::uint64_t i = 0; i < reads; ++i) {
-            const auto it = map.find(keys[k]);
-            sum += it == map.end() ? 0 : it->second;
-            k = (k + 7) % keys.size();
-        }
-        benchmark::DoNotOptimize(sum);
+        t.measured([&] {
+            for (std::int64_t i = 0; i < batch; ++i) host.frame(rig.moment(n++));
+        });
+        t.floor([&] {
+            for (std::int64_t i = 0; i < batch; ++i) benchmark::DoNotOptimize(floor());
+        });
+        t.next(state, batch);
     }
-    state.counters["store_reads"] = static_cast<double>(reads);
+    t.report(state);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * batch);
+    put_counters(state, counts);
 }
 
 constexpr std::string_view screens[] = {
@@ -139,18 +137,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     durnhollow::bench::ratio_reporter reporter({});
     for (const std::string_view name : screens) {
-        // The floor's size is the screen's own reads a frame, counted first.
-        std::uint64_t reads = 0;
-        {
-            screen_rig rig(name);
-            if (rig.loaded && rig.runtime.host().current() != nullptr)
-                reads = static_cast<std::uint64_t>(std::lround(count_frames(rig, 100).reads));
-        }
-        const std::string frame_name = "BM_screen_frame/" + std::string(name);
-        const std::string floor_name = "BM_screen_floor/" + std::string(name);
-        benchmark::RegisterBenchmark(frame_name.c_str(), screen_frame, name);
-        benchmark::RegisterBenchmark(floor_name.c_str(), hash_map_floor, reads);
-        reporter.add({std::string(name) + " frame / hash-map floor", frame_name, floor_name, 2.0});
+        const std::string frame_name = "BM_screen_frame_vs_floor/" + std::string(name);
+        benchmark::RegisterBenchmark(frame_name.c_str(), screen_frame, name)->UseManualTime();
+        reporter.add({std::string(name) + " frame / hash-map floor", frame_name, 2.0});
     }
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,5 +1,8 @@
-// What one pass of the tick costs against the hash-map work it stands on, and
-// what saving it costs against SQLite doing the same writes by hand.
+// What one pass of the tick costs against the hash-map work it stands on (hot,
+// and with the caches emptied before it), what a long time away and a big wave
+// cost against a one-minute pass, and what saving a pass costs against SQLite
+// doing the same writes by hand. Each is timed by turns with its floor in the
+// same loop (bench/interleaved.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -8,10 +11,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "app/game_runtime.h"
+#include "bench/hash_map_floor.h"
+#include "bench/interleaved.h"
 #include "bench/ratio_reporter.h"
 #include "clock/tick.h"
 #include "engine/host.h"
@@ -25,13 +29,9 @@
 namespace {
 
 using namespace durnhollow;
-using bench_clock = std::chrono::steady_clock;
+using bench::interleaved;
 
 constexpr std::int32_t start = 29'000'000;
-
-double seconds_between(bench_clock::time_point from, bench_clock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-}
 
 struct quiet_view final : tickview {
     void show_date(std::int32_t) override {}
@@ -104,8 +104,8 @@ struct pass_case {
     std::int32_t wave_day = 0;
 };
 
-pass_case case_of(const benchmark::State& state) {
-    return {static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1))};
+pass_case case_of(const benchmark::State& state, int first = 0) {
+    return {static_cast<std::int32_t>(state.range(first)), static_cast<std::int32_t>(state.range(first + 1))};
 }
 
 struct pass_rig {
@@ -162,50 +162,87 @@ void put_counters(benchmark::State& state, const pass_counts& counts) {
     state.counters["titans_killed"] = static_cast<double>(counts.killed);
 }
 
-// The pass alone, timed by hand: re-arming the game between passes is not
-// part of it, and pausing the benchmark's timer twice a pass would cost a
-// good part of what is measured.
-void BM_full_pass(benchmark::State& state) {
+bench::hash_map_floor floor_of(const pass_counts& counts) {
+    return {counts.reads, counts.writes};
+}
+
+// The pass against as many reads and writes of a plain hash map as it makes.
+// Only the pass is timed: re-arming the game between passes is not part of it.
+void BM_pass_vs_floor(benchmark::State& state) {
+    const pass_case c = case_of(state);
+    pass_rig rig;
+    const pass_counts settled = settled_counts(rig, c);
+    bench::hash_map_floor floor = floor_of(settled);
+    pass_counts counts;
+    interleaved t;
+    for (auto _ : state) {
+        arm_pass(rig, c);
+        t.measured([&] { counts = run_pass(rig); });
+        t.floor([&] { benchmark::DoNotOptimize(floor()); });
+        t.next(state);
+    }
+    t.report(state);
+    put_counters(state, counts);
+}
+
+// The same with the caches emptied before the pass and before its floor: the
+// first pass when the game comes back to the front, say.
+void BM_cold_pass_vs_floor(benchmark::State& state) {
+    const pass_case c = case_of(state);
+    pass_rig rig;
+    bench::hash_map_floor floor = floor_of(settled_counts(rig, c));
+    pass_counts counts;
+    interleaved t;
+    for (auto _ : state) {
+        arm_pass(rig, c);
+        bench::evict_caches();
+        t.measured([&] { counts = run_pass(rig); });
+        bench::evict_caches();
+        t.floor([&] { benchmark::DoNotOptimize(floor()); });
+        t.next(state);
+    }
+    t.report(state);
+    put_counters(state, counts);
+}
+
+// The cold pass against the same pass hot, by turns.
+void BM_cold_pass_vs_hot(benchmark::State& state) {
     const pass_case c = case_of(state);
     pass_rig rig;
     settled_counts(rig, c);
     pass_counts counts;
+    interleaved t;
     for (auto _ : state) {
         arm_pass(rig, c);
-        const auto began = bench_clock::now();
-        counts = run_pass(rig);
-        const auto ended = bench_clock::now();
-        state.SetIterationTime(seconds_between(began, ended));
+        bench::evict_caches();
+        t.measured([&] { counts = run_pass(rig); });
+        arm_pass(rig, c);
+        t.floor([&] { run_pass(rig); });
+        t.next(state);
     }
+    t.report(state);
     put_counters(state, counts);
 }
 
-// The floor: as many reads and writes of a plain hash map as the same pass
-// makes.
-void BM_hash_map_floor(benchmark::State& state) {
+// One pass against another, by turns, each in its own game: {minutes, wave
+// day} of the measured pass, then of the one it is held to.
+void BM_pass_vs_pass(benchmark::State& state) {
+    const pass_case c = case_of(state);
+    const pass_case against = case_of(state, 2);
     pass_rig rig;
-    const pass_counts counts = settled_counts(rig, case_of(state));
-
-    std::unordered_map<std::string, std::int32_t> map;
-    std::vector<std::string> keys;
-    for (const auto& key : key_schema()) {
-        keys.emplace_back(key.name);
-        map[keys.back()] = 1;
-    }
-    std::size_t k = 0;
+    pass_rig other;
+    settled_counts(rig, c);
+    settled_counts(other, against);
+    pass_counts counts;
+    interleaved t;
     for (auto _ : state) {
-        std::int64_t sum = 0;
-        for (std::uint64_t i = 0; i < counts.reads; ++i) {
-            const auto it = map.find(keys[k]);
-            sum += it == map.end() ? 0 : it->second;
-            k = (k + 7) % keys.size();
-        }
-        for (std::uint64_t i = 0; i < counts.writes; ++i) {
-            map[keys[k]] = static_cast<std::int32_t>(sum + static_cast<std::int64_t>(i));
-            k = (k + 5) % keys.size();
-        }
-        benchmark::DoNotOptimize(sum);
+        arm_pass(rig, c);
+        t.measured([&] { counts = run_pass(rig); });
+        arm_pass(other, against);
+        t.floor([&] { run_pass(other); });
+        t.next(state);
     }
+    t.report(state);
     put_counters(state, counts);
 }
 
@@ -283,31 +320,6 @@ struct file_rig {
     std::int32_t minute = start;
 };
 
-// One frame's commit of a full pass's writes to the store file.
-void BM_commit_full_pass_to_sqlite(benchmark::State& state) {
-    const scratch_dir dir("commit");
-    file_rig rig(dir.path);
-    if (!rig.file) {
-        state.SkipWithError(rig.opened.error.c_str());
-        return;
-    }
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        rig.arm_next_pass();
-        rig.clock->body();
-        const auto began = bench_clock::now();
-        const platform::result saved = rig.store->commit();
-        const auto ended = bench_clock::now();
-        if (!saved) {
-            state.SkipWithError(saved.error.c_str());
-            break;
-        }
-        state.SetIterationTime(seconds_between(began, ended));
-        rows = rig.recorder->last_rows();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
 struct sqlite_closer {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
@@ -316,16 +328,89 @@ struct statement_finalizer {
 };
 using statement_ptr = std::unique_ptr<sqlite3_stmt, statement_finalizer>;
 
-// The same rows as the commit's, written straight through SQLite: one
+// The commit's floor: the same rows written straight through SQLite, one
 // prepared INSERT OR REPLACE a row in one transaction, with the store's
 // pragmas (WAL, synchronous NORMAL), into a table that holds a whole game, as
 // the store file does. The table is a plain one of the same columns, or the
 // store's own (its schema read from the store file, checks and all), which
 // tells the cost of the table from the cost of the code around it.
-void bare_commit(benchmark::State& state, bool store_table) {
-    // The rows: what a pass writes, taken from the game itself.
-    const scratch_dir game_dir("floor-rows");
-    file_rig rig(game_dir.path);
+class bare_sqlite {
+public:
+    // Empty on success, else what went wrong.
+    std::string open(const std::filesystem::path& dir, const std::filesystem::path* schema_from,
+                     const std::vector<platform::stored_entry>& whole_game) {
+        sqlite3* raw = nullptr;
+        const std::string file = (dir / "bare.db").string();
+        const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        db_.reset(raw);
+        if (opened != SQLITE_OK) return sqlite3_errmsg(db_.get());
+        std::string table =
+            "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, int_value INTEGER, text_value "
+            "TEXT) WITHOUT ROWID";
+        if (schema_from != nullptr) {
+            sqlite3* reader = nullptr;
+            sqlite3_open_v2(schema_from->string().c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+            const std::unique_ptr<sqlite3, sqlite_closer> game_db(reader);
+            sqlite3_stmt* raw_query = nullptr;
+            sqlite3_prepare_v2(reader, "SELECT sql FROM sqlite_master WHERE name = 'entries'", -1, &raw_query, nullptr);
+            const statement_ptr query(raw_query);
+            if (!query || sqlite3_step(query.get()) != SQLITE_ROW) return "the store file has no entries table";
+            table = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+        }
+        if (!exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") || !exec(table.c_str()))
+            return sqlite3_errmsg(db_.get());
+        begin_ = prepare("BEGIN IMMEDIATE");
+        commit_ = prepare("COMMIT");
+        put_ = prepare("INSERT OR REPLACE INTO entries (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)");
+        if (!begin_ || !commit_ || !put_ || !write_all(whole_game, 0)) return sqlite3_errmsg(db_.get());
+        return {};
+    }
+
+    // `shift` changes every value written, as a pass does.
+    bool write_all(const std::vector<platform::stored_entry>& entries, std::int32_t shift) {
+        if (!step(begin_.get())) return false;
+        for (const auto& entry : entries) {
+            sqlite3_bind_text(put_.get(), 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
+            if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
+                sqlite3_bind_text(put_.get(), 2, "int", 3, SQLITE_STATIC);
+                sqlite3_bind_int(put_.get(), 3, *number ^ shift);
+                sqlite3_bind_null(put_.get(), 4);
+            } else {
+                const std::string& text = std::get<std::string>(entry.value);
+                sqlite3_bind_text(put_.get(), 2, "text", 4, SQLITE_STATIC);
+                sqlite3_bind_null(put_.get(), 3);
+                sqlite3_bind_text(put_.get(), 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            }
+            if (!step(put_.get())) return false;
+        }
+        return step(commit_.get());
+    }
+    const char* error() const { return sqlite3_errmsg(db_.get()); }
+
+private:
+    bool exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    statement_ptr prepare(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        return statement_ptr(s);
+    }
+    static bool step(sqlite3_stmt* s) {
+        const bool done = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_reset(s);
+        return done;
+    }
+
+    std::unique_ptr<sqlite3, sqlite_closer> db_;
+    statement_ptr begin_;
+    statement_ptr commit_;
+    statement_ptr put_;
+};
+
+// One frame's commit of a full pass's writes to the store file, against the
+// same rows written by hand (argument 1: into the store's own table).
+void BM_commit_vs_bare_sqlite(benchmark::State& state) {
+    const scratch_dir dir("commit");
+    file_rig rig(dir.path);
     if (!rig.file) {
         state.SkipWithError(rig.opened.error.c_str());
         return;
@@ -335,8 +420,8 @@ void bare_commit(benchmark::State& state, bool store_table) {
         state.SkipWithError(r.error.c_str());
         return;
     }
-    // The first passes of a new game write more than the passes after them
-    // (what the commit benchmark settles to): take a settled pass's rows.
+    // The first passes of a new game write more than the passes after them:
+    // the floor writes a settled pass's rows.
     std::size_t last_rows = 0;
     for (int pass = 0; pass < 10; ++pass) {
         rig.arm_next_pass();
@@ -348,98 +433,37 @@ void bare_commit(benchmark::State& state, bool store_table) {
     }
     const std::vector<platform::stored_entry> rows = rig.recorder->kept().writes;
 
-    const scratch_dir dir("floor");
-    sqlite3* raw = nullptr;
-    const std::string file = (dir.path / "bare.db").string();
-    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const std::unique_ptr<sqlite3, sqlite_closer> db(raw);
-    const auto exec = [&](const char* sql) {
-        return sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    };
-    std::string table =
-        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, int_value INTEGER, text_value "
-        "TEXT) WITHOUT ROWID";
-    if (store_table) {
-        sqlite3* reader = nullptr;
-        const std::string game_file = (game_dir.path / "durnhollow.db").string();
-        sqlite3_open_v2(game_file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
-        const std::unique_ptr<sqlite3, sqlite_closer> game_db(reader);
-        sqlite3_stmt* raw_query = nullptr;
-        sqlite3_prepare_v2(reader, "SELECT sql FROM sqlite_master WHERE name = 'entries'", -1, &raw_query, nullptr);
-        const statement_ptr query(raw_query);
-        if (!query || sqlite3_step(query.get()) != SQLITE_ROW) {
-            state.SkipWithError("the store file has no entries table");
-            return;
-        }
-        table = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
-    }
-    if (opened != SQLITE_OK || !exec("PRAGMA journal_mode = WAL") || !exec("PRAGMA synchronous = NORMAL") ||
-        !exec(table.c_str())) {
-        state.SkipWithError(sqlite3_errmsg(db.get()));
+    const scratch_dir bare_dir("floor");
+    bare_sqlite bare;
+    const std::filesystem::path store_file = dir.path / "durnhollow.db";
+    if (const std::string failed = bare.open(bare_dir.path, state.range(0) == 1 ? &store_file : nullptr, whole_game);
+        !failed.empty()) {
+        state.SkipWithError(failed.c_str());
         return;
     }
-    const auto prepare = [&](const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-        return statement_ptr(s);
-    };
-    const statement_ptr begin = prepare("BEGIN IMMEDIATE");
-    const statement_ptr commit = prepare("COMMIT");
-    const statement_ptr put =
-        prepare("INSERT OR REPLACE INTO entries (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)");
-    if (!begin || !commit || !put) {
-        state.SkipWithError(sqlite3_errmsg(db.get()));
-        return;
-    }
-    const auto step = [](sqlite3_stmt* s) {
-        const bool done = sqlite3_step(s) == SQLITE_DONE;
-        sqlite3_reset(s);
-        return done;
-    };
-    // Each commit changes every value it writes, as a pass does.
-    const auto write_all = [&](const std::vector<platform::stored_entry>& entries, std::int32_t shift) {
-        if (!step(begin.get())) return false;
-        for (const auto& entry : entries) {
-            sqlite3_bind_text(put.get(), 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
-            if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
-                sqlite3_bind_text(put.get(), 2, "int", 3, SQLITE_STATIC);
-                sqlite3_bind_int(put.get(), 3, *number ^ shift);
-                sqlite3_bind_null(put.get(), 4);
-            } else {
-                const std::string& text = std::get<std::string>(entry.value);
-                sqlite3_bind_text(put.get(), 2, "text", 4, SQLITE_STATIC);
-                sqlite3_bind_null(put.get(), 3);
-                sqlite3_bind_text(put.get(), 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-            }
-            if (!step(put.get())) return false;
-        }
-        return step(commit.get());
-    };
-    if (!write_all(whole_game, 0)) {
-        state.SkipWithError(sqlite3_errmsg(db.get()));
-        return;
-    }
+    interleaved t;
     std::int32_t shift = 0;
     for (auto _ : state) {
-        shift ^= 1;
-        const auto began = bench_clock::now();
-        const bool written = write_all(rows, shift);
-        const auto ended = bench_clock::now();
-        if (!written) {
-            state.SkipWithError(sqlite3_errmsg(db.get()));
+        rig.arm_next_pass();
+        rig.clock->body();
+        platform::result saved;
+        t.measured([&] { saved = rig.store->commit(); });
+        if (!saved) {
+            state.SkipWithError(saved.error.c_str());
             break;
         }
-        state.SetIterationTime(seconds_between(began, ended));
+        shift ^= 1;
+        bool written = false;
+        t.floor([&] { written = bare.write_all(rows, shift); });
+        if (!written) {
+            state.SkipWithError(bare.error());
+            break;
+        }
+        t.next(state);
     }
-    state.counters["rows"] = static_cast<double>(rows.size());
-}
-
-// The commit's floor.
-void BM_commit_floor_bare_sqlite(benchmark::State& state) {
-    bare_commit(state, false);
-}
-void BM_bare_sqlite_into_store_table(benchmark::State& state) {
-    bare_commit(state, true);
+    t.report(state);
+    state.counters["rows"] = static_cast<double>(rig.recorder->last_rows());
+    state.counters["floor_rows"] = static_cast<double>(rows.size());
 }
 
 // A frame of the running game in which nothing changes writes nothing.
@@ -467,40 +491,44 @@ void BM_idle_frame(benchmark::State& state) {
 
 constexpr std::int64_t year = 525'600;
 
-// {minutes, day of the wave (0: none)}: every system due in one minute; the
-// same with a guard battle; a year away with no wave; a year away while a wave
-// is fought, for two years away (the same cost) and a bigger wave.
-void pass_cases(benchmark::internal::Benchmark* b) {
-    for (const auto& [minutes, day] : {std::pair<std::int64_t, std::int64_t>{1, 0},
-                                       {1, 1},
-                                       {year, 0},
-                                       {year, 1},
-                                       {2 * year, 1},
-                                       {year, 10},
-                                       {2 * year, 10}})
-        b->Args({minutes, day});
-}
-BENCHMARK(BM_full_pass)->Apply(pass_cases)->UseManualTime();
-BENCHMARK(BM_hash_map_floor)->Args({1, 0})->Args({1, 1});
-BENCHMARK(BM_commit_full_pass_to_sqlite)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_commit_floor_bare_sqlite)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_bare_sqlite_into_store_table)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_pass_vs_floor)->Args({1, 0})->Args({1, 1})->UseManualTime();
+// 64 MiB walked twice an iteration: a fixed number of them.
+BENCHMARK(BM_cold_pass_vs_floor)->Args({1, 0})->Args({1, 1})->UseManualTime()->Iterations(300);
+BENCHMARK(BM_cold_pass_vs_hot)->Args({1, 0})->UseManualTime()->Iterations(300);
+// {minutes, wave day} measured, then {minutes, wave day} held to (0: no
+// wave): a year away with no wave; a year away while a wave of 249 is fought,
+// against a one-minute battle and a plain minute; the same for a wave of 2490;
+// two years against one (the same cost: a wave ends).
+BENCHMARK(BM_pass_vs_pass)
+    ->Args({year, 0, 1, 0})
+    ->Args({year, 1, 1, 1})
+    ->Args({year, 1, 1, 0})
+    ->Args({year, 10, 1, 0})
+    ->Args({2 * year, 1, year, 1})
+    ->Args({2 * year, 10, year, 10})
+    ->UseManualTime();
+BENCHMARK(BM_commit_vs_bare_sqlite)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_idle_frame);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    using durnhollow::bench::ratio_target;
     const std::string y = std::to_string(year), y2 = std::to_string(2 * year);
+    const std::string vs = "BM_pass_vs_pass/";
     durnhollow::bench::ratio_reporter reporter({
-        {"full pass, all due / hash-map floor", "BM_full_pass/1/0", "BM_hash_map_floor/1/0", 2.0},
-        {"full pass, guard battle M=1 / hash-map floor", "BM_full_pass/1/1", "BM_hash_map_floor/1/1", 2.0},
-        {"year away, no wave / one minute", "BM_full_pass/" + y + "/0", "BM_full_pass/1/0", 5.0},
-        {"year away, wave of 249 / one minute, guard battle", "BM_full_pass/" + y + "/1", "BM_full_pass/1/1", 5.0},
-        {"year away, wave of 249 / one minute", "BM_full_pass/" + y + "/1", "BM_full_pass/1/0", 5.0},
-        {"two years / one year away, wave of 249", "BM_full_pass/" + y2 + "/1", "BM_full_pass/" + y + "/1", 1.2},
-        {"two years / one year away, wave of 2490", "BM_full_pass/" + y2 + "/10", "BM_full_pass/" + y + "/10", 1.2},
-        {"commit / bare SQLite floor", "BM_commit_full_pass_to_sqlite", "BM_commit_floor_bare_sqlite", 1.5},
+        {"full pass, all due / hash-map floor", "BM_pass_vs_floor/1/0", 1.5},
+        {"full pass, guard battle M=1 / hash-map floor", "BM_pass_vs_floor/1/1", 1.5},
+        {"cold full pass, all due / cold floor", "BM_cold_pass_vs_floor/1/0", 1.5},
+        {"cold full pass, guard battle / cold floor", "BM_cold_pass_vs_floor/1/1", 1.5},
+        {"cold full pass / hot full pass", "BM_cold_pass_vs_hot/1/0", 0.0},
+        {"year away, no wave / one minute", vs + y + "/0/1/0", 5.0},
+        {"year away, wave of 249 / one minute, guard battle", vs + y + "/1/1/1", 3.0},
+        {"year away, wave of 249 / one minute", vs + y + "/1/1/0", 5.0},
+        {"year away, wave of 2490 / one minute", vs + y + "/10/1/0", 0.0},
+        {"two years / one year away, wave of 249", vs + y2 + "/1/" + y + "/1", 1.2},
+        {"two years / one year away, wave of 2490", vs + y2 + "/10/" + y + "/10", 1.2},
+        {"commit / bare SQLite floor", "BM_commit_vs_bare_sqlite/0", 1.5},
+        {"commit / bare SQLite into the store's table", "BM_commit_vs_bare_sqlite/1", 0.0},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
