@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libimgui-dev libstb-dev libgl1-mesa-dri
   libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev libssl-dev libsqlite3-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
