@@ -12,10 +12,6 @@ namespace durnhollow {
 
 namespace {
 
-void write(engine::widget* w, const std::string& text) {
-    if (w != nullptr) w->set_text(text);
-}
-
 struct training_row {
     store_key training;
     store_key done;
@@ -30,19 +26,19 @@ std::string caption(const statestore& s, const training_row& row) {
 }  // namespace
 
 armypuppeteer::armypuppeteer(game& g, engine::screen& screen)
-    : walldropdown(screen.find("walldropdown")),
-      currentlyherestationaryguards(screen.find("currentlyherestationaryguards")),
-      trainmilitarypolice(screen.find("trainmilitarypolice")),
-      trainscoutinglegion(screen.find("trainscoutinglegion")),
-      trainstationaryguard(screen.find("trainstationaryguard")),
-      militarypoliceavailable(screen.find("militarypoliceavailable")),
-      scoutinglegionavailable(screen.find("scoutinglegionavailable")),
-      stationaryguardavailable(screen.find("stationaryguardavailable")),
-      guardsnorth(screen.find("guardsnorth")),
-      guardseast(screen.find("guardseast")),
-      guardssouth(screen.find("guardssouth")),
-      guardswest(screen.find("guardswest")),
-      enroute(screen.find("enroute")),
+    : walldropdown(screen.need("walldropdown")),
+      currentlyherestationaryguards(screen.need("currentlyherestationaryguards")),
+      trainmilitarypolice(screen.need("trainmilitarypolice")),
+      trainscoutinglegion(screen.need("trainscoutinglegion")),
+      trainstationaryguard(screen.need("trainstationaryguard")),
+      militarypoliceavailable(screen.need("militarypoliceavailable")),
+      scoutinglegionavailable(screen.need("scoutinglegionavailable")),
+      stationaryguardavailable(screen.need("stationaryguardavailable")),
+      guardsnorth(screen.need("guardsnorth")),
+      guardseast(screen.need("guardseast")),
+      guardssouth(screen.need("guardssouth")),
+      guardswest(screen.need("guardswest")),
+      enroute(screen.need("enroute")),
       g_(g) {}
 
 void armypuppeteer::update(float /*seconds*/) {

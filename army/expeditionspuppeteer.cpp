@@ -24,9 +24,9 @@ constexpr std::array<report_box, 3> boxes = {{
 }  // namespace
 
 expeditionspuppeteer::expeditionspuppeteer(game& g, engine::screen& screen)
-    : expedition1report(screen.find("expedition1report")),
-      expedition2report(screen.find("expedition2report")),
-      expedition3report(screen.find("expedition3report")),
+    : expedition1report(screen.need("expedition1report")),
+      expedition2report(screen.need("expedition2report")),
+      expedition3report(screen.need("expedition3report")),
       g_(g) {}
 
 void expeditionspuppeteer::update(float /*seconds*/) {

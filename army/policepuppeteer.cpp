@@ -8,11 +8,11 @@
 namespace durnhollow {
 
 policepuppeteer::policepuppeteer(game& g, engine::screen& screen)
-    : policenorth(screen.find("policenorth")),
-      policeeast(screen.find("policeeast")),
-      policesouth(screen.find("policesouth")),
-      policewest(screen.find("policewest")),
-      availablepolice(screen.find("availablepolice")),
+    : policenorth(screen.need("policenorth")),
+      policeeast(screen.need("policeeast")),
+      policesouth(screen.need("policesouth")),
+      policewest(screen.need("policewest")),
+      availablepolice(screen.need("availablepolice")),
       g_(g) {}
 
 void policepuppeteer::update(float /*seconds*/) {

@@ -10,12 +10,12 @@ namespace durnhollow {
 
 namespace {
 
-void show(engine::widget* w, bool visible) {
-    if (w != nullptr) w->set_active(visible);
+engine::widget* bar_widget(engine::screen& screen, const char* name) {
+    return screen.find("resourcebar") != nullptr ? screen.need(name) : nullptr;
 }
 
-void write(engine::widget* w, const std::string& text) {
-    if (w != nullptr) w->set_text(text);
+engine::widget* map_widget(engine::screen& screen, const puppeteer_options& options, const char* name) {
+    return options.display ? screen.need(name) : nullptr;
 }
 
 std::string seconds_text(double seconds) {
@@ -26,23 +26,27 @@ std::string seconds_text(double seconds) {
 
 }  // namespace
 
+// Where a screen has the resource bar, its counters and date are needed; the
+// map's widgets on the main screen only (the one with a display); the
+// loading cover and the tutorial's pointers where a layout has them.
 puppeteer::puppeteer(game& g, engine::screen& screen, puppeteer_options options)
     : loading(screen.find("loading")),
-      Date(screen.find("Date")),
-      foodcounter(screen.find("foodcounter")),
-      woodcounter(screen.find("woodcounter")),
-      steelcounter(screen.find("steelcounter")),
-      prismcounter(screen.find("prismcounter")),
-      manpowercounter(screen.find("manpowercounter")),
-      stabilitycounter(screen.find("stabilitycounter")),
-      daycounter(screen.find("daycounter")),
-      titans{screen.find("titannorth"), screen.find("titaneast"), screen.find("titansouth"), screen.find("titanwest")},
-      explosions{screen.find("northexplosion"), screen.find("eastexplosion"), screen.find("southexplosion"),
-                 screen.find("westexplosion")},
+      Date(bar_widget(screen, "Date")),
+      foodcounter(bar_widget(screen, "foodcounter")),
+      woodcounter(bar_widget(screen, "woodcounter")),
+      steelcounter(bar_widget(screen, "steelcounter")),
+      prismcounter(bar_widget(screen, "prismcounter")),
+      manpowercounter(bar_widget(screen, "manpowercounter")),
+      stabilitycounter(bar_widget(screen, "stabilitycounter")),
+      daycounter(bar_widget(screen, "daycounter")),
+      titans{map_widget(screen, options, "titannorth"), map_widget(screen, options, "titaneast"),
+             map_widget(screen, options, "titansouth"), map_widget(screen, options, "titanwest")},
+      explosions{map_widget(screen, options, "northexplosion"), map_widget(screen, options, "eastexplosion"),
+                 map_widget(screen, options, "southexplosion"), map_widget(screen, options, "westexplosion")},
       arrows{screen.find("arrow1"), screen.find("arrow2"), screen.find("arrow3"), screen.find("arrow4")},
-      notification(screen.find("notification")),
-      mapskin(screen.find("mapskin")),
-      mapskinbottom(screen.find("mapskinbottom")),
+      notification(map_widget(screen, options, "notification")),
+      mapskin(map_widget(screen, options, "mapskin")),
+      mapskinbottom(map_widget(screen, options, "mapskinbottom")),
       g_(g),
       screen_(screen),
       options_(std::move(options)),

@@ -14,10 +14,6 @@ namespace {
 // Past the last level there is no cost, time or upgrade to show.
 constexpr const char* max_level = "max level";
 
-void write(engine::widget* w, const std::string& text) {
-    if (w != nullptr) w->set_text(text);
-}
-
 // One building's labels, in the order of upgrade_buildings.
 struct panel_row {
     engine::widget* desc;
@@ -30,24 +26,24 @@ struct panel_row {
 }  // namespace
 
 economypuppeteer::economypuppeteer(game& g, engine::screen& screen)
-    : farmsdesc(screen.find("farmsdesc")),
-      farmswoodcost(screen.find("farmswoodcost")),
-      farmssteelcost(screen.find("farmssteelcost")),
-      farmstimetobuild(screen.find("farmstimetobuild")),
-      farmsupgrade(screen.find("farmsupgrade")),
-      farmsbuttontext(screen.find("farmsbuttontext")),
-      campsdesc(screen.find("campsdesc")),
-      campsfoodcost(screen.find("campsfoodcost")),
-      campssteelcost(screen.find("campssteelcost")),
-      campstimetobuild(screen.find("campstimetobuild")),
-      campsupgrade(screen.find("campsupgrade")),
-      campsbuttontext(screen.find("campsbuttontext")),
-      foundriesdesc(screen.find("foundriesdesc")),
-      foundriesfoodcost(screen.find("foundriesfoodcost")),
-      foundrieswoodcost(screen.find("foundrieswoodcost")),
-      foundriestimetobuild(screen.find("foundriestimetobuild")),
-      foundriesupgrade(screen.find("foundriesupgrade")),
-      foundriesbuttontext(screen.find("foundriesbuttontext")),
+    : farmsdesc(screen.need("farmsdesc")),
+      farmswoodcost(screen.need("farmswoodcost")),
+      farmssteelcost(screen.need("farmssteelcost")),
+      farmstimetobuild(screen.need("farmstimetobuild")),
+      farmsupgrade(screen.need("farmsupgrade")),
+      farmsbuttontext(screen.need("farmsbuttontext")),
+      campsdesc(screen.need("campsdesc")),
+      campsfoodcost(screen.need("campsfoodcost")),
+      campssteelcost(screen.need("campssteelcost")),
+      campstimetobuild(screen.need("campstimetobuild")),
+      campsupgrade(screen.need("campsupgrade")),
+      campsbuttontext(screen.need("campsbuttontext")),
+      foundriesdesc(screen.need("foundriesdesc")),
+      foundriesfoodcost(screen.need("foundriesfoodcost")),
+      foundrieswoodcost(screen.need("foundrieswoodcost")),
+      foundriestimetobuild(screen.need("foundriestimetobuild")),
+      foundriesupgrade(screen.need("foundriesupgrade")),
+      foundriesbuttontext(screen.need("foundriesbuttontext")),
       g_(g) {}
 
 void economypuppeteer::start() {

@@ -32,9 +32,9 @@ std::string missing(const statestore& s, const research_technology& t) {
 technology_locks::technology_locks(game& g, engine::screen& screen) : g_(g) {
     for (std::size_t i = 0; i < research_table.size(); ++i) {
         const std::string key(research_table[i].keys.done);
-        covers_[i] = screen.find(key + "lock");
-        texts_[i] = screen.find(key + "locked");
-        seals_[i] = screen.find(key + "done");
+        covers_[i] = screen.need(key + "lock");
+        texts_[i] = screen.need(key + "locked");
+        seals_[i] = screen.need(key + "done");
     }
 }
 

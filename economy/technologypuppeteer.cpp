@@ -52,12 +52,12 @@ std::span<const technology_panel_row> technologypuppeteer::rows() {
 
 technologypuppeteer::technologypuppeteer(game& g, engine::screen& screen)
     : g_(g),
-      form1button_(screen.find("form1button")),
-      form2button_(screen.find("form2button")),
-      form3button_(screen.find("form3button")) {
+      form1button_(screen.need("form1button")),
+      form2button_(screen.need("form2button")),
+      form3button_(screen.need("form3button")) {
     for (std::size_t i = 0; i < panel_rows.size(); ++i) {
-        labels[i] = screen.find(std::string(panel_rows[i].label));
-        buttons[i] = screen.find(std::string(panel_rows[i].button));
+        labels[i] = screen.need(std::string(panel_rows[i].label));
+        buttons[i] = screen.need(std::string(panel_rows[i].button));
     }
 }
 

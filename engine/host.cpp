@@ -43,15 +43,26 @@ bool host::apply_pending_load() {
     ++generation_;
     it->second(*current_);
     for (const auto& dead : current_->dead_bindings()) {
-        const std::string fault = "The screen \"" + name + "\" has a button bound to no action: " + dead;
-        if (layout_fault_) {
-            layout_fault_(fault);
-        } else {
-            log_.warning(fault);
-        }
+        layout_fault("The screen \"" + name + "\" has a button bound to no action: " + dead);
     }
     current_->start_components();
+    report_missing_widgets();
     return true;
+}
+
+void host::layout_fault(const std::string& fault) {
+    if (layout_fault_) {
+        layout_fault_(fault);
+    } else {
+        log_.warning(fault);
+    }
+}
+
+void host::report_missing_widgets() {
+    if (!current_) return;
+    for (const auto& missing : current_->take_missing_widgets()) {
+        layout_fault("The screen \"" + current_->name() + "\" has no widget \"" + missing + "\" that a view needs");
+    }
 }
 
 component& host::keep(const std::string& tag, std::unique_ptr<component> object) {
@@ -110,6 +121,7 @@ void host::frame(double now) {
     }
     retired_.clear();
     animating_ = current_ && current_->advance_animations(dt);
+    report_missing_widgets();
     in_frame_ = false;
 }
 

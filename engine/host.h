@@ -28,8 +28,9 @@ public:
     host& operator=(const host&) = delete;
 
     void register_screen(const std::string& name, screen_builder builder);
-    // Hears of every fault in a screen's layout (a button bound to an action
-    // that no component registers). By default a warning in the log.
+    // Hears of every fault in a screen's layout: a button bound to an action
+    // that no component registers, a widget a view needs that the screen
+    // lacks (each once). By default a warning in the log.
     void on_layout_fault(std::function<void(const std::string&)> report) { layout_fault_ = std::move(report); }
     bool has_screen(const std::string& name) const;
 
@@ -64,6 +65,9 @@ public:
     scheduler& timeline() { return timeline_; }
 
 private:
+    void layout_fault(const std::string& fault);
+    void report_missing_widgets();
+
     platform::log& log_;
     scheduler timeline_;
     std::map<std::string, screen_builder> builders_;

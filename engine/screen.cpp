@@ -1,6 +1,7 @@
 #include "engine/screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scheduler.h"
 
@@ -44,6 +45,16 @@ widget* screen::topmost_at(vec2 p) const {
         if (p.x >= r.x && p.y >= r.y && p.x < r.x + r.w && p.y < r.y + r.h) return &w;
     }
     return nullptr;
+}
+
+widget* screen::need(const std::string& name) {
+    if (widget* w = find_any(name); w != nullptr) return w->removed() ? nullptr : w;
+    if (missing_.insert(name).second) missing_unreported_.push_back(name);
+    return nullptr;
+}
+
+std::vector<std::string> screen::take_missing_widgets() {
+    return std::exchange(missing_unreported_, {});
 }
 
 void screen::start_components() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,13 @@ public:
     widget* find(const std::string& name) const;
     // Also removed ones; for the driver's inspection.
     widget* find_any(const std::string& name) const;
+    // A view's lookup of a widget its layout must have. Null when the screen
+    // never had one of that name, which is a layout fault (see
+    // take_missing_widgets), as when it was removed since, which is none.
+    widget* need(const std::string& name);
+    // The names looked up by need() that the screen has no widget of, each
+    // once a screen, since the last call.
+    std::vector<std::string> take_missing_widgets();
     const std::vector<std::unique_ptr<widget>>& widgets() const { return widgets_; }
     // The shown widget a click at this canvas point reaches (the last added
     // of those that catch clicks there), or null.
@@ -96,6 +104,8 @@ private:
     std::unordered_map<std::string, component*> tagged_;
     std::map<std::string, action> actions_;
     std::vector<std::pair<std::string, std::string>> bindings_;  // button, action
+    std::set<std::string> missing_;                              // reported once each
+    std::vector<std::string> missing_unreported_;
     std::vector<sequence> sequences_;
     std::vector<tween> tweens_;
 };

@@ -153,4 +153,13 @@ private:
     std::function<void()> on_press_;
 };
 
+// A view's writes to a widget it looked up, which may be null: the lookup
+// has reported a widget the screen lacks.
+inline void write(widget* w, const std::string& text) {
+    if (w != nullptr) w->set_text(text);
+}
+inline void show(widget* w, bool shown) {
+    if (w != nullptr) w->set_active(shown);
+}
+
 }  // namespace engine

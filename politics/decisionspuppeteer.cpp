@@ -10,14 +10,8 @@ namespace durnhollow {
 
 namespace {
 
-void write(engine::widget* w, std::string_view text) {
-    if (w != nullptr) w->set_text(std::string(text));
-}
 void disable(engine::widget* w) {
     if (w != nullptr) w->set_interactable(false);
-}
-void show(engine::widget* w, bool shown) {
-    if (w != nullptr) w->set_active(shown);
 }
 void drop(engine::widget* w) {
     if (w != nullptr) w->remove();
@@ -30,18 +24,18 @@ constexpr float disabled_caption_alpha = 0.55f;
 }  // namespace
 
 decisionspuppeteer::decisionspuppeteer(game& g, engine::screen& screen)
-    : eventdesc(screen.find("eventdesc")),
-      option1text(screen.find("option1text")),
-      option2text(screen.find("option2text")),
-      option1(screen.find("option1")),
-      option2(screen.find("option2")),
-      decisions{screen.find("decision1"), screen.find("decision2"), screen.find("decision3"),
-                screen.find("decision4"), screen.find("decision5"), screen.find("decision6")},
-      decision6text(screen.find("decision6text")),
-      Collectivism(screen.find("Collectivism")),
-      Democracy(screen.find("Democracy")),
-      Monarchy(screen.find("Monarchy")),
-      decisionsstatus(screen.find("decisionsstatus")),
+    : eventdesc(screen.need("eventdesc")),
+      option1text(screen.need("option1text")),
+      option2text(screen.need("option2text")),
+      option1(screen.need("option1")),
+      option2(screen.need("option2")),
+      decisions{screen.need("decision1"), screen.need("decision2"), screen.need("decision3"),
+                screen.need("decision4"), screen.need("decision5"), screen.need("decision6")},
+      decision6text(screen.need("decision6text")),
+      Collectivism(screen.need("Collectivism")),
+      Democracy(screen.need("Democracy")),
+      Monarchy(screen.need("Monarchy")),
+      decisionsstatus(screen.need("decisionsstatus")),
       g_(g) {}
 
 void decisionspuppeteer::update(float /*seconds*/) {
@@ -59,9 +53,9 @@ void decisionspuppeteer::show_event() {
     for (engine::widget* w : {option1, option2, option1text, option2text}) show(w, row != nullptr);
     if (row == nullptr) return;
 
-    write(eventdesc, row->eventdesc);
-    write(option1text, row->option1text);
-    write(option2text, row->option2text);
+    write(eventdesc, std::string(row->eventdesc));
+    write(option1text, std::string(row->option1text));
+    write(option2text, std::string(row->option2text));
 
     // The riots cost their stability once a game, the first time they are seen.
     if (e == riots_event && s.getInt("riotreduce") == 0) {
@@ -98,7 +92,7 @@ void decisionspuppeteer::show_decrees() {
         for (std::size_t j = 0; j < emblems.size(); ++j) {
             if (j != i) drop(emblems[j]);
         }
-        write(decision6text, sixth.decision6text);
+        write(decision6text, std::string(sixth.decision6text));
     }
 }
 

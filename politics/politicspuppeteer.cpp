@@ -11,9 +11,6 @@ namespace durnhollow {
 
 namespace {
 
-void write(engine::widget* w, const std::string& text) {
-    if (w != nullptr) w->set_text(text);
-}
 void enable(engine::widget* w, bool on) {
     if (w != nullptr) w->set_interactable(on);
 }
@@ -44,22 +41,22 @@ std::string reclaim_status(const statestore& s, bool outer_stands) {
 }  // namespace
 
 politicspuppeteer::politicspuppeteer(game& g, engine::screen& screen)
-    : Collectivism(screen.find("Collectivism")),
-      Democracy(screen.find("Democracy")),
-      Monarchy(screen.find("Monarchy")),
-      tenminwarning(screen.find("tenminwarning")),
-      scoutinglegion(screen.find("scoutinglegion")),
-      wallreclaim(screen.find("wallreclaim")),
-      decisions(screen.find("decisions")),
-      one(screen.find("one")),
-      two(screen.find("two")),
-      three(screen.find("three")),
-      four(screen.find("four")),
-      five(screen.find("five")),
-      emblems{screen.find(std::string(ideologies[0].emblem)), screen.find(std::string(ideologies[1].emblem)),
-              screen.find(std::string(ideologies[2].emblem))},
-      decisionsscroll(screen.find("decisionsscroll")),
-      reclaimstatus(screen.find("reclaimstatus")),
+    : Collectivism(screen.need("Collectivism")),
+      Democracy(screen.need("Democracy")),
+      Monarchy(screen.need("Monarchy")),
+      tenminwarning(screen.need("tenminwarning")),
+      scoutinglegion(screen.need("scoutinglegion")),
+      wallreclaim(screen.need("wallreclaim")),
+      decisions(screen.need("decisions")),
+      one(screen.need("one")),
+      two(screen.need("two")),
+      three(screen.need("three")),
+      four(screen.need("four")),
+      five(screen.need("five")),
+      emblems{screen.need(std::string(ideologies[0].emblem)), screen.need(std::string(ideologies[1].emblem)),
+              screen.need(std::string(ideologies[2].emblem))},
+      decisionsscroll(screen.need("decisionsscroll")),
+      reclaimstatus(screen.need("reclaimstatus")),
       g_(g) {}
 
 void politicspuppeteer::update(float /*seconds*/) {

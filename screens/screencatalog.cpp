@@ -26,8 +26,8 @@ struct screen_entry {
     void (*build)(engine::screen&, game&);
 };
 
-// The screens built so far; asking for another finds none and changes nothing.
-constexpr std::array<screen_entry, 14> catalog = {{
+// Asking for a screen not listed here finds none and changes nothing.
+constexpr auto catalog = std::to_array<screen_entry>({
     {screen_names::main, build_main_screen},
     {screen_names::economy, build_economy_screen},
     {screen_names::lang, build_lang_screen},
@@ -42,7 +42,7 @@ constexpr std::array<screen_entry, 14> catalog = {{
     {screen_names::technology, build_technology_screen},
     {screen_names::achievements, build_achievements_screen},
     {screen_names::shop, build_shop_screen},
-}};
+});
 
 }  // namespace
 
@@ -50,6 +50,12 @@ void register_screens(engine::host& host, game& g) {
     for (const screen_entry& entry : catalog) {
         host.register_screen(std::string(entry.name), [&g, build = entry.build](engine::screen& s) { build(s, g); });
     }
+}
+
+std::vector<std::string_view> screen_catalogue() {
+    std::vector<std::string_view> names;
+    for (const screen_entry& entry : catalog) names.push_back(entry.name);
+    return names;
 }
 
 }  // namespace durnhollow

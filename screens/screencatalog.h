@@ -1,4 +1,7 @@
 #pragma once
+#include <string_view>
+#include <vector>
+
 #include "engine/host.h"
 #include "state/game.h"
 
@@ -6,5 +9,7 @@ namespace durnhollow {
 
 // Every screen of the game, by the name it is loaded under.
 void register_screens(engine::host& host, game& g);
+// Their names, in the catalogue's order.
+std::vector<std::string_view> screen_catalogue();
 
 }  // namespace durnhollow

@@ -25,7 +25,9 @@ constexpr int fades_per_pulse_run = 14;
 }  // namespace
 
 AgeUp::AgeUp(game& g, engine::screen& screen, ageup_options options)
-    : notification(screen.find("ageupnotification")),
+    // The panel is needed; without the highlight it warns and opens all the
+    // same, and the forward base button is grown only where there is one.
+    : notification(screen.need("ageupnotification")),
       fbbutton(screen.find("forwardbasebutton")),
       m_targetImage(screen.find("ageuphighlight")),
       ageupaudio(g.os.audio.create_source("ageupaudio", "ageup", false)),

@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* completed = "Completed!";
 
-void write(engine::widget* w, const std::string& text) {
-    if (w != nullptr) w->set_text(text);
-}
-
 bool earned(const statestore& s, const achievement_rule& rule) {
     const std::int32_t value = s.getInt(rule.stat);
     return rule.exactly ? value == rule.threshold : value >= rule.threshold;
@@ -22,15 +18,15 @@ bool earned(const statestore& s, const achievement_rule& rule) {
 }  // namespace
 
 achievementspuppeteer::achievementspuppeteer(game& g, engine::screen& screen)
-    : totaltitanskilled(screen.find("totaltitanskilled")),
-      daystat(screen.find("daystat")),
-      highestage(screen.find("highestage")),
-      totalexpeditions(screen.find("totalexpeditions")),
-      achievement{screen.find("achievement1"), screen.find("achievement2"), screen.find("achievement3"),
-                  screen.find("achievement4")},
-      achievementdesc{screen.find("achievement1desc"), screen.find("achievement2desc"), screen.find("achievement3desc"),
-                      screen.find("achievement4desc")},
-      referral(screen.find("referral")),
+    : totaltitanskilled(screen.need("totaltitanskilled")),
+      daystat(screen.need("daystat")),
+      highestage(screen.need("highestage")),
+      totalexpeditions(screen.need("totalexpeditions")),
+      achievement{screen.need("achievement1"), screen.need("achievement2"), screen.need("achievement3"),
+                  screen.need("achievement4")},
+      achievementdesc{screen.need("achievement1desc"), screen.need("achievement2desc"), screen.need("achievement3desc"),
+                      screen.need("achievement4desc")},
+      referral(screen.need("referral")),
       g_(g) {
     for (std::size_t i = 0; i < achievementdesc.size(); ++i) {
         if (achievementdesc[i] != nullptr) descriptions_[i] = achievementdesc[i]->text();

@@ -47,30 +47,22 @@ constexpr std::array<store_key, 10> event_done = {
     "eventday6done", "eventday7done", "eventday8done", "eventday9done", "eventday10done",
 };
 
-void show(engine::widget* w, bool visible) {
-    if (w != nullptr) w->set_active(visible);
-}
-
-void write(engine::widget* w, const std::string& text) {
-    if (w != nullptr) w->set_text(text);
-}
-
 }  // namespace
 
 mainscreendisplay::mainscreendisplay(engine::screen& screen)
-    : age1(screen.find("age1")),
-      age2(screen.find("age2")),
-      forwardbase(screen.find("forwardbase")),
-      mapouter(screen.find("mapouter")),
-      mapmiddle(screen.find("mapmiddle")),
-      mapinner(screen.find("mapinner")),
+    : age1(screen.need("age1")),
+      age2(screen.need("age2")),
+      forwardbase(screen.need("forwardbase")),
+      mapouter(screen.need("mapouter")),
+      mapmiddle(screen.need("mapmiddle")),
+      mapinner(screen.need("mapinner")),
       directions{},
-      notif(screen.find("notif")),
-      skip(screen.find("skip")) {
+      notif(screen.need("notif")),
+      skip(screen.need("skip")) {
     for (std::size_t i = 0; i < direction_table.size(); ++i) {
         const direction_names& n = direction_table[i];
-        directions[i] = {screen.find(n.percentagetext), screen.find(n.percentage), screen.find(n.titan),
-                         screen.find(n.titandesc), screen.find(n.explosion)};
+        directions[i] = {screen.need(n.percentagetext), screen.need(n.percentage), screen.need(n.titan),
+                         screen.need(n.titandesc), screen.need(n.explosion)};
     }
 }
 

@@ -5,7 +5,7 @@
 namespace durnhollow {
 
 shoppuppeteer::shoppuppeteer(game& g, engine::screen& screen)
-    : prismsheld(screen.find("prismsheld")), buyskin(screen.find("buyskin")), g_(g) {
+    : prismsheld(screen.need("prismsheld")), buyskin(screen.need("buyskin")), g_(g) {
     if (buyskin != nullptr) skin_offer_ = buyskin->text();
 }
 

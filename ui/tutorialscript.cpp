@@ -15,10 +15,6 @@ namespace durnhollow {
 
 namespace {
 
-void show(engine::widget* w, bool visible) {
-    if (w != nullptr) w->set_active(visible);
-}
-
 // Rows in their enum's order, so that a value finds its row by index.
 template <typename Row, typename Key, std::size_t N>
 constexpr bool in_order(const std::array<Row, N>& rows, Key Row::*key) {

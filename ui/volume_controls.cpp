@@ -93,9 +93,9 @@ void volume_controls::show() {
     const volume_settings& now = g_.os.settings_store.volume();
     for (const volume_group& g : groups) {
         const bool muted = now.*(g.muted);
-        if (engine::widget* label = screen_.find(std::string(g.level_label)))
+        if (engine::widget* label = screen_.need(std::string(g.level_label)))
             label->set_text(std::string(g.title) + ": " + (muted ? "muted" : std::to_string(now.*(g.level)) + "%"));
-        if (engine::widget* button = screen_.find(std::string(g.mute_button)))
+        if (engine::widget* button = screen_.need(std::string(g.mute_button)))
             button->set_text(muted ? "Unmute" : "Mute");
     }
 }

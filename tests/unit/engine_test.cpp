@@ -309,6 +309,48 @@ TEST(screens, unknown_screens_are_refused_with_a_warning_and_the_old_one_stays) 
     EXPECT_EQ(f.log.lines().back().level, platform::log_level::warning);
 }
 
+// A view looks up its widgets by name; one the screen never had is a
+// layout fault, told once however often it is asked for, and one removed
+// since is none.
+TEST(screens, a_widget_a_view_needs_and_the_screen_lacks_is_one_layout_fault) {
+    struct view final : component {
+        explicit view(screen& s) : on(s) {}
+        void start() override { counter = on.need("woodcountr"); }
+        void update(float) override {
+            write(on.need("woodcountr"), "1");
+            show(on.need("gone"), true);
+            write(on.need("woodcounter"), "2");
+        }
+        screen& on;
+        widget* counter = nullptr;
+    };
+    auto build = [](screen& s) {
+        s.add("woodcounter", widget_kind::label, {0, 0, 10, 10});
+        s.add("gone", widget_kind::label, {0, 0, 10, 10}).remove();
+        s.attach<view>(s);
+    };
+    for (const bool strict : {true, false}) {
+        SCOPED_TRACE(strict ? "strict" : "in the game");
+        engine_fixture f;
+        std::vector<std::string> faults;
+        if (strict) f.h.on_layout_fault([&faults](const std::string& fault) { faults.push_back(fault); });
+        f.h.register_screen("a", build);
+        f.h.load_screen("a");
+        f.h.apply_pending_load();
+        f.frames(3);
+        std::vector<std::string> warnings;
+        for (const auto& line : f.log.lines()) {
+            if (line.level == platform::log_level::warning) warnings.push_back(line.text);
+        }
+        const std::vector<std::string> told = {"The screen \"a\" has no widget \"woodcountr\" that a view needs"};
+        EXPECT_EQ(strict ? faults : warnings, told);
+        if (strict) {
+            EXPECT_TRUE(warnings.empty());
+        }
+        EXPECT_EQ(f.h.current()->find("woodcounter")->text(), "2");
+    }
+}
+
 TEST(kept_objects, survive_screen_changes_and_keep_their_frame_step) {
     struct keeper final : component {
         void update(float) override { ++frames; }
