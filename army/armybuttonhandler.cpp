@@ -3,11 +3,12 @@
 #include <array>
 
 #include "army/expeditiondeparture.h"
-#include "army/fieldnumber.h"
 #include "army/guardwalls.h"
+#include "core/fieldnumber.h"
+#include "core/movelist.h"
+#include "core/saturating.h"
 #include "engine/handler_actions.h"
 #include "feedback/Toast.h"
-#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -85,15 +86,9 @@ void armybuttonhandler::moveguards() {
     if (s.getInt("stationaryguard") < N) return;
     s.addInt("stationaryguard", -N);
     const std::int32_t arrival = saturating_add(s.getInt("epochminutes"), T);
-    // Only the move list is tested for emptiness; the arrival list is written in step with it.
-    const std::string moves = s.getString(wall->moves);
-    if (moves.empty()) {
-        s.setString(wall->moves, std::to_string(N));
-        s.setString(wall->arrivals, std::to_string(arrival));
-    } else {
-        s.setString(wall->moves, moves + "," + std::to_string(N));
-        s.setString(wall->arrivals, s.getString(wall->arrivals) + "," + std::to_string(arrival));
-    }
+    const move_lists lists = with_group_added({s.getString(wall->moves), s.getString(wall->arrivals)}, N, arrival);
+    s.setString(wall->moves, lists.moves);
+    s.setString(wall->arrivals, lists.arrivals);
     toast(g_, "guards en route and will arrive in " + std::to_string(T) + " minutes", 3);
 }
 

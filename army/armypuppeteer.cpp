@@ -3,9 +3,9 @@
 #include <string>
 
 #include "army/guardwalls.h"
-#include "defence/movelist.h"
+#include "core/movelist.h"
+#include "core/saturating.h"
 #include "feedback/timelefttext.h"
-#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {

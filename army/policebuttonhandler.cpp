@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "army/fieldnumber.h"
 #include "army/policeduties.h"
+#include "core/fieldnumber.h"
+#include "core/saturating.h"
 #include "engine/handler_actions.h"
 #include "feedback/Toast.h"
 #include "feedback/localnotification.h"
-#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -34,10 +34,7 @@ void policebuttonhandler::command(const std::string& /*text*/) {
     const std::int32_t A = *amount;
     // The direction is known before anyone leaves home.
     const std::string direction = m_Dropdown != nullptr ? m_Dropdown->selected_text() : std::string();
-    const police_duty* duty = nullptr;
-    for (const police_duty& d : police_duties) {
-        if (d.option == direction) duty = &d;
-    }
+    const police_duty* duty = find_police_duty(direction);
     if (duty == nullptr) return;
     if (s.getInt("militarypolice") < A) return;
     s.addInt("militarypolice", -static_cast<std::int64_t>(A));

@@ -1,7 +1,7 @@
 #pragma once
-#include <array>
 #include <string_view>
 
+#include "core/directions.h"
 #include "state/storekey.h"
 
 namespace durnhollow {
@@ -13,11 +13,16 @@ struct police_duty {
     store_key back;
 };
 
-inline constexpr std::array<police_duty, 4> police_duties = {{
-    {"North", "policenorth", "policenorthreturn"},
-    {"East", "policeeast", "policeeastreturn"},
-    {"South", "policesouth", "policesouthreturn"},
-    {"West", "policewest", "policewestreturn"},
-}};
+inline constexpr auto police_duties = per_direction([](const direction& d) {
+    return police_duty{d.name, store_key::composed("police", d.key), store_key::composed("police", d.key, "return")};
+});
+
+// The duty whose option text is `option`; null for any other text.
+inline const police_duty* find_police_duty(std::string_view option) {
+    for (const police_duty& d : police_duties) {
+        if (d.option == option) return &d;
+    }
+    return nullptr;
+}
 
 }  // namespace durnhollow

@@ -1,34 +1,17 @@
 #include "army/policereturns.h"
 
-#include <array>
-
+#include "army/policeduties.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
 
-namespace {
-
-struct duty_keys {
-    store_key count;
-    store_key minute;
-};
-
-constexpr std::array<duty_keys, 4> duties = {{
-    {"policenorth", "policenorthreturn"},
-    {"policeeast", "policeeastreturn"},
-    {"policesouth", "policesouthreturn"},
-    {"policewest", "policewestreturn"},
-}};
-
-}  // namespace
-
 void police_returns(game& g, const tick_pass& pass) {
     statestore& s = g.store;
-    for (const auto& [count, minute] : duties) {
-        const std::int32_t on_duty = s.getInt(count);
-        if (on_duty > 0 && pass.due(s.getInt(minute))) {
+    for (const police_duty& duty : police_duties) {
+        const std::int32_t on_duty = s.getInt(duty.group);
+        if (on_duty > 0 && pass.due(s.getInt(duty.back))) {
             s.addInt("militarypolice", on_duty);
-            s.setInt(count, 0);
+            s.setInt(duty.group, 0);
         }
     }
 }

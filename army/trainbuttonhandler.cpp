@@ -3,9 +3,9 @@
 #include <array>
 
 #include "army/trainingtable.h"
+#include "core/saturating.h"
 #include "engine/handler_actions.h"
 #include "feedback/localnotification.h"
-#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {

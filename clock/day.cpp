@@ -1,6 +1,6 @@
 #include "clock/day.h"
 
-#include "state/saturating.h"
+#include "core/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {

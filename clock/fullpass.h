@@ -5,6 +5,7 @@
 #include "army/policereturns.h"
 #include "army/trainingcompletions.h"
 #include "clock/day.h"
+#include "core/tickpass.h"
 #include "defence/titanwave.h"
 #include "defence/troopmovements.h"
 #include "economy/buildingupgrades.h"
@@ -15,7 +16,6 @@
 #include "politics/decreereturns.h"
 #include "politics/defaultideology.h"
 #include "politics/wallreclaimreturns.h"
-#include "state/tickpass.h"
 
 namespace durnhollow {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "clock/tick.h"
+#include "core/tickview.h"
 #include "engine/component.h"
 #include "engine/screen.h"
 #include "engine/sequence.h"
 #include "state/game.h"
-#include "state/tickview.h"
 #include "state/timebody.h"
 
 namespace durnhollow {

@@ -1,7 +1,7 @@
 #pragma once
+#include "core/tickpass.h"
+#include "core/tickview.h"
 #include "state/game.h"
-#include "state/tickpass.h"
-#include "state/tickview.h"
 
 namespace durnhollow {
 

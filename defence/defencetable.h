@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/caps.h"
+#include "core/directions.h"
 #include "state/storekey.h"
 
 namespace durnhollow {
@@ -19,12 +21,10 @@ struct wave_direction {
 };
 
 // In the order movements are taken and directions are drawn (1 to 4).
-inline constexpr std::array<wave_direction, 4> wave_directions = {{
-    {"North", "stationaryguardnorth", "wallnorth", "northmove", "northmovetime"},
-    {"East", "stationaryguardeast", "walleast", "eastmove", "eastmovetime"},
-    {"South", "stationaryguardsouth", "wallsouth", "southmove", "southmovetime"},
-    {"West", "stationaryguardwest", "wallwest", "westmove", "westmovetime"},
-}};
+inline constexpr auto wave_directions = per_direction([](const direction& d) {
+    return wave_direction{d.name, store_key::composed("stationaryguard", d.key), store_key::composed("wall", d.key),
+                          store_key::composed(d.key, "move"), store_key::composed(d.key, "movetime")};
+});
 
 inline const wave_direction* find_wave_direction(std::string_view name) {
     for (const auto& d : wave_directions) {
@@ -57,7 +57,7 @@ inline constexpr std::int32_t honorable_spirit_kills = 5;
 inline constexpr std::int32_t guards_lost_most = 3;     // per step, drawn from 1
 inline constexpr std::int32_t titans_lost_to_wall = 5;  // per step, the wall losing 1
 
-inline constexpr std::int32_t fresh_wall = 100;
+inline constexpr std::int32_t fresh_wall = wall_cap;
 
 inline constexpr std::int32_t titans_per_day_least = 150;
 inline constexpr std::int32_t titans_per_day_most = 249;

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "defence/defencetable.h"
 #include "feedback/localnotification.h"
 #include "state/drawindex.h"
-#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {

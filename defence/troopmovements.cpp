@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/movelist.h"
 #include "defence/defencetable.h"
-#include "defence/movelist.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -13,15 +13,6 @@ namespace {
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
-}
-
-std::string joined(const std::vector<move_entry>& entries, const std::vector<std::size_t>& kept) {
-    std::string out;
-    for (const std::size_t i : kept) {
-        if (!out.empty()) out += ',';
-        out += entries[i].text;
-    }
-    return out;
 }
 
 void move_guards(game& g, const wave_direction& d, std::int32_t E) {
@@ -71,8 +62,8 @@ void move_guards(game& g, const wave_direction& d, std::int32_t E) {
             on_the_way.push_back(i);
         }
     }
-    s.setString(d.move, joined(*amounts, on_the_way));
-    s.setString(d.movetime, joined(*arrivals, on_the_way));
+    s.setString(d.move, joined_move_list(*amounts, on_the_way));
+    s.setString(d.movetime, joined_move_list(*arrivals, on_the_way));
     if (on_the_way.size() > 1) g.os.log.info(std::to_string(amounts->size()) + " GIGACOUNT END");
 }
 

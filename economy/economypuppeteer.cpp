@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "economy/upgradetable.h"
 #include "feedback/timelefttext.h"
-#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "state/saturating.h"
+#include "core/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {

@@ -1,7 +1,8 @@
 #include "economy/stability.h"
 
+#include "core/caps.h"
+#include "core/tickview.h"
 #include "state/statestore.h"
-#include "state/tickview.h"
 
 namespace durnhollow {
 
@@ -9,8 +10,8 @@ void stability(game& g, const tick_pass& pass) {
     statestore& s = g.store;
     std::int64_t extended =
         static_cast<std::int64_t>(s.getInt("stability")) + (s.getInt("militarypolice") / 3000) * 10LL;
-    if (extended > 100) {
-        extended = 100;
+    if (extended > stability_cap) {
+        extended = stability_cap;
     } else if (extended <= 9) {
         extended = 10;
     }

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "core/saturating.h"
 #include "economy/researchtable.h"
 #include "engine/handler_actions.h"
 #include "feedback/localnotification.h"
-#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {

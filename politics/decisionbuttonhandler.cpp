@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "core/caps.h"
+#include "core/rings.h"
+#include "core/saturating.h"
 #include "engine/handler_actions.h"
 #include "feedback/Toast.h"
 #include "politics/decreetable.h"
-#include "state/saturating.h"
+#include "politics/politicstables.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -17,9 +20,7 @@ constexpr std::array<engine::handler_action<decisionbuttonhandler>, 2> actions =
     {"decision", &decisionbuttonhandler::decision},
 }};
 
-constexpr std::array<store_key, 4> walls = {"wallnorth", "walleast", "wallsouth", "wallwest"};
 constexpr std::array<store_key, 3> resources = {"food", "wood", "steel"};
-constexpr std::int32_t stability_cap = 100;
 constexpr std::int32_t event_stability_gain = 20;
 
 }  // namespace
@@ -126,9 +127,9 @@ void decisionbuttonhandler::repair_walls() {
     s.setInt("decision4", 1);
     if (!resources_suffice()) return;
     for (const store_key& r : resources) s.addInt(r, -decree_table::resources_needed);
-    for (const store_key& w : walls) {
+    for (const store_key& w : wall_strengths) {
         s.addInt(w, decree_table::repair_strength);
-        if (s.getInt(w) > decree_table::wall_cap) s.setInt(w, decree_table::wall_cap);
+        if (s.getInt(w) > wall_cap) s.setInt(w, wall_cap);
     }
 }
 
@@ -153,7 +154,7 @@ void decisionbuttonhandler::sixth() {
     const std::int32_t ends = saturating_add(s.getInt("epochminutes"), decree_table::boost_minutes);
     if (ideology == decree_table::collectivism.ideology) {
         // Only once the titans stand before the last ring.
-        if (s.getString("wall") != "inner") return;
+        if (s.getString("wall") != innermost_ring) return;
         s.setInt("decision6", 1);
         s.addInt("stationaryguard", s.getInt("manpower"));
         s.setInt("manpower", 0);

@@ -1,5 +1,6 @@
 #include "politics/decreereturns.h"
 
+#include "core/caps.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -8,7 +9,7 @@ namespace {
 
 void stability_back(statestore& s, std::int64_t amount) {
     s.addInt("stability", amount);
-    if (s.getInt("stability") > 100) s.setInt("stability", 100);
+    if (s.getInt("stability") > stability_cap) s.setInt("stability", stability_cap);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ inline constexpr std::int32_t reform_minutes = 4320;
 // Decrees 4 and 5 need this much food, wood and steel; only 4 pays it.
 inline constexpr std::int32_t resources_needed = 5000;
 inline constexpr std::int32_t repair_strength = 30;
-inline constexpr std::int32_t wall_cap = 100;
 
 // Decree 5: a draw from 1 to 99; a draw in no row fails.
 struct research_prize {

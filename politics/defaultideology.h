@@ -1,6 +1,6 @@
 #pragma once
+#include "core/tickpass.h"
 #include "state/game.h"
-#include "state/tickpass.h"
 
 namespace durnhollow {
 

@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdint>
 
-#include "army/fieldnumber.h"
+#include "core/fieldnumber.h"
+#include "core/rings.h"
+#include "core/saturating.h"
 #include "engine/handler_actions.h"
 #include "feedback/Toast.h"
 #include "feedback/localnotification.h"
 #include "politics/politicstables.h"
-#include "state/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -61,7 +62,7 @@ void politicsbuttonhandler::conscription(const std::string& text) {
 void politicsbuttonhandler::wallreclaim(const std::string& /*text*/) {
     statestore& s = g_.store;
     const std::int32_t r = g_.os.random.range(1, 99);
-    if (s.getString("wall") == "outer") return;
+    if (s.getString("wall") == outermost_ring) return;
     // One party at a time: a second one would overwrite the first one's
     // outcome and lose its scouts without a word.
     if (s.getInt("reclaiming") == 1) return;

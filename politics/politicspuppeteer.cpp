@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/rings.h"
 #include "feedback/timelefttext.h"
 #include "politics/politicstables.h"
 #include "state/statestore.h"
@@ -78,7 +79,7 @@ void politicspuppeteer::update(float /*seconds*/) {
     if (decisionsscroll != nullptr) decisionsscroll->set_alpha(chosen ? 1.0f : emblem_dimmed);
 
     write(scoutinglegion, "Available: " + std::to_string(s.getInt("scoutinglegion")));
-    const bool outer_stands = s.getString("wall") == "outer";
+    const bool outer_stands = s.getString("wall") == outermost_ring;
     // A party already out keeps the button off until the tick brings it back.
     enable(wallreclaim, !outer_stands && s.getInt("reclaiming") != 1);
     write(reclaimstatus, reclaim_status(s, outer_stands));

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/directions.h"
+#include "state/storekey.h"
+
 namespace durnhollow {
 
 // One ideology: the stability it starts the city at (none: left as it is)
@@ -76,6 +79,12 @@ inline constexpr std::array<reclaim_odds, 5> reclaim_table = {{
 
 inline constexpr std::int32_t field_engineers_bonus = 20;
 inline constexpr std::int32_t reclaim_minutes = 60;
+// The strength of every wall of a ring just retaken.
+inline constexpr std::int32_t retaken_wall = 30;
+
+// The strength of each wall of the defended ring.
+inline constexpr auto wall_strengths =
+    per_direction([](const direction& d) { return store_key::composed("wall", d.key); });
 
 inline const reclaim_odds* find_reclaim_odds(std::int32_t scouts) {
     for (const reclaim_odds& row : reclaim_table) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/rings.h"
+#include "politics/politicstables.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -12,14 +14,9 @@ void wall_reclaim_returns(game& g, const tick_pass& pass) {
     s.setInt("reclaiming", 0);
     if (s.getInt("reclaimresult") == 1) {
         s.addInt("scoutinglegion", s.getInt("reclaimreturn"));
-        const std::string wall = s.getString("wall");
-        const char* retaken = wall == "middle" ? "outer" : wall == "inner" ? "middle" : nullptr;
-        if (retaken != nullptr) {
-            s.setString("wall", retaken);
-            s.setInt("wallnorth", 30);
-            s.setInt("walleast", 30);
-            s.setInt("wallsouth", 30);
-            s.setInt("wallwest", 30);
+        if (const auto retaken = ring_outside(s.getString("wall"))) {
+            s.setString("wall", std::string(*retaken));
+            for (const store_key& w : wall_strengths) s.setInt(w, retaken_wall);
         }
     }
     s.setInt("reclaimresult", 0);

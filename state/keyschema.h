@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/rings.h"
+
 namespace durnhollow {
 
 enum class key_kind { integer, flag, text };
@@ -44,7 +46,7 @@ inline constexpr auto key_table = std::to_array<key_info>({
     {"foodfarms", key_kind::integer, new_game_value::fixed, 1},
     {"timbercamps", key_kind::integer, new_game_value::fixed, 1},
     {"steelfoundries", key_kind::integer, new_game_value::fixed, 1},
-    {"wall", key_kind::text, new_game_value::fixed, 0, "outer"},
+    {"wall", key_kind::text, new_game_value::fixed, 0, outermost_ring},
     {"wallnorth", key_kind::integer, new_game_value::fixed, 100},
     {"walleast", key_kind::integer, new_game_value::fixed, 100},
     {"wallsouth", key_kind::integer, new_game_value::fixed, 100},

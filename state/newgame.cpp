@@ -5,16 +5,11 @@
 #include <iterator>
 #include <string>
 
+#include "core/directions.h"
 #include "state/drawindex.h"
 #include "state/keyschema.h"
 
 namespace durnhollow {
-
-namespace {
-
-constexpr std::array<const char*, 4> directions = {"North", "East", "South", "West"};
-
-}  // namespace
 
 bool is_new_game(const statestore& store) {
     return store.getInt("food") == 0 && store.getInt("wood") == 0 && store.getInt("steel") == 0 &&
@@ -34,7 +29,7 @@ void set_up_new_game(statestore& store, platform::random_source& random) {
                 }
                 break;
             case new_game_value::random_direction:
-                store.setString(key.name, directions[draw_index(random, directions.size())]);
+                store.setString(key.name, std::string(directions[draw_index(random, directions.size())].name));
                 break;
             case new_game_value::random_referral: store.setInt(key.name, random.range(10010, 99997)); break;
             case new_game_value::event_order:

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "core/saturating.h"
 #include "state/ownkeys.h"
-#include "state/saturating.h"
 
 namespace durnhollow {
 

@@ -1,6 +1,6 @@
 #include "ui/achievementspuppeteer.h"
 
-#include "state/saturating.h"
+#include "core/saturating.h"
 #include "state/statestore.h"
 #include "ui/achievementtable.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "army/guardwalls.h"
-#include "defence/movelist.h"
+#include "core/movelist.h"
 #include "tests/game/army_game.h"
 
 namespace durnhollow {

@@ -20,8 +20,8 @@ const fs::path source_root = DURNHOLLOW_SOURCE_DIR;
 
 // The folders of the game itself: plain C++ over the engine and the
 // platform's interfaces.
-const std::vector<std::string> game_folders = {"state",   "feedback", "defence", "army",
-                                               "economy", "politics", "clock",   "ui"};
+const std::vector<std::string> game_folders = {"core",    "state",    "feedback", "defence", "army",
+                                               "economy", "politics", "clock",    "ui"};
 
 struct include_line {
     fs::path file;
