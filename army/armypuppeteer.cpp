@@ -3,6 +3,7 @@
 #include <string>
 
 #include "army/guardwalls.h"
+#include "army/trainingtable.h"
 #include "core/movelist.h"
 #include "core/saturating.h"
 #include "feedback/timelefttext.h"
@@ -12,15 +13,10 @@ namespace durnhollow {
 
 namespace {
 
-struct training_row {
-    store_key training;
-    store_key done;
-};
-
 // "Train", or the time left in the run under way.
-std::string caption(const statestore& s, const training_row& row) {
-    if (s.getInt(row.training) != 1) return "Train";
-    return time_left_text(s.getInt(row.done), s.getInt("epochminutes"));
+std::string caption(const statestore& s, const training_kind& kind) {
+    if (s.getInt(kind.training) != 1) return "Train";
+    return time_left_text(s.getInt(kind.trainingtime), s.getInt("epochminutes"));
 }
 
 }  // namespace
@@ -46,13 +42,15 @@ void armypuppeteer::update(float /*seconds*/) {
     const std::array<engine::widget*, 4> walls = {guardsnorth, guardseast, guardssouth, guardswest};
     for (std::size_t i = 0; i < walls.size(); ++i) write(walls[i], std::to_string(s.getInt(guard_walls[i].guards)));
 
-    write(militarypoliceavailable, "Available:\n" + std::to_string(s.getInt("militarypolice")));
-    write(scoutinglegionavailable, "Available:\n" + std::to_string(s.getInt("scoutinglegion")));
-    write(stationaryguardavailable, "Available:\n" + std::to_string(s.getInt("stationaryguard")));
-
-    write(trainmilitarypolice, caption(s, {"militarypolicetraining", "militarypolicetrainingtime"}));
-    write(trainscoutinglegion, caption(s, {"scoutinglegiontraining", "scoutinglegiontrainingtime"}));
-    write(trainstationaryguard, caption(s, {"stationaryguardtraining", "stationaryguardtrainingtime"}));
+    // The labels in the order of the training table.
+    const std::array<engine::widget*, training_kinds.size()> available = {
+        militarypoliceavailable, scoutinglegionavailable, stationaryguardavailable};
+    const std::array<engine::widget*, training_kinds.size()> buttons = {trainmilitarypolice, trainscoutinglegion,
+                                                                        trainstationaryguard};
+    for (std::size_t i = 0; i < training_kinds.size(); ++i) {
+        write(available[i], "Available:\n" + std::to_string(s.getInt(training_kinds[i].troop)));
+    }
+    for (std::size_t i = 0; i < training_kinds.size(); ++i) write(buttons[i], caption(s, training_kinds[i]));
 
     const guard_wall* wall = find_guard_wall(walldropdown != nullptr ? walldropdown->selected_text() : std::string());
     if (wall == nullptr) return;

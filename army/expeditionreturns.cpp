@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "state/statestore.h"
+#include "state/completion.h"
 
 namespace durnhollow {
 
@@ -27,7 +27,7 @@ constexpr std::array<expedition_keys, 3> slots = {{
 void expedition_returns(game& g, const tick_pass& pass) {
     statestore& s = g.store;
     for (const auto& slot : slots) {
-        if (s.getInt(slot.out) != 1 || !pass.due(s.getInt(slot.back))) continue;
+        if (!complete_when_due(s, slot.out, slot.back, pass)) continue;
         if (s.getInt(slot.gunpowder) == 1) s.setInt("gunpowder", 1);
         if (s.getInt(slot.prisms) == 1) {
             s.setInt(slot.prisms, 0);
@@ -47,7 +47,6 @@ void expedition_returns(game& g, const tick_pass& pass) {
             s.addInt("food", 5000);
         }
         s.addInt("scoutinglegion", s.getInt(slot.survivers));
-        s.setInt(slot.out, 0);
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace durnhollow {
 
-// Full pass: a training run whose minute is due adds its batch of 1000.
+// Full pass: a training run whose minute is due adds its batch.
 void training_completions(game& g, const tick_pass& pass);
 
 }  // namespace durnhollow

@@ -1,6 +1,8 @@
 #include "politics/decisionbuttonhandler.h"
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "core/caps.h"
 #include "core/rings.h"
@@ -9,6 +11,7 @@
 #include "feedback/Toast.h"
 #include "politics/decreetable.h"
 #include "politics/politicstables.h"
+#include "politics/stabilitygain.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -29,12 +32,6 @@ decisionbuttonhandler::decisionbuttonhandler(game& g, engine::screen& screen) : 
     engine::register_actions<decisionbuttonhandler>(screen, "decisionbuttonhandler", *this, actions);
 }
 
-void decisionbuttonhandler::stability_up(std::int32_t amount) {
-    statestore& s = g_.store;
-    s.addInt("stability", amount);
-    if (s.getInt("stability") > stability_cap) s.setInt("stability", stability_cap);
-}
-
 void decisionbuttonhandler::apply(const event_outcome& outcome) {
     statestore& s = g_.store;
     for (const event_change& c : outcome.changes) {
@@ -44,7 +41,7 @@ void decisionbuttonhandler::apply(const event_outcome& outcome) {
             s.addInt(c.key, c.value);
         }
     }
-    if (outcome.stability_up) stability_up(event_stability_gain);
+    if (outcome.stability_up) raise_stability(s, event_stability_gain);
     if (!outcome.toast.empty()) toast(g_, std::string(outcome.toast), outcome.toast_seconds);
 }
 
@@ -67,13 +64,17 @@ void decisionbuttonhandler::eventdecision(const std::string& text) {
 }
 
 void decisionbuttonhandler::decision(const std::string& text) {
+    for (const decree_table::stability_decree& d : decree_table::stability_decrees) {
+        if (d.argument == text) return stability_decree(d);
+    }
     using decree = void (decisionbuttonhandler::*)();
-    constexpr std::array<decree, 6> decrees = {
-        &decisionbuttonhandler::requisition,     &decisionbuttonhandler::levy,
-        &decisionbuttonhandler::reform,          &decisionbuttonhandler::repair_walls,
-        &decisionbuttonhandler::research_gamble, &decisionbuttonhandler::sixth};
-    for (std::size_t i = 0; i < decrees.size(); ++i) {
-        if (decree_table::arguments[i] == text) return (this->*decrees[i])();
+    constexpr std::array<std::pair<std::string_view, decree>, 3> others = {{
+        {decree_table::arguments[3], &decisionbuttonhandler::repair_walls},
+        {decree_table::arguments[4], &decisionbuttonhandler::research_gamble},
+        {decree_table::arguments[5], &decisionbuttonhandler::sixth},
+    }};
+    for (const auto& [argument, run] : others) {
+        if (argument == text) return (this->*run)();
     }
 }
 
@@ -91,34 +92,16 @@ bool decisionbuttonhandler::resources_suffice() const {
     return true;
 }
 
-void decisionbuttonhandler::requisition() {
-    using decree_table::requisition;
-    if (!stability_allows(requisition.at_least)) return;
+void decisionbuttonhandler::stability_decree(const decree_table::stability_decree& decree) {
+    if (!stability_allows(decree.trade.at_least)) return;
     statestore& s = g_.store;
-    s.setInt("decision1", 1);
-    s.addInt("stability", -requisition.cost);
-    s.setInt("decision1check", 1);
-    s.setInt("decision1checktime", saturating_add(s.getInt("epochminutes"), decree_table::requisition_minutes));
-    for (const store_key& r : resources) s.addInt(r, decree_table::requisition_gain);
-}
-
-void decisionbuttonhandler::levy() {
-    using decree_table::levy;
-    if (!stability_allows(levy.at_least)) return;
-    statestore& s = g_.store;
-    s.setInt("decision2", 1);
-    s.addInt("stability", -levy.cost);
-    s.addInt("stationaryguard", decree_table::levy_guards);
-}
-
-void decisionbuttonhandler::reform() {
-    using decree_table::reform;
-    if (!stability_allows(reform.at_least)) return;
-    statestore& s = g_.store;
-    s.setInt("decision3", 1);
-    s.addInt("stability", -reform.cost);
-    s.setInt("decision3check", 1);
-    s.setInt("decision3checktime", saturating_add(s.getInt("epochminutes"), decree_table::reform_minutes));
+    s.setInt(decree.issued, 1);
+    s.addInt("stability", -decree.trade.cost);
+    if (decree.check != nullptr) {
+        s.setInt(decree.check->flag, 1);
+        s.setInt(decree.check->minute, saturating_add(s.getInt("epochminutes"), decree.check->minutes));
+    }
+    for (const auto& [key, amount] : decree.now) s.addInt(key, amount);
 }
 
 // Used up even when the stores are short: the repair alone needs them.
@@ -159,18 +142,15 @@ void decisionbuttonhandler::sixth() {
         s.addInt("stationaryguard", s.getInt("manpower"));
         s.setInt("manpower", 0);
         toast(g_, std::string(decree_table::collectivism.toast), decree_table::toast_seconds);
-    } else if (ideology == decree_table::democracy.ideology) {
+        return;
+    }
+    for (const decree_table::sixth_decree* row : decree_table::sixth_decrees) {
+        if (row->boost == nullptr || ideology != row->ideology) continue;
         s.setInt("decision6", 1);
-        s.setInt("capitalism", 1);
-        s.setInt("capitalismendtime", ends);
-        s.setInt("capitalismboost", 1);
-        toast(g_, std::string(decree_table::democracy.toast), decree_table::toast_seconds);
-    } else if (ideology == decree_table::monarchy.ideology) {
-        s.setInt("decision6", 1);
-        s.setInt("honorablespirit", 1);
-        s.setInt("honorablespiritendtime", ends);
-        s.setInt("honorablespiritboost", 1);
-        toast(g_, std::string(decree_table::monarchy.toast), decree_table::toast_seconds);
+        s.setInt(row->boost->flag, 1);
+        s.setInt(row->boost->ends, ends);
+        s.setInt(row->boost->boost, 1);
+        toast(g_, std::string(row->toast), decree_table::toast_seconds);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/component.h"
 #include "engine/screen.h"
+#include "politics/decreetable.h"
 #include "politics/eventtable.h"
 #include "state/game.h"
 
@@ -22,13 +23,10 @@ public:
 
 private:
     void apply(const event_outcome& outcome);
-    void stability_up(std::int32_t amount);
     bool stability_allows(std::int32_t at_least);
     bool resources_suffice() const;
 
-    void requisition();
-    void levy();
-    void reform();
+    void stability_decree(const decree_table::stability_decree& decree);
     void repair_walls();
     void research_gamble();
     void sixth();

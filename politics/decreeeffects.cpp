@@ -1,18 +1,14 @@
 #include "politics/decreeeffects.h"
 
-#include "state/statestore.h"
+#include "politics/decreetable.h"
+#include "state/completion.h"
 
 namespace durnhollow {
 
 void decree_effects_ending(game& g, const tick_pass& pass) {
     statestore& s = g.store;
-    if (s.getInt("capitalism") == 1 && pass.due(s.getInt("capitalismendtime"))) {
-        s.setInt("capitalism", 0);
-        s.setInt("capitalismboost", 0);
-    }
-    if (s.getInt("honorablespirit") == 1 && pass.due(s.getInt("honorablespiritendtime"))) {
-        s.setInt("honorablespirit", 0);
-        s.setInt("honorablespiritboost", 0);
+    for (const decree_table::timed_boost* boost : decree_table::timed_boosts) {
+        if (complete_when_due(s, boost->flag, boost->ends, pass)) s.setInt(boost->boost, 0);
     }
 }
 

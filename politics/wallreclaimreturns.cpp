@@ -4,14 +4,13 @@
 
 #include "core/rings.h"
 #include "politics/politicstables.h"
-#include "state/statestore.h"
+#include "state/completion.h"
 
 namespace durnhollow {
 
 void wall_reclaim_returns(game& g, const tick_pass& pass) {
     statestore& s = g.store;
-    if (s.getInt("reclaiming") != 1 || !pass.due(s.getInt("reclaimingtime"))) return;
-    s.setInt("reclaiming", 0);
+    if (!complete_when_due(s, "reclaiming", "reclaimingtime", pass)) return;
     if (s.getInt("reclaimresult") == 1) {
         s.addInt("scoutinglegion", s.getInt("reclaimreturn"));
         if (const auto retaken = ring_outside(s.getString("wall"))) {
