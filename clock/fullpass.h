@@ -24,7 +24,7 @@ void stamp_last_minute(game& g, const tick_pass& pass);
 
 // The full pass, in its order: each module completes what its handlers
 // started. A new timed system is a step in its module and one line here.
-inline constexpr std::array<pass_step, 16> full_pass_steps = {
+inline constexpr auto full_pass_steps = std::to_array<pass_step>({
     building_upgrades,      // upgrades finish
     decree_returns,         // decrees 1 and 3 give stability back
     decree_effects_ending,  // decree boosts run out
@@ -41,6 +41,6 @@ inline constexpr std::array<pass_step, 16> full_pass_steps = {
     titanwave,              // the wave comes, fights, falls or wins
     refresh_counters,       // the resource bar shows the pass
     stamp_last_minute,      // the pass is done up to E
-};
+});
 
 }  // namespace durnhollow

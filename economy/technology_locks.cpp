@@ -9,7 +9,7 @@ namespace durnhollow {
 
 namespace {
 
-static_assert(std::tuple_size_v<decltype(research_table)> == 25);
+static_assert(research_table.size() == technologies.size());
 
 // What a technology still lacks, or empty when it can be started.
 std::string missing(const statestore& s, const research_technology& t) {

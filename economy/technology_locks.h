@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "economy/technologies.h"
 #include "engine/component.h"
 #include "engine/screen.h"
 #include "engine/widget.h"
@@ -21,9 +22,9 @@ public:
 
 private:
     game& g_;
-    std::array<engine::widget*, 25> covers_{};
-    std::array<engine::widget*, 25> texts_{};
-    std::array<engine::widget*, 25> seals_{};
+    std::array<engine::widget*, technologies.size()> covers_{};
+    std::array<engine::widget*, technologies.size()> texts_{};
+    std::array<engine::widget*, technologies.size()> seals_{};
 };
 
 }  // namespace durnhollow

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "economy/technologies.h"
 #include "engine/component.h"
 #include "engine/screen.h"
 #include "engine/widget.h"
@@ -33,8 +34,8 @@ public:
     void update(float seconds) override;
 
     // Indexed like rows(); null where the screen has no such widget.
-    std::array<engine::widget*, 25> labels{};
-    std::array<engine::widget*, 25> buttons{};
+    std::array<engine::widget*, technologies.size()> labels{};
+    std::array<engine::widget*, technologies.size()> buttons{};
 
 private:
     game& g_;

@@ -30,7 +30,7 @@ struct menu_row {
 constexpr std::int32_t always = INT32_MIN;
 
 // Compared in this order; the first match acts.
-constexpr std::array<menu_row, 14> menu = {{
+constexpr auto menu = std::to_array<menu_row>({
     {"main", stage_change::raise, 0, screen_names::main, always},
     {"economy", stage_change::advance_from, 0, screen_names::economy, always},
     {"army", stage_change::advance_from, 2, screen_names::army, always},
@@ -45,7 +45,7 @@ constexpr std::array<menu_row, 14> menu = {{
     {"fbeconomy", stage_change::none, 0, screen_names::fbeconomy, always},
     {"forwardbase", stage_change::none, 0, screen_names::forwardbase, 9},
     {"police", stage_change::none, 0, screen_names::police, 9},
-}};
+});
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "tests/game/tick_fixture.h"
 
@@ -86,6 +88,100 @@ TEST(tick, after_two_hours_away_one_pass_completes_everything_due_in_the_span) {
     EXPECT_EQ(s.getInt("day"), 1);
     EXPECT_EQ(s.getInt("ideologychosen"), 1);
     EXPECT_EQ(s.getString("ideology"), "Democracy");
+}
+
+// Each line of the full pass, seen doing its part in one pass of eleven
+// minutes: a line taken out of the pass fails its row (and nothing crashes).
+TEST(tick, every_line_of_the_full_pass_does_its_part) {
+    struct row {
+        const char* step;
+        std::function<void(statestore&)> before;
+        std::function<bool(const tick_fixture&)> done;
+    };
+    const std::vector<row> rows = {
+        {"building_upgrades",
+         [](statestore& s) {
+             s.setInt("farmsinupgrade", 1);
+             s.setInt("farmsinupgradetime", T + 1);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("foodfarms") == 2; }},
+        {"decree_returns",
+         [](statestore& s) {
+             s.setInt("stability", 50);
+             s.setInt("decision1check", 1);
+             s.setInt("decision1checktime", T + 1);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("stability") == 70; }},
+        {"decree_effects_ending",
+         [](statestore& s) {
+             s.setInt("capitalism", 1);
+             s.setInt("capitalismboost", 1);
+             s.setInt("capitalismendtime", T + 1);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("capitalismboost") == 0; }},
+        {"training_completions",
+         [](statestore& s) {
+             s.setInt("scoutinglegiontraining", 1);
+             s.setInt("scoutinglegiontrainingtime", T + 1);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("scoutinglegion") == 1100; }},
+        {"expedition_returns",
+         [](statestore& s) {
+             s.setInt("expedition1", 1);
+             s.setInt("expedition1return", T + 1);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("expedition1") == 0; }},
+        {"research_completions",
+         [](statestore& s) {
+             s.setInt("cavalryresearch", 1);
+             s.setInt("cavalryresearchtime", T + 1);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("cavalry") == 1; }},
+        {"police_returns",
+         [](statestore& s) {
+             s.setInt("policewest", 300);
+             s.setInt("policewestreturn", T + 1);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("policewest") == 0; }},
+        {"default_ideology", [](statestore&) {},
+         [](const tick_fixture& f) { return f.store.getString("ideology") == "Democracy"; }},
+        {"wall_reclaim_returns",
+         [](statestore& s) {
+             s.setInt("reclaiming", 1);
+             s.setInt("reclaimingtime", T + 1);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("reclaiming") == 0; }},
+        {"stability", [](statestore& s) { s.setInt("stabilityextended", 0); },
+         [](const tick_fixture& f) { return f.store.getInt("stabilityextended") == 100 && f.view.stability > 0; }},
+        {"production", [](statestore&) {}, [](const tick_fixture& f) { return f.store.getInt("wood") > 5000; }},
+        {"daily_bonuses_and_day", [](statestore& s) { s.setInt("day", 0); },
+         [](const tick_fixture& f) { return f.store.getInt("day") == 1; }},
+        {"troopmovements",
+         [](statestore& s) {
+             s.setString("northmove", "7");
+             s.setString("northmovetime", std::to_string(T + 1));
+         },
+         [](const tick_fixture& f) { return f.store.getInt("stationaryguardnorth") == 257; }},
+        {"titanwave",
+         [](statestore& s) {
+             s.setInt("atwar", 1);
+             s.setInt("titanwhenattack", T);
+             s.setString("titanlocation", "East");
+             s.setInt("titancount", 10);
+             s.setInt("stationaryguardeast", 0);
+         },
+         [](const tick_fixture& f) { return f.store.getInt("walleast") == 98; }},
+        {"refresh_counters", [](statestore&) {}, [](const tick_fixture& f) { return f.view.counters > 0; }},
+        {"stamp_last_minute", [](statestore&) {},
+         [](const tick_fixture& f) { return f.store.getInt("lastepochminutes") == T + 11; }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.step);
+        tick_fixture f;
+        r.before(f.store);
+        f.at(T + 11);
+        EXPECT_TRUE(r.done(f));
+    }
 }
 
 TEST(tick, truncation_happens_once_per_pass) {
