@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/wholenumber.h"
 #include "state/timebody.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view body(reinterpret_cast<const char*>(data), size);
-    const auto minute = durnhollow::parse_time_body(body);
+    const auto minute = durnhollow::whole_number(body, durnhollow::number_form::typed);
     const durnhollow::time_answer answer = durnhollow::read_time_answer(body);
     const bool plausible =
         minute && *minute >= durnhollow::first_plausible_minute && *minute < durnhollow::end_of_plausible_minutes;

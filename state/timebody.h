@@ -5,12 +5,6 @@
 
 namespace durnhollow {
 
-// Reads a decimal number as the game reads the time endpoint's answer and the
-// player's number fields: a decimal 32-bit signed integer, with
-// white space around it and an optional leading sign allowed. Anything else
-// (empty, other characters, out of range) is not a minute.
-std::optional<std::int32_t> parse_time_body(std::string_view body);
-
 // The minutes a time answer may name: from 1 January 2020 (inclusive) to
 // 1 January 2200 (exclusive). One wild answer outside them would otherwise
 // apply millions of minutes at once, or freeze the clock far in the future.
@@ -31,7 +25,9 @@ struct time_answer {
     time_answer_fault fault = time_answer_fault::none;
 };
 
-// The minute a time answer's body names, or why it is refused.
+// The minute a time answer's body names, or why it is refused: the body is a
+// whole number as a server answers it (white space around, one sign), and a
+// plausible minute.
 time_answer read_time_answer(std::string_view body);
 
 // The log's words for a refusal ("" for none).
