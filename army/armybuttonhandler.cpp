@@ -67,29 +67,30 @@ void armybuttonhandler::moveguards() {
     statestore& s = g_.store;
     const auto wanted = field_number(stationaryguardamount);
     if (!wanted) return;
-    const std::int32_t A = *wanted;
-    const std::int32_t T = travel_time(s);
+    const std::int32_t ordered = *wanted;
+    const std::int32_t travel_minutes = travel_time(s);
     const guard_wall* wall = find_guard_wall(selected(guard_Dropdown));
     if (wall == nullptr) return;
-    const std::int32_t C = s.getInt(wall->guards);
-    if (A < 0) return;
-    if (A < C) {
+    const std::int32_t on_wall = s.getInt(wall->guards);
+    if (ordered < 0) return;
+    if (ordered < on_wall) {
         // The wall gives guards back to the reserve at once; nobody walks.
-        s.addInt("stationaryguard", static_cast<std::int64_t>(C) - A);
-        s.setInt(wall->guards, A);
+        s.addInt("stationaryguard", static_cast<std::int64_t>(on_wall) - ordered);
+        s.setInt(wall->guards, ordered);
         return;
     }
-    if (A == C) return;
+    if (ordered == on_wall) return;
     // Only the guards standing on the wall count: groups still on the way
     // there are sent again by a second order.
-    const std::int64_t N = static_cast<std::int64_t>(A) - C;
-    if (s.getInt("stationaryguard") < N) return;
-    s.addInt("stationaryguard", -N);
-    const std::int32_t arrival = saturating_add(s.getInt("epochminutes"), T);
-    const move_lists lists = with_group_added({s.getString(wall->moves), s.getString(wall->arrivals)}, N, arrival);
+    const std::int64_t to_send = static_cast<std::int64_t>(ordered) - on_wall;
+    if (s.getInt("stationaryguard") < to_send) return;
+    s.addInt("stationaryguard", -to_send);
+    const std::int32_t arrival = saturating_add(s.getInt("epochminutes"), travel_minutes);
+    const move_lists lists =
+        with_group_added({s.getString(wall->moves), s.getString(wall->arrivals)}, to_send, arrival);
     s.setString(wall->moves, lists.moves);
     s.setString(wall->arrivals, lists.arrivals);
-    toast(g_, "guards en route and will arrive in " + std::to_string(T) + " minutes", 3);
+    toast(g_, "guards en route and will arrive in " + std::to_string(travel_minutes) + " minutes", 3);
 }
 
 void armybuttonhandler::expedition() {

@@ -31,15 +31,15 @@ void policebuttonhandler::command(const std::string& /*text*/) {
     statestore& s = g_.store;
     const auto amount = field_number(policeamountbox);
     if (!amount || *amount < 1) return;
-    const std::int32_t A = *amount;
+    const std::int32_t sent = *amount;
     // The direction is known before anyone leaves home.
     const std::string direction = m_Dropdown != nullptr ? m_Dropdown->selected_text() : std::string();
     const police_duty* duty = find_police_duty(direction);
     if (duty == nullptr) return;
-    if (s.getInt("militarypolice") < A) return;
-    s.addInt("militarypolice", -static_cast<std::int64_t>(A));
+    if (s.getInt("militarypolice") < sent) return;
+    s.addInt("militarypolice", -static_cast<std::int64_t>(sent));
     // A further order joins the group on duty and moves the whole group's return.
-    s.setInt(duty->group, saturating_add(s.getInt(duty->group, 0), A));
+    s.setInt(duty->group, saturating_add(s.getInt(duty->group, 0), sent));
     s.setInt(duty->back, saturating_add(s.getInt("epochminutes"), duty_minutes));
     toast(g_, "Military police sent on duty and will return in 6 hours", 3);
     sendnotification(g_, "Military police has returned", "Ready for your next order", duty_minutes);

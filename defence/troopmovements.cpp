@@ -15,7 +15,7 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-void move_guards(game& g, const wave_direction& d, std::int32_t E) {
+void move_guards(game& g, const wave_direction& d, std::int32_t now) {
     statestore& s = g.store;
     const std::string moves = s.getString(d.move, "");
     if (moves.empty()) return;
@@ -44,7 +44,7 @@ void move_guards(game& g, const wave_direction& d, std::int32_t E) {
     }
 
     if (amounts->size() == 1) {
-        if ((*arrivals)[0].value < E) {
+        if ((*arrivals)[0].value < now) {
             s.addInt(d.guards, (*amounts)[0].value);
             s.setString(d.move, "");
             s.setString(d.movetime, "");
@@ -56,7 +56,7 @@ void move_guards(game& g, const wave_direction& d, std::int32_t E) {
     for (std::size_t i = 0; i < amounts->size(); ++i) {
         g.os.log.info(move_key + ": " + (*amounts)[i].text);
         g.os.log.info(time_key + ": " + (*arrivals)[i].text);
-        if ((*arrivals)[i].value < E) {
+        if ((*arrivals)[i].value < now) {
             s.addInt(d.guards, (*amounts)[i].value);
         } else {
             on_the_way.push_back(i);

@@ -62,10 +62,10 @@ void economypuppeteer::update(float /*seconds*/) {
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const upgrade_building& b = upgrade_buildings[i];
-        const std::int32_t L = s.getInt(b.level);
-        write(rows[i].desc, std::string(b.name) + " level: " + std::to_string(L) + "\n+" +
-                                std::to_string(saturating_add(L, 9)) + "/min (effective: " + s.getString(b.effective) +
-                                "/min)");
+        const std::int32_t level = s.getInt(b.level);
+        write(rows[i].desc, std::string(b.name) + " level: " + std::to_string(level) + "\n+" +
+                                std::to_string(saturating_add(level, 9)) +
+                                "/min (effective: " + s.getString(b.effective) + "/min)");
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto next = upgrade_index(s.getInt(upgrade_buildings[i].level));

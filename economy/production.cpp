@@ -32,14 +32,15 @@ std::int64_t ring_multiplier(const std::string& wall) {
 
 void production(game& g, const tick_pass& pass) {
     statestore& s = g.store;
-    const std::int64_t S = s.getInt("stabilityextended");
-    const std::int64_t R = ring_multiplier(s.getString("wall"));
+    const std::int64_t stabilityextended = s.getInt("stabilityextended");
+    const std::int64_t ring_factor = ring_multiplier(s.getString("wall"));
     const bool boosted = s.getInt("capitalismboost") == 1;
     std::array<std::int32_t, resources.size()> increments{};
     for (std::size_t i = 0; i < resources.size(); ++i) {
         // Wide arithmetic: a year away times a high level is far past 32 bits.
-        const std::int64_t base = S * (static_cast<std::int64_t>(s.getInt(resources[i].building)) + 9) / 100;
-        std::int64_t raw = saturating_multiply(saturating_multiply(base, pass.M), R);
+        const std::int64_t base =
+            stabilityextended * (static_cast<std::int64_t>(s.getInt(resources[i].building)) + 9) / 100;
+        std::int64_t raw = saturating_multiply(saturating_multiply(base, pass.M), ring_factor);
         if (boosted) raw = saturating_multiply(raw, 2);
         increments[i] = raw >= 100 ? saturate(raw / 100) : 1;
         s.addInt(resources[i].resource, increments[i]);

@@ -46,16 +46,16 @@ void upgradebuttonhandler::upgradebuilding(const std::string& text) {
     const std::int32_t cost = upgrade_costs[*next];
     const std::int32_t wait = upgrade_waits[*next];
 
-    const std::int32_t A = s.getInt(b->paid_first);
-    if (A < cost) return refuse();
-    const std::int32_t B = s.getInt(b->paid_second);
-    if (B < cost) return refuse();
+    const std::int32_t first_held = s.getInt(b->paid_first);
+    if (first_held < cost) return refuse();
+    const std::int32_t second_held = s.getInt(b->paid_second);
+    if (second_held < cost) return refuse();
     const std::int32_t flag = s.getInt(b->inupgrade);
     if (flag != 0) return refuse();
     if (b->action == "foundries") g_.os.log.info("CAN UPGRADE FOUNDS" + std::to_string(flag));
 
-    s.setInt(b->paid_first, A - cost);
-    s.setInt(b->paid_second, B - cost);
+    s.setInt(b->paid_first, first_held - cost);
+    s.setInt(b->paid_second, second_held - cost);
     s.setInt(b->inupgrade, 1);
     s.setInt(b->inupgradetime, saturating_add(s.getInt("epochminutes"), wait));
     sendnotification(g_, std::string(b->finished), "Buildings have been upgraded", wait);

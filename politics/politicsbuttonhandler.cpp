@@ -78,8 +78,9 @@ void politicsbuttonhandler::wallreclaim(const std::string& /*text*/) {
     const reclaim_odds* odds = find_reclaim_odds(n);
     bool success = false;
     if (odds != nullptr) {
-        const std::int32_t F = odds->engineers_help && s.getInt("fieldengineers") == 1 ? field_engineers_bonus : 0;
-        success = r <= odds->succeeds_to + F;
+        const std::int32_t engineers_bonus =
+            odds->engineers_help && s.getInt("fieldengineers") == 1 ? field_engineers_bonus : 0;
+        success = r <= odds->succeeds_to + engineers_bonus;
     }
     if (success) {
         s.setInt("reclaimresult", 1);
