@@ -4,6 +4,7 @@
 
 #include "army/expeditiondeparture.h"
 #include "army/guardwalls.h"
+#include "army/traveltable.h"
 #include "core/fieldnumber.h"
 #include "core/movelist.h"
 #include "core/saturating.h"
@@ -18,14 +19,6 @@ namespace {
 constexpr std::array<engine::handler_action<armybuttonhandler>, 1> actions = {{
     {"command", &armybuttonhandler::command},
 }};
-
-// Minutes a guard walks to a wall; the first row that holds.
-struct travel_row {
-    store_key research;
-    std::int32_t minutes;
-};
-constexpr std::array<travel_row, 2> faster_travel = {{{"gascylinders2", 48}, {"gascylinders", 54}}};
-constexpr std::int32_t travel_on_foot = 60;
 
 std::int32_t travel_time(const statestore& s) {
     for (const auto& [research, minutes] : faster_travel) {

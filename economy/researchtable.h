@@ -32,9 +32,11 @@ struct research_technology {
     std::array<research_need, 3> needs{};  // unused entries have no key
     std::array<research_cost, 2> costs{};
     std::int32_t minutes = 0;
-    std::string_view text;         // the notification
-    std::string_view name;         // the card's title
-    std::string_view description;  // what it does, in one line
+    std::string_view text;  // the notification
+    std::string_view name;  // the card's title
+    // What it does, in one line; empty where that names a number of the
+    // rules, which the screen's caption takes from the rules' own table.
+    std::string_view description;
 };
 
 namespace detail {
@@ -81,13 +83,7 @@ inline constexpr auto research_table = [] {
     using detail::pay;
     constexpr research_need ten_expeditions = at_least("expedition", 10, "10 expeditions sent");
     return std::to_array<research_technology>({
-        {keys_of("gascylinders"),
-         {},
-         {pay(10000, "steel")},
-         720,
-         "Compressed Gas Cylinders",
-         "Gas Cylinders",
-         "Guards reach another wall in 54 minutes instead of 60"},
+        {keys_of("gascylinders"), {}, {pay(10000, "steel")}, 720, "Compressed Gas Cylinders", "Gas Cylinders", {}},
         {keys_of("ultrahardsteel"),
          {},
          {pay(8000, "steel"), pay(5000, "wood")},
@@ -199,7 +195,7 @@ inline constexpr auto research_table = [] {
          1440,
          "Executioner from hell researched!",
          "Executioner from Hell",
-         "Kills the last 14 titans at once; kept through a restart"},
+         {}},
         {keys_of("deathsquads"),
          {done("executionerfromhell")},
          {pay(300, "prism")},
@@ -213,7 +209,7 @@ inline constexpr auto research_table = [] {
          1440,
          "Improved Gas Cylinders",
          "Improved Gas Cylinders",
-         "Guards reach another wall in 48 minutes"},
+         {}},
         {keys_of("handle"),
          {done("supportequipment")},
          {pay(5000, "steel"), pay(5000, "wood")},
@@ -255,7 +251,7 @@ inline constexpr auto research_table = [] {
          720,
          "Training Devices",
          "Training Devices",
-         "Troops train in 3 hours instead of 4"},
+         {}},
     });
 }();
 

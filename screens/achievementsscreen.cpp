@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/toastpanel.h"
@@ -45,7 +46,7 @@ struct achievement_card {
 };
 constexpr std::array<achievement_card, achievement_rules.size()> achievement_cards = {{
     {"achievement_fortnight", "Fourteen Dawns", "Keep the city standing until the fourteenth day."},
-    {"achievement_slayer", "Titanbane", "Slay 3000 titans in one game."},
+    {"achievement_slayer", "Titanbane", {}},  // composed: its number is the rule's
     {"achievement_flight", "Into the Air", "Research Vertical Maneuvering Equipment."},
     {"achievement_powder", "Black Powder", "Research gunpowder."},
 }};
@@ -57,12 +58,15 @@ layout_rows card_rows() {
     float y = 356;
     for (std::size_t i = 0; i < achievement_cards.size(); ++i) {
         const achievement_card& c = achievement_cards[i];
-        const std::string flag(achievement_rules[i].flag.name());
+        const achievement_rule& rule = achievement_rules[i];
+        const std::string flag(rule.flag.name());
+        const std::string_view description =
+            c.description.empty() ? rows.own(captions::achievement_description(rule)) : c.description;
         // clang-format off
         rows.add(plate(rows.own(flag + "card"), {12, y, 696, 140}, palette::card));
         rows.add(picture(rows.own(flag + "icon"), {28, y + 14, 112, 112}, c.icon));
         rows.add(button(rows.own(flag), {156, y + 12, 536, 54}, c.name, {}, look::order(28).on(gold_plate)));
-        rows.add(label(rows.own(flag + "desc"), {156, y + 72, 536, 60}, c.description, look::caption(24).left()));
+        rows.add(label(rows.own(flag + "desc"), {156, y + 72, 536, 60}, description, look::caption(24).left()));
         // clang-format on
         y += 150;
     }

@@ -1,10 +1,12 @@
 #include "screens/decisionsscreen.h"
 
 #include <array>
+#include <string>
 
 #include "clock/puppeteer.h"
 #include "politics/decisionbuttonhandler.h"
 #include "politics/decisionspuppeteer.h"
+#include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/toastpanel.h"
@@ -31,41 +33,46 @@ constexpr widget_action decision(std::string_view which) {
 // Everything stands above the shown toast (from 1090): the engine has no
 // scrolling. An answer's caption is a label of its own above its button, so
 // that the panel can write it.
-constexpr auto decisions_rows = std::to_array<widget_row>({
-    backdrop({0.09f, 0.08f, 0.07f, 1.0f}),
-    button("back", {20, 24, 130, 52}, "Back", open("main"), look::order(24)),
-    label("decisionstitle", {440, 24, 260, 52}, "Decisions", look::text(34).right()),
+layout_rows decisions_rows() {
+    layout_rows rows;
+    std::array<std::string_view, 5> decree_captions;
+    const std::array<std::string, 5> composed = captions::decrees();
+    for (std::size_t i = 0; i < composed.size(); ++i) decree_captions[i] = rows.own(composed[i]);
+    rows.add(backdrop({0.09f, 0.08f, 0.07f, 1.0f}));
+    rows.add(button("back", {20, 24, 130, 52}, "Back", open("main"), look::order(24)));
+    rows.add(label("decisionstitle", {440, 24, 260, 52}, "Decisions", look::text(34).right()));
 
     // The day's event.
-    plate("eventcard", {12, 92, 696, 436}, palette::card),
-    label("eventcaption", {28, 100, 664, 36}, "On your desk today", look::caption(22).left()),
-    label("eventdesc", {28, 140, 664, 280}, "No news reaches your desk today.\nThe first ten days of the siege are behind us.", look::text(24).left()),
-    button("option1", {28, 432, 322, 84}, {}, eventdecision("one"), answer),
-    label("option1text", {28, 432, 322, 84}, {}, look::text(24)),
-    button("option2", {370, 432, 322, 84}, {}, eventdecision("two"), answer),
-    label("option2text", {370, 432, 322, 84}, {}, look::text(24)),
+    rows.add(plate("eventcard", {12, 92, 696, 436}, palette::card));
+    rows.add(label("eventcaption", {28, 100, 664, 36}, "On your desk today", look::caption(22).left()));
+    rows.add(label("eventdesc", {28, 140, 664, 280}, "No news reaches your desk today.\nThe first ten days of the siege are behind us.", look::text(24).left()));
+    rows.add(button("option1", {28, 432, 322, 84}, {}, eventdecision("one"), answer));
+    rows.add(label("option1text", {28, 432, 322, 84}, {}, look::text(24)));
+    rows.add(button("option2", {370, 432, 322, 84}, {}, eventdecision("two"), answer));
+    rows.add(label("option2text", {370, 432, 322, 84}, {}, look::text(24)));
 
     // The decrees, each issued once a game.
-    label("decreescaption", {28, 540, 160, 36}, "Decrees", look::caption(26).left()),
-    label("decisionsstatus", {188, 540, 504, 36}, {}, look::caption(20).right()),
-    button("decision1", {12, 582, 342, 112}, "War requisition\nneeds 30 stability: -20 stability, +3000 food, wood and steel; the 20 come back after a day", decision("one"), decree),
-    button("decision2", {366, 582, 342, 112}, "Emergency levy\nneeds 20 stability: -10 stability, +500 stationary guards", decision("two"), decree),
-    button("decision3", {12, 704, 342, 112}, "Great reform\nneeds 60 stability: -50 stability; after 3 days +50 stability and a level for every building", decision("three"), decree),
-    button("decision4", {366, 704, 342, 112}, "Wall repairs\n5000 food, wood and steel: +30 to every wall, up to 100 (used up even when short)", decision("four"), decree),
-    button("decision5", {12, 826, 696, 80}, "Research gamble\nwith 5000 food, wood and steel in store, a chance at a technology (used up even when short)", decision("five"), decree),
+    rows.add(label("decreescaption", {28, 540, 160, 36}, "Decrees", look::caption(26).left()));
+    rows.add(label("decisionsstatus", {188, 540, 504, 36}, {}, look::caption(20).right()));
+    rows.add(button("decision1", {12, 582, 342, 112}, decree_captions[0], decision("one"), decree));
+    rows.add(button("decision2", {366, 582, 342, 112}, decree_captions[1], decision("two"), decree));
+    rows.add(button("decision3", {12, 704, 342, 112}, decree_captions[2], decision("three"), decree));
+    rows.add(button("decision4", {366, 704, 342, 112}, decree_captions[3], decision("four"), decree));
+    rows.add(button("decision5", {12, 826, 696, 80}, decree_captions[4], decision("five"), decree));
     // The sixth is the ideology's own: the panel keeps only its emblem and writes its text.
-    button("decision6", {12, 916, 696, 164}, {}, decision("six"), decree),
-    picture("Collectivism", {28, 928, 140, 140}, "emblem_collectivism"),
-    picture("Democracy", {28, 928, 140, 140}, "emblem_democracy"),
-    picture("Monarchy", {28, 928, 140, 140}, "emblem_monarchy"),
-    label("decision6text", {184, 924, 512, 148}, {}, look::text(24).left()),
-});
+    rows.add(button("decision6", {12, 916, 696, 164}, {}, decision("six"), decree));
+    rows.add(picture("Collectivism", {28, 928, 140, 140}, "emblem_collectivism"));
+    rows.add(picture("Democracy", {28, 928, 140, 140}, "emblem_democracy"));
+    rows.add(picture("Monarchy", {28, 928, 140, 140}, "emblem_monarchy"));
+    rows.add(label("decision6text", {184, 924, 512, 148}, {}, look::text(24).left()));
+    return rows;
+}
 // clang-format on
 
 }  // namespace
 
 void build_decisions_screen(engine::screen& screen, game& g) {
-    build_layout(screen, decisions_rows);
+    build_layout(screen, decisions_rows());
     add_toast_panel(screen);
     // The clock runs here too: game time goes on while the player acts.
     screen.attach<puppeteer>(g, screen);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clock/puppeteer.h"
+#include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
@@ -131,21 +132,26 @@ constexpr auto bar_rows = std::to_array<widget_row>({
     button("skip", {536, 196, 176, 58}, "Skip tutorial", open("skip"), look::plain(22).on(warning_plate)),
 });
 
-constexpr auto overlay_rows = std::to_array<widget_row>({
+// The age-up panel's texts carry its price.
+layout_rows overlay_rows() {
+    layout_rows rows;
+    const std::string_view offer = rows.own(captions::ageup_offer(ageup_price));
+    const std::string_view price = rows.own(captions::ageup_button(ageup_price));
     // The tutorial's flash when the titans appear; clear until then.
-    plate("whiteImage", whole_canvas, {1.0f, 1.0f, 1.0f, 0.0f}),
-    group("notification", {60, 420, 600, 320}),
-    plate("notificationplate", {60, 420, 600, 320}, {0.12f, 0.10f, 0.09f, 0.95f}).under("notification"),
-    label("notificationtext", {84, 440, 552, 280}, {}, {}).under("notification"),
+    rows.add(plate("whiteImage", whole_canvas, {1.0f, 1.0f, 1.0f, 0.0f}));
+    rows.add(group("notification", {60, 420, 600, 320}));
+    rows.add(plate("notificationplate", {60, 420, 600, 320}, {0.12f, 0.10f, 0.09f, 0.95f}).under("notification"));
+    rows.add(label("notificationtext", {84, 440, 552, 280}, {}, {}).under("notification"));
     // The age-up panel; its highlight pulses while it is open.
-    group("ageupnotification", {60, 380, 600, 400}).hidden(),
-    plate("ageupplate", {60, 380, 600, 400}, {0.12f, 0.10f, 0.09f, 0.96f}).under("ageupnotification"),
-    plate("ageuphighlight", {60, 380, 600, 400}, {1.0f, 0.82f, 0.35f, 0.0f}).under("ageupnotification"),
-    label("ageuptext", {90, 400, 540, 230}, "Advance to the second age for 500 prisms.\nThe forward base opens beyond the walls.", look::plain(30)).under("ageupnotification"),
-    button("ageupconfirm", {100, 660, 240, 90}, "Age up\n500 prisms", {"AgeUp.ageup"}, panel_button.on(tab_plate)).under("ageupnotification"),
-    button("ageupclose", {380, 660, 240, 90}, "Not now", {"AgeUp.closenotif"}, panel_button.on(small_plate)).under("ageupnotification"),
-    loading_cover,
-});
+    rows.add(group("ageupnotification", {60, 380, 600, 400}).hidden());
+    rows.add(plate("ageupplate", {60, 380, 600, 400}, {0.12f, 0.10f, 0.09f, 0.96f}).under("ageupnotification"));
+    rows.add(plate("ageuphighlight", {60, 380, 600, 400}, {1.0f, 0.82f, 0.35f, 0.0f}).under("ageupnotification"));
+    rows.add(label("ageuptext", {90, 400, 540, 230}, offer, look::plain(30)).under("ageupnotification"));
+    rows.add(button("ageupconfirm", {100, 660, 240, 90}, price, {"AgeUp.ageup"}, panel_button.on(tab_plate)).under("ageupnotification"));
+    rows.add(button("ageupclose", {380, 660, 240, 90}, "Not now", {"AgeUp.closenotif"}, panel_button.on(small_plate)).under("ageupnotification"));
+    rows.add(loading_cover);
+    return rows;
+}
 // clang-format on
 
 }  // namespace
@@ -155,7 +161,7 @@ void build_main_screen(engine::screen& screen, game& g) {
     build_layout(screen, direction_rows());
     add_resource_bar(screen);
     build_layout(screen, bar_rows);
-    build_layout(screen, overlay_rows);
+    build_layout(screen, overlay_rows());
     // Above the tutorial's pointers (from 984), which stand over the tab bar:
     // it lights a tab and points at it while it talks.
     add_toast_panel(screen, 984.0f - 130.0f - 8.0f);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/toastpanel.h"
@@ -58,9 +59,8 @@ layout_rows item_rows() {
     for (const shop_item& item : shop_catalogue) {
         const item_card& c = card_of(item);
         const std::string n(c.card);
-        const std::string_view caption =
-            c.caption.empty() ? rows.own(std::to_string(item.amount) + " " + std::string(item.item)) : c.caption;
-        const std::string_view price = rows.own(std::to_string(item.price) + " prisms");
+        const std::string_view caption = c.caption.empty() ? rows.own(captions::shop_amount(item)) : c.caption;
+        const std::string_view price = rows.own(captions::shop_price(item));
         // clang-format off
         rows.add(plate(rows.own(n + "card"), {12, y, 696, 150}, palette::card));
         rows.add(picture(rows.own(n + "picture"), {32, y + 23, 104, 104}, c.icon));

@@ -9,6 +9,7 @@
 #include "economy/technology_locks.h"
 #include "economy/technologybuttonhandler.h"
 #include "economy/technologypuppeteer.h"
+#include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
@@ -95,7 +96,7 @@ void card_rows(layout_rows& rows, const research_technology& t, float x) {
     // clang-format off
     rows.add(plate(card_name, {x, y, card_width, card_height}, palette::card).under("techstrip"));
     rows.add(label(name("name"), {in, y + 12, w, 80}, t.name, look::text(30)).under(card_name));
-    rows.add(label(name("desc"), {in, y + 96, w, 140}, t.description, look::caption(22)).under(card_name));
+    rows.add(label(name("desc"), {in, y + 96, w, 140}, rows.own(captions::research_description(t)), look::caption(22)).under(card_name));
     rows.add(label(name("costcaption"), {in, y + 244, w, 30}, "Cost", look::caption(20)).under(card_name));
     rows.add(label(name("cost"), {in, y + 276, w, 76}, rows.own(cost_text(t)), look::text(26)).under(card_name));
     rows.add(label(name("needscaption"), {in, y + 360, w, 30}, "Needs", look::caption(20)).under(card_name));

@@ -17,7 +17,6 @@ constexpr std::array<engine::handler_action<AgeUp>, 3> actions = {{
     {"closenotif", &AgeUp::closenotif},
 }};
 
-constexpr std::int32_t ageup_cost = 500;
 constexpr float fade_seconds = 0.6f;
 constexpr float pulse_alpha = 0.4f;
 constexpr int fades_per_pulse_run = 14;
@@ -70,11 +69,11 @@ void AgeUp::ageup(const std::string& /*unused*/) {
     // that reaches here all the same takes nothing.
     if (s.getInt("age", 1) >= 2) return;
     const std::int32_t prism = s.getInt("prism", 0);
-    if (prism < ageup_cost) {
+    if (prism < ageup_price) {
         g_.host.load_screen(std::string(screen_names::shop));
         return;
     }
-    s.setInt("prism", prism - ageup_cost);
+    s.setInt("prism", prism - ageup_price);
     s.setInt("age", 2);
     g_.os.audio.play(ageupaudio);
     if (notification != nullptr) {

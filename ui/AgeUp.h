@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,9 @@
 
 namespace durnhollow {
 
+// What the second age costs.
+inline constexpr std::int32_t ageup_price = 500;
+
 // What the main screen's layout tells the age-up panel.
 struct ageup_options {
     engine::easing easeType = engine::easing::out_back;
@@ -20,7 +24,7 @@ struct ageup_options {
 };
 
 // The age-up panel on the main screen: opened with a pop-in and a pulsing
-// highlight, paid for with 500 prisms and a celebration, closed at once.
+// highlight, paid for with ageup_price prisms and a celebration, closed at once.
 //
 // Names the game has always used: AgeUp, opennotif, ageup, closenotif, FadeInOut,
 // Fade, notification, fbbutton, easeType, ageupaudio, m_targetImage,
