@@ -319,15 +319,19 @@ TEST(time_server, answers_leave_without_waiting_for_the_client_to_acknowledge_th
     ASSERT_TRUE(running.bound()) << running.bound().error;
     const slow_client client("127.0.0.1", running.server().port());
     ASSERT_TRUE(client.connected());
+    // The server's end exists as soon as it is accepted, a moment before the
+    // server sets its options: look again until it has, or a second has gone.
     int fd = -1;
-    for (int tries = 0; tries < 100 && fd < 0; ++tries) {
-        fd = server_end_of(client.socket());
-        if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int no_delay = 0;
+    for (int tries = 0; tries < 100 && no_delay != 1; ++tries) {
+        if (fd < 0) fd = server_end_of(client.socket());
+        socklen_t size = sizeof no_delay;
+        if (fd >= 0) {
+            ASSERT_EQ(::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &no_delay, &size), 0);
+        }
+        if (no_delay != 1) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_GE(fd, 0);
-    int no_delay = 0;
-    socklen_t size = sizeof no_delay;
-    ASSERT_EQ(::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &no_delay, &size), 0);
     EXPECT_EQ(no_delay, 1);
 }
 
