@@ -16,19 +16,12 @@ constexpr const char* about =
     "Plays Durnhollow headless from a script (one command a line; standard input when\n"
     "no SCRIPT is named). The outside world is faked and time is virtual; the store is\n"
     "kept in memory unless --store names a store file.";
-constexpr const char* commands =
-    "Commands: minute N | respond STATUS TEXT | offline | draws V... | open NAME |\n"
-    "  run SECONDS | frames N | press WIDGET | call CLASS.METHOD [ARG] | type WIDGET TEXT |\n"
-    "  choose WIDGET TEXT | set KEY INT | sets KEY TEXT | get KEY... | keys | widget NAME |\n"
-    "  toast | notifications | log | links | audio | screen | restart |\n"
-    "  advert ready|unready|finish|skip|fail TEXT | review ok|error";
-
 // Usage line first, then what the program does, every option and the commands.
 std::string usage(const CLI::App& app) {
     const CLI::Formatter format;
     std::string text = std::string("Usage: ") + program + " [OPTION]... [SCRIPT]\n" + about + "\n\n";
     for (const CLI::Option* option : app.get_options()) text += format.make_option(option, false);
-    return text + "\n" + commands + "\n";
+    return text + "\n" + durnhollow::script_driver::commands_help();
 }
 
 int refuse(const std::string& message) {
@@ -40,17 +33,7 @@ int refuse(const std::string& message) {
 
 int main(int argc, char** argv) {
     durnhollow::script_driver::options opts;
-    CLI::App app(
-        "Plays Durnhollow headless from a script (one command a line; standard input when\n"
-        "no SCRIPT is named). The outside world is faked and time is virtual; the store is\n"
-        "kept in memory unless --store names a store file.",
-        program);
-    app.footer(
-        "Commands: minute N | respond STATUS TEXT | offline | draws V... | open NAME |\n"
-        "  run SECONDS | frames N | press WIDGET | call CLASS.METHOD [ARG] | type WIDGET TEXT |\n"
-        "  choose WIDGET TEXT | set KEY INT | sets KEY TEXT | get KEY... | keys | widget NAME |\n"
-        "  toast | notifications | log | links | audio | screen | restart |\n"
-        "  advert ready|unready|finish|skip|fail TEXT | review ok|error");
+    CLI::App app(about, program);
     app.set_help_flag("-h,--help", "show this help and exit");
     app.set_version_flag("--version", std::string(program) + " " DURNHOLLOW_VERSION, "show the version and exit");
     app.allow_extras();  // unknown options and a second script get our own words below

@@ -1,6 +1,7 @@
 #include "app/driver/script_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -21,6 +22,7 @@ engine::vec2 centre(const engine::rect& r) {
 }
 
 constexpr double frame_seconds = 1.0 / 60.0;
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // The longest a single run or frames line may simulate: a year. Past that a
 // typo would keep the script going for hours.
 constexpr double longest_run_seconds = 365.0 * 24 * 60 * 60;
@@ -87,6 +89,12 @@ bool script_driver::start_app() {
     if (!world_) world_ = std::make_unique<platform::fake_platform>(opts_.seed);
     platform::persistence* backing = &memory_;
     if (opts_.store_file) {
+        // A typo in the folder is not a new folder somewhere.
+        if (const auto folder = opts_.store_file->parent_path();
+            !folder.empty() && !std::filesystem::is_directory(folder)) {
+            out_ << "error: the folder " << json_quote(folder.string()) << " of the store does not exist\n";
+            return false;
+        }
         platform::result outcome;
         file_store_ = platform::sqlite_store::open(*opts_.store_file, outcome);
         if (!file_store_) {
@@ -114,6 +122,7 @@ void script_driver::run_frames(long frames) {
         ++frame_;
         world_->clock.advance(frame_seconds);
         runtime_->frame(static_cast<double>(frame_) / 60.0);
+        note_save(runtime_->last_commit());
         log_.take(world_->log);  // a year of frames keeps a count, not a copy a frame
     }
 }
@@ -133,7 +142,14 @@ int script_driver::run(std::istream& in) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        // Editors may put a byte-order mark before the first line.
+        if (number == 1 && line.starts_with(byte_order_mark)) line.erase(0, byte_order_mark.size());
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Never echoed: the terminal or the golden file would get the raw byte.
+        if (line.find('\0') != std::string::npos) {
+            out_ << "error: line " << number << ": a NUL byte inside the line\n";
+            return 2;
+        }
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         line = line.substr(first);
@@ -149,197 +165,340 @@ int script_driver::run(std::istream& in) {
         // Between commands is between frames: loads asked for take effect and
         // what changed is saved.
         runtime_->host().apply_pending_load();
-        runtime_->store().commit();
+        commit();
         out_.flush();
     }
-    return 0;
+    // The run goes on after a failed save, as the game does, but does not end well.
+    return save_failed_ ? 2 : 0;
+}
+
+void script_driver::commit() {
+    runtime_->commit();
+    note_save(runtime_->last_commit());
+}
+
+void script_driver::note_save(const platform::result& saved) {
+    if (!saved && saving_) out_ << "error: save: " << saved.error << '\n';
+    if (!saved) save_failed_ = true;
+    saving_ = saved.ok;
+}
+
+// clang-format off
+const std::span<const script_driver::command> script_driver::commands() {
+    static constexpr std::array table{
+        command{"minute",        "N",                                  &script_driver::answer_minute},
+        command{"respond",       "STATUS TEXT",                        &script_driver::answer_status},
+        command{"offline",       "",                                   &script_driver::go_offline},
+        command{"draws",         "V...",                               &script_driver::queue_draws},
+        command{"open",          "NAME",                               &script_driver::open_screen},
+        command{"run",           "SECONDS",                            &script_driver::run_seconds},
+        command{"frames",        "N",                                  &script_driver::run_frame_count},
+        command{"press",         "WIDGET",                             &script_driver::press_button},
+        command{"call",          "CLASS.METHOD [ARG]",                 &script_driver::call_action},
+        command{"type",          "WIDGET TEXT",                        &script_driver::type_text},
+        command{"choose",        "WIDGET TEXT",                        &script_driver::choose_option},
+        command{"set",           "KEY INT",                            &script_driver::set_number},
+        command{"sets",          "KEY TEXT",                           &script_driver::set_text},
+        command{"get",           "KEY...",                             &script_driver::print_keys},
+        command{"keys",          "",                                   &script_driver::print_store},
+        command{"widget",        "NAME",                               &script_driver::print_widget},
+        command{"toast",         "",                                   &script_driver::print_toast},
+        command{"notifications", "",                                   &script_driver::print_notifications},
+        command{"log",           "",                                   &script_driver::print_log},
+        command{"links",         "",                                   &script_driver::print_links},
+        command{"audio",         "",                                   &script_driver::print_audio},
+        command{"screen",        "",                                   &script_driver::print_screen},
+        command{"restart",       "",                                   &script_driver::restart},
+        command{"advert",        "ready|unready|finish|skip|fail TEXT", &script_driver::play_advert},
+        command{"review",        "ok|error",                           &script_driver::answer_review},
+    };
+    return table;
+}
+// clang-format on
+
+std::string script_driver::commands_help(std::size_t width) {
+    std::string text = "Commands:";
+    std::size_t column = text.size();
+    bool first = true;
+    for (const command& c : commands()) {
+        const std::string item = std::string(c.name) + (c.usage.empty() ? "" : " ") + std::string(c.usage);
+        // " | item" fits, or the bar ends the line and the item starts the next.
+        if (!first && column + 3 + item.size() + 2 > width) {
+            text += " |\n  " + item;
+            column = 2 + item.size();
+        } else {
+            text += (first ? " " : " | ") + item;
+            column += (first ? 1 : 3) + item.size();
+        }
+        first = false;
+    }
+    return text + '\n';
 }
 
 bool script_driver::execute(const std::string& line) {
-    const auto [command, rest] = split_first(line);
-    engine::screen* screen = runtime_->host().current();
-    statestore& store = runtime_->store();
+    const auto [name, rest] = split_first(line);
+    const auto all = commands();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const command& c) { return c.name == name; });
+    if (found == all.end()) return fail("unknown command: " + line);
+    // A command without arguments says so rather than ignoring them.
+    if (found->usage.empty() && !rest.empty()) return fail(name + " takes no argument");
+    return (this->*(found->run))(rest, line);
+}
 
-    if (command == "minute") {
-        std::int32_t minute = 0;
-        if (!parse_int(rest, minute)) return fail("minute needs a 32-bit whole number: " + line);
-        world_->http.answer(200, rest);
-    } else if (command == "respond") {
-        const auto [status_text, body] = split_first(rest);
-        int status = 0;
-        if (!parse_int(status_text, status) || status < 100 || status > 999) {
-            return fail("respond needs a status code and a text: " + line);
-        }
-        world_->http.answer(status, unescape_script_text(body));
-    } else if (command == "offline") {
-        if (!rest.empty()) return fail("offline takes no argument");
-        world_->http.go_offline();
-    } else if (command == "draws") {
-        std::istringstream values(rest);
-        std::string token;
-        bool any = false;
-        while (values >> token) {
-            std::int32_t value = 0;
-            if (!parse_int(token, value)) return fail("draws needs whole numbers: " + line);
-            world_->random.queue(value);
-            any = true;
-        }
-        if (!any) return fail("draws needs at least one value");
-    } else if (command == "open") {
-        if (rest.empty()) return fail("open needs a screen name");
-        if (!runtime_->host().has_screen(rest)) {
-            refuse("there is no screen named " + json_quote(rest));
-        } else {
-            runtime_->open_screen(rest);
-        }
-    } else if (command == "run") {
-        double seconds = 0;
-        if (!parse_seconds(rest, seconds)) return fail("run needs a number of seconds up to a year: " + line);
-        run_frames(std::lround(seconds * 60.0));
-    } else if (command == "frames") {
-        long frames = 0;
-        if (!parse_int(rest, frames) || frames < 0 || frames > longest_run_frames) {
-            return fail("frames needs a whole number of frames up to a year: " + line);
-        }
-        run_frames(frames);
-    } else if (command == "press") {
-        if (rest.empty()) return fail("press needs a widget name");
-        engine::widget* w = screen != nullptr ? screen->find(rest) : nullptr;
-        if (w == nullptr || w->kind() != engine::widget_kind::button) {
-            refuse("there is no button " + json_quote(rest));
-        } else if (!w->visible()) {
-            refuse(json_quote(rest) + " is hidden");
-        } else if (!w->interactable()) {
-            refuse(json_quote(rest) + " is not interactable");
-        } else if (const engine::widget* top = screen->topmost_at(centre(w->placed_frame())); top != w) {
-            // As a player would: a click on its middle.
-            refuse(json_quote(rest) + " is covered by " + json_quote(top != nullptr ? top->name() : std::string()));
-        } else {
-            // A press between frames is a frame of its own: it ends with the commit.
-            w->press();
-            runtime_->commit();
-        }
-    } else if (command == "call") {
-        const auto [action, argument] = split_first(rest);
-        if (action.empty() || action.find('.') == std::string::npos) return fail("call needs CLASS.METHOD: " + line);
-        if (screen == nullptr || !screen->call(action, argument)) refuse("there is no action " + action + " here");
-        runtime_->commit();
-    } else if (command == "type" || command == "choose") {
-        const auto [name, text] = split_first(rest);
-        if (name.empty()) return fail(command + " needs a widget name");
-        const auto wanted = command == "type" ? engine::widget_kind::input_field : engine::widget_kind::dropdown;
-        engine::widget* w = screen != nullptr ? screen->find(name) : nullptr;
-        if (w == nullptr || w->kind() != wanted) {
-            refuse(std::string("there is no ") + (command == "type" ? "input field " : "dropdown ") + json_quote(name));
-        } else if (command == "type") {
-            w->set_text(text);
-        } else {
-            const auto& choices = w->options();
-            const auto it = std::find(choices.begin(), choices.end(), text);
-            if (it == choices.end()) {
-                refuse(json_quote(name) + " has no option " + json_quote(text));
-            } else {
-                w->select(static_cast<int>(it - choices.begin()));
-            }
-        }
-    } else if (command == "set") {
-        const auto [key, value_text_] = split_first(rest);
+engine::screen* script_driver::shown() {
+    return runtime_->host().current();
+}
+
+bool script_driver::answer_minute(const std::string& rest, const std::string& line) {
+    std::int32_t minute = 0;
+    if (!parse_int(rest, minute)) return fail("minute needs a 32-bit whole number: " + line);
+    world_->http.answer(200, rest);
+    return true;
+}
+
+bool script_driver::answer_status(const std::string& rest, const std::string& line) {
+    const auto [status_text, body] = split_first(rest);
+    int status = 0;
+    if (!parse_int(status_text, status) || status < 100 || status > 999) {
+        return fail("respond needs a status code and a text: " + line);
+    }
+    world_->http.answer(status, unescape_script_text(body));
+    return true;
+}
+
+bool script_driver::go_offline(const std::string&, const std::string&) {
+    world_->http.go_offline();
+    return true;
+}
+
+bool script_driver::queue_draws(const std::string& rest, const std::string& line) {
+    std::istringstream values(rest);
+    std::string token;
+    bool any = false;
+    while (values >> token) {
         std::int32_t value = 0;
-        if (key.empty() || !parse_int(value_text_, value)) return fail("set needs a key and a 32-bit integer: " + line);
-        if (const std::string why = key_refusal(key, false); !why.empty()) return fail(why);
-        store.setInt(key, value);
-    } else if (command == "sets") {
-        const auto [key, text] = split_first(rest);
-        if (key.empty()) return fail("sets needs a key");
-        if (const std::string why = key_refusal(key, true); !why.empty()) return fail(why);
-        store.setString(key, text);
-    } else if (command == "get") {
-        std::istringstream keys(rest);
-        std::string key;
-        bool any = false;
-        while (keys >> key) {
-            out_ << key << " = " << value_text(store.find(key)) << '\n';
-            any = true;
-        }
-        if (!any) return fail("get needs at least one key");
-    } else if (command == "keys") {
-        for (const auto& key : store.sorted_keys()) out_ << key << " = " << value_text(store.find(key)) << '\n';
-    } else if (command == "widget") {
-        if (rest.empty()) return fail("widget needs a name");
-        print_widget(rest);
-    } else if (command == "toast") {
-        const Toast* t = Toast::Instance(runtime_->host());
-        if (t == nullptr || !t->isToasting()) {
-            out_ << "toast: none\n";
-        } else {
-            out_ << "toast: " << json_quote(t->text()) << ' ' << number_text(t->duration()) << "s\n";
-        }
-    } else if (command == "notifications") {
-        const auto& sent = world_->notifications.sent_notifications();
-        for (; notifications_seen_ < sent.size(); ++notifications_seen_) {
-            const auto& [n, sent_at] = sent[notifications_seen_];
-            const std::int64_t minutes = (n.fire_time - sent_at) / 60;
-            out_ << "notification: " << json_quote(n.title) << ' ' << json_quote(n.text) << " +" << minutes << ' '
-                 << n.small_icon << ' ' << n.large_icon << ' ' << n.channel_id << '\n';
-        }
-    } else if (command == "log") {
-        if (!rest.empty()) return fail("log takes no argument");
-        log_.take(world_->log);
-        out_ << log_.print();
-    } else if (command == "links") {
-        const auto& links = world_->browser.links();
-        for (; links_seen_ < links.size(); ++links_seen_) out_ << "link: " << links[links_seen_] << '\n';
-    } else if (command == "audio") {
-        for (const auto& s : world_->audio.sources()) {
-            out_ << "audio: " << json_quote(s.name) << ' ' << platform::to_string(s.state) << '\n';
-        }
-    } else if (command == "screen") {
-        out_ << "screen: " << (screen != nullptr ? screen->name() : std::string("none")) << '\n';
-    } else if (command == "advert") {
-        // The advertising service's side: readiness and how the shown advert ends.
-        const auto [what, text] = split_first(rest);
-        platform::scripted_adverts& ads = world_->adverts;
-        platform::result ended;
-        if (what == "ready" && text.empty()) {
-            ads.make_ready("rewardedVideo");
-        } else if (what == "unready" && text.empty()) {
-            ads.make_unready();
-        } else if ((what == "finish" || what == "skip") && text.empty()) {
-            ended = what == "finish" ? ads.finish() : ads.skip();
-        } else if (what == "fail" && !text.empty()) {
-            ads.fail(text);
-        } else {
-            return fail("advert needs ready, unready, finish, skip or fail TEXT: " + line);
-        }
-        if (!ended) refuse(ended.error);
-        // Between commands is between frames, where the service calls back.
-        ads.poll(runtime_->host().now());
-    } else if (command == "review") {
-        platform::result answered;
-        if (rest == "ok") {
-            answered = world_->review.answer_ok();
-        } else if (rest == "error") {
-            answered = world_->review.answer_error("the store could not show the review prompt");
-        } else {
-            return fail("review needs ok or error: " + line);
-        }
-        if (!answered) refuse(answered.error);
-    } else if (command == "restart") {
-        if (!rest.empty()) return fail("restart takes no argument");
-        stop_app();
-        if (!start_app()) return false;
+        if (!parse_int(token, value)) return fail("draws needs whole numbers: " + line);
+        world_->random.queue(value);
+        any = true;
+    }
+    if (!any) return fail("draws needs at least one value");
+    return true;
+}
+
+bool script_driver::open_screen(const std::string& rest, const std::string&) {
+    if (rest.empty()) return fail("open needs a screen name");
+    if (!runtime_->host().has_screen(rest)) {
+        refuse("there is no screen named " + json_quote(rest));
     } else {
-        return fail("unknown command: " + line);
+        runtime_->open_screen(rest);
     }
     return true;
 }
 
-void script_driver::print_widget(const std::string& name) {
-    const engine::screen* screen = runtime_->host().current();
+bool script_driver::run_seconds(const std::string& rest, const std::string& line) {
+    double seconds = 0;
+    if (!parse_seconds(rest, seconds)) return fail("run needs a number of seconds up to a year: " + line);
+    run_frames(std::lround(seconds * 60.0));
+    return true;
+}
+
+bool script_driver::run_frame_count(const std::string& rest, const std::string& line) {
+    long frames = 0;
+    if (!parse_int(rest, frames) || frames < 0 || frames > longest_run_frames) {
+        return fail("frames needs a whole number of frames up to a year: " + line);
+    }
+    run_frames(frames);
+    return true;
+}
+
+bool script_driver::press_button(const std::string& rest, const std::string&) {
+    if (rest.empty()) return fail("press needs a widget name");
+    engine::screen* screen = shown();
+    engine::widget* w = screen != nullptr ? screen->find(rest) : nullptr;
+    if (w == nullptr || w->kind() != engine::widget_kind::button) {
+        refuse("there is no button " + json_quote(rest));
+    } else if (!w->visible()) {
+        refuse(json_quote(rest) + " is hidden");
+    } else if (!w->interactable()) {
+        refuse(json_quote(rest) + " is not interactable");
+    } else if (const engine::widget* top = screen->topmost_at(centre(w->placed_frame())); top != w) {
+        // As a player would: a click on its middle.
+        refuse(json_quote(rest) + " is covered by " + json_quote(top != nullptr ? top->name() : std::string()));
+    } else {
+        // A press between frames is a frame of its own: it ends with the commit.
+        w->press();
+        commit();
+    }
+    return true;
+}
+
+bool script_driver::call_action(const std::string& rest, const std::string& line) {
+    const auto [action, argument] = split_first(rest);
+    if (action.empty() || action.find('.') == std::string::npos) return fail("call needs CLASS.METHOD: " + line);
+    engine::screen* screen = shown();
+    if (screen == nullptr || !screen->call(action, argument)) refuse("there is no action " + action + " here");
+    commit();
+    return true;
+}
+
+engine::widget* script_driver::find_control(const std::string& name, engine::widget_kind kind, const char* what) {
+    engine::screen* screen = shown();
+    engine::widget* w = screen != nullptr ? screen->find(name) : nullptr;
+    if (w != nullptr && w->kind() == kind) return w;
+    refuse(std::string("there is no ") + what + ' ' + json_quote(name));
+    return nullptr;
+}
+
+bool script_driver::type_text(const std::string& rest, const std::string&) {
+    const auto [name, text] = split_first(rest);
+    if (name.empty()) return fail("type needs a widget name");
+    if (engine::widget* w = find_control(name, engine::widget_kind::input_field, "input field")) w->set_text(text);
+    return true;
+}
+
+bool script_driver::choose_option(const std::string& rest, const std::string&) {
+    const auto [name, text] = split_first(rest);
+    if (name.empty()) return fail("choose needs a widget name");
+    engine::widget* w = find_control(name, engine::widget_kind::dropdown, "dropdown");
+    if (w == nullptr) return true;
+    const auto& choices = w->options();
+    const auto it = std::find(choices.begin(), choices.end(), text);
+    if (it == choices.end()) {
+        refuse(json_quote(name) + " has no option " + json_quote(text));
+    } else {
+        w->select(static_cast<int>(it - choices.begin()));
+    }
+    return true;
+}
+
+bool script_driver::set_number(const std::string& rest, const std::string& line) {
+    const auto [key, number] = split_first(rest);
+    std::int32_t value = 0;
+    if (key.empty() || !parse_int(number, value)) return fail("set needs a key and a 32-bit integer: " + line);
+    if (const std::string why = key_refusal(key, false); !why.empty()) return fail(why);
+    runtime_->store().setInt(key, value);
+    return true;
+}
+
+bool script_driver::set_text(const std::string& rest, const std::string&) {
+    const auto [key, text] = split_first(rest);
+    if (key.empty()) return fail("sets needs a key");
+    if (const std::string why = key_refusal(key, true); !why.empty()) return fail(why);
+    runtime_->store().setString(key, text);
+    return true;
+}
+
+bool script_driver::print_keys(const std::string& rest, const std::string&) {
+    std::istringstream keys(rest);
+    std::string key;
+    bool any = false;
+    while (keys >> key) {
+        out_ << key << " = " << value_text(runtime_->store().find(key)) << '\n';
+        any = true;
+    }
+    if (!any) return fail("get needs at least one key");
+    return true;
+}
+
+bool script_driver::print_store(const std::string&, const std::string&) {
+    const statestore& store = runtime_->store();
+    for (const auto& key : store.sorted_keys()) out_ << key << " = " << value_text(store.find(key)) << '\n';
+    return true;
+}
+
+bool script_driver::print_toast(const std::string&, const std::string&) {
+    const Toast* t = Toast::Instance(runtime_->host());
+    if (t == nullptr || !t->isToasting()) {
+        out_ << "toast: none\n";
+    } else {
+        out_ << "toast: " << json_quote(t->text()) << ' ' << number_text(t->duration()) << "s\n";
+    }
+    return true;
+}
+
+bool script_driver::print_notifications(const std::string&, const std::string&) {
+    const auto& sent = world_->notifications.sent_notifications();
+    for (; notifications_seen_ < sent.size(); ++notifications_seen_) {
+        const auto& [n, sent_at] = sent[notifications_seen_];
+        const std::int64_t minutes = (n.fire_time - sent_at) / 60;
+        out_ << "notification: " << json_quote(n.title) << ' ' << json_quote(n.text) << " +" << minutes << ' '
+             << n.small_icon << ' ' << n.large_icon << ' ' << n.channel_id << '\n';
+    }
+    return true;
+}
+
+bool script_driver::print_log(const std::string&, const std::string&) {
+    log_.take(world_->log);
+    out_ << log_.print();
+    return true;
+}
+
+bool script_driver::print_links(const std::string&, const std::string&) {
+    const auto& links = world_->browser.links();
+    for (; links_seen_ < links.size(); ++links_seen_) out_ << "link: " << links[links_seen_] << '\n';
+    return true;
+}
+
+bool script_driver::print_audio(const std::string&, const std::string&) {
+    for (const auto& s : world_->audio.sources()) {
+        out_ << "audio: " << json_quote(s.name) << ' ' << platform::to_string(s.state) << '\n';
+    }
+    return true;
+}
+
+bool script_driver::print_screen(const std::string&, const std::string&) {
+    const engine::screen* screen = shown();
+    out_ << "screen: " << (screen != nullptr ? screen->name() : std::string("none")) << '\n';
+    return true;
+}
+
+bool script_driver::restart(const std::string&, const std::string&) {
+    stop_app();
+    return start_app();
+}
+
+// The advertising service's side: readiness and how the shown advert ends.
+bool script_driver::play_advert(const std::string& rest, const std::string& line) {
+    const auto [what, text] = split_first(rest);
+    platform::scripted_adverts& ads = world_->adverts;
+    platform::result ended;
+    if (what == "ready" && text.empty()) {
+        ads.make_ready("rewardedVideo");
+    } else if (what == "unready" && text.empty()) {
+        ads.make_unready();
+    } else if ((what == "finish" || what == "skip") && text.empty()) {
+        ended = what == "finish" ? ads.finish() : ads.skip();
+    } else if (what == "fail" && !text.empty()) {
+        ads.fail(text);
+    } else {
+        return fail("advert needs ready, unready, finish, skip or fail TEXT: " + line);
+    }
+    if (!ended) refuse(ended.error);
+    // Between commands is between frames, where the service calls back.
+    ads.poll(runtime_->host().now());
+    return true;
+}
+
+bool script_driver::answer_review(const std::string& rest, const std::string& line) {
+    platform::result answered;
+    if (rest == "ok") {
+        answered = world_->review.answer_ok();
+    } else if (rest == "error") {
+        answered = world_->review.answer_error("the store could not show the review prompt");
+    } else {
+        return fail("review needs ok or error: " + line);
+    }
+    if (!answered) refuse(answered.error);
+    return true;
+}
+
+bool script_driver::print_widget(const std::string& name, const std::string&) {
+    if (name.empty()) return fail("widget needs a name");
+    const engine::screen* screen = shown();
     const engine::widget* w = screen != nullptr ? screen->find_any(name) : nullptr;
     if (w == nullptr) {
         out_ << name << ": none\n";
-        return;
+        return true;
     }
     using engine::widget_kind;
     const widget_kind kind = w->kind();
@@ -362,6 +521,7 @@ void script_driver::print_widget(const std::string& name) {
     line << " x=" << number_text(w->position().x) << " y=" << number_text(w->position().y);
     for (const auto& [parameter, value] : w->parameters()) line << " param " << parameter << '=' << (value ? 1 : 0);
     out_ << line.str() << '\n';
+    return true;
 }
 
 }  // namespace durnhollow

@@ -4,10 +4,13 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "app/driver/log_digest.h"
 #include "app/game_runtime.h"
+#include "engine/widget.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
 #include "platform/persistence.h"
@@ -27,18 +30,62 @@ public:
     ~script_driver();
 
     // Runs every line; the exit status: 0, 1 when the store cannot be opened,
-    // 2 for a bad line.
+    // 2 for a bad line (the run stops there) or a failed save (at the end).
     int run(std::istream& in);
 
+    // The commands a script may use, as --help lists them (wrapped to width).
+    static std::string commands_help(std::size_t width = 80);
+
 private:
-    // False when the line is malformed or unknown (already reported).
+    // One line of the script is "name arguments": the row that runs it and
+    // what --help says of its arguments. False when the line is malformed
+    // (already reported).
+    struct command {
+        std::string_view name;
+        std::string_view usage;  // empty: the command takes no argument
+        bool (script_driver::*run)(const std::string& rest, const std::string& line);
+    };
+    static const std::span<const command> commands();
+
     bool execute(const std::string& line);
     bool start_app();
     void stop_app();
     void run_frames(long frames);
+    // The runtime's commit, and a failure reported.
+    void commit();
+    // Reports a failed commit once each time saving starts failing.
+    void note_save(const platform::result& saved);
     bool fail(const std::string& message);
     void refuse(const std::string& message);
-    void print_widget(const std::string& name);
+    engine::screen* shown();
+    // The control of that name and kind on the shown screen, or null (refused).
+    engine::widget* find_control(const std::string& name, engine::widget_kind kind, const char* what);
+
+    bool answer_minute(const std::string& rest, const std::string& line);
+    bool answer_status(const std::string& rest, const std::string& line);
+    bool go_offline(const std::string& rest, const std::string& line);
+    bool queue_draws(const std::string& rest, const std::string& line);
+    bool open_screen(const std::string& rest, const std::string& line);
+    bool run_seconds(const std::string& rest, const std::string& line);
+    bool run_frame_count(const std::string& rest, const std::string& line);
+    bool press_button(const std::string& rest, const std::string& line);
+    bool call_action(const std::string& rest, const std::string& line);
+    bool type_text(const std::string& rest, const std::string& line);
+    bool choose_option(const std::string& rest, const std::string& line);
+    bool set_number(const std::string& rest, const std::string& line);
+    bool set_text(const std::string& rest, const std::string& line);
+    bool print_keys(const std::string& rest, const std::string& line);
+    bool print_store(const std::string& rest, const std::string& line);
+    bool print_widget(const std::string& rest, const std::string& line);
+    bool print_toast(const std::string& rest, const std::string& line);
+    bool print_notifications(const std::string& rest, const std::string& line);
+    bool print_log(const std::string& rest, const std::string& line);
+    bool print_links(const std::string& rest, const std::string& line);
+    bool print_audio(const std::string& rest, const std::string& line);
+    bool print_screen(const std::string& rest, const std::string& line);
+    bool restart(const std::string& rest, const std::string& line);
+    bool play_advert(const std::string& rest, const std::string& line);
+    bool answer_review(const std::string& rest, const std::string& line);
 
     options opts_;
     std::ostream& out_;
@@ -47,6 +94,8 @@ private:
     std::unique_ptr<platform::persistence> file_store_;
     std::unique_ptr<game_runtime> runtime_;
     log_digest log_;
+    bool saving_ = true;
+    bool save_failed_ = false;
     long frame_ = 0;  // frames since the app started
     std::size_t notifications_seen_ = 0;
     std::size_t links_seen_ = 0;
