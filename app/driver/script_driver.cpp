@@ -7,8 +7,10 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "app/driver/json_text.h"
+#include "core/wholenumber.h"
 #include "feedback/Toast.h"
 #include "platform/real/sqlite_store.h"
 #include "state/keyschema.h"
@@ -41,16 +43,13 @@ std::pair<std::string, std::string> split_first(const std::string& line) {
     return {line.substr(0, space), line.substr(space + 1)};
 }
 
-// A whole number in T's range, with at most one sign ("+5" and "-5", never
-// "+-5").
+// A whole number as a person types it, in T's range.
 template <typename T>
 bool parse_int(const std::string& text, T& out) {
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first != text.data() && first != last && *first == '-') return false;
-    const auto [end, error] = std::from_chars(first, last, out);
-    return error == std::errc() && end == last && first != last;
+    const std::optional<std::int32_t> number = whole_number(text, number_form::typed);
+    if (!number || !std::in_range<T>(*number)) return false;
+    out = static_cast<T>(*number);
+    return true;
 }
 
 // Seconds from 0 to a year, in plain decimal notation.

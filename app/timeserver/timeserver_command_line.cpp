@@ -1,11 +1,11 @@
 #include "app/timeserver/timeserver_command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "app/timeserver/loopback_address.h"
+#include "core/wholenumber.h"
 #include "platform/real/command_line_error.h"
 #include "platform/real/quoted_text.h"
 
@@ -22,17 +22,6 @@ timeserver_command_line failure(std::string text) {
 
 std::string in_quotes(std::string_view text) {
     return platform::quoted_text(text, '\'');
-}
-
-// Whole decimal numbers only; from_chars alone would take "12abc" as 12.
-std::optional<std::int64_t> whole_number(std::string_view text) {
-    std::int64_t value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), end, value);
-    if (text.empty() || problem != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // The options as CLI11 reads them. Values stay text until checked below, so
@@ -112,7 +101,7 @@ timeserver_command_line timeserver_command_line::parse(const std::vector<std::st
         options.host = *raw.host;
     }
     if (raw.port) {
-        const auto port = whole_number(*raw.port);
+        const auto port = durnhollow::whole_number(*raw.port, durnhollow::number_form::digits);
         if (!port || *port < 0 || *port > 65535) {
             return failure("--port must be a whole number from 0 to 65535 (0 picks a free port), not " +
                            in_quotes(*raw.port));
@@ -130,7 +119,7 @@ timeserver_command_line timeserver_command_line::parse(const std::vector<std::st
         options.speed = *speed;
     }
     if (raw.start) {
-        const auto start = whole_number(*raw.start);
+        const auto start = durnhollow::whole_number(*raw.start, durnhollow::number_form::digits);
         if (!start || *start < 0) {
             return failure("--start must be a whole number of minutes since the Unix epoch (0 or more), not " +
                            in_quotes(*raw.start));
