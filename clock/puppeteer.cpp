@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "clock/mapwidgets.h"
 #include "state/newgame.h"
 #include "state/statestore.h"
 #include "state/timebody.h"
@@ -14,7 +15,7 @@ engine::widget* bar_widget(engine::screen& screen, const char* name) {
     return screen.find("resourcebar") != nullptr ? screen.need(name) : nullptr;
 }
 
-engine::widget* map_widget(engine::screen& screen, const puppeteer_options& options, const char* name) {
+engine::widget* map_widget(engine::screen& screen, const puppeteer_options& options, const std::string& name) {
     return options.display ? screen.need(name) : nullptr;
 }
 
@@ -39,10 +40,9 @@ puppeteer::puppeteer(game& g, engine::screen& screen, puppeteer_options options)
       manpowercounter(bar_widget(screen, "manpowercounter")),
       stabilitycounter(bar_widget(screen, "stabilitycounter")),
       daycounter(bar_widget(screen, "daycounter")),
-      titans{map_widget(screen, options, "titannorth"), map_widget(screen, options, "titaneast"),
-             map_widget(screen, options, "titansouth"), map_widget(screen, options, "titanwest")},
-      explosions{map_widget(screen, options, "northexplosion"), map_widget(screen, options, "eastexplosion"),
-                 map_widget(screen, options, "southexplosion"), map_widget(screen, options, "westexplosion")},
+      titans{per_direction([&](const direction& d) { return map_widget(screen, options, map_widgets_of(d).titan); })},
+      explosions{
+          per_direction([&](const direction& d) { return map_widget(screen, options, map_widgets_of(d).marker); })},
       arrows{screen.find("arrow1"), screen.find("arrow2"), screen.find("arrow3"), screen.find("arrow4")},
       notification(map_widget(screen, options, "notification")),
       mapskin(map_widget(screen, options, "mapskin")),

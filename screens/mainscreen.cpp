@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "clock/mapwidgets.h"
 #include "clock/puppeteer.h"
 #include "screens/captions.h"
 #include "screens/layouttable.h"
@@ -72,38 +73,41 @@ constexpr auto map_rows = std::to_array<widget_row>({
 // Where each direction's widgets stand on the map (map units): the titan
 // waiting outside its gate with its caption, and the wall strength with its
 // battle marker beside it.
+// In the order of the directions' table.
 struct direction_place {
-    std::string_view name;
     engine::vec2 titan, titan_caption, wall, marker;
 };
-constexpr std::array<direction_place, 4> direction_places = {{
-    {"north", {480, 10}, {610, 50}, {480, 172}, {605, 145}},
-    {"east", {940, 450}, {840, 390}, {940, 632}, {945, 695}},
-    {"south", {480, 1150}, {610, 1190}, {480, 1092}, {605, 1065}},
-    {"west", {20, 450}, {0, 390}, {20, 632}, {25, 695}},
+constexpr std::array<direction_place, directions.size()> direction_places = {{
+    {{480, 10}, {610, 50}, {480, 172}, {605, 145}},
+    {{940, 450}, {840, 390}, {940, 632}, {945, 695}},
+    {{480, 1150}, {610, 1190}, {480, 1092}, {605, 1065}},
+    {{20, 450}, {0, 390}, {20, 632}, {25, 695}},
 }};
 
 layout_rows direction_rows() {
     layout_rows rows;
-    for (const direction_place& d : direction_places) {
-        const std::string_view titan = rows.own("titan" + std::string(d.name));
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const map_direction_widgets n = map_widgets_of(directions[i]);
+        const direction_place& d = direction_places[i];
+        const std::string_view titan = rows.own(n.titan);
         const engine::rect body = on_map(d.titan.x, d.titan.y, 120, 140);
+        // clang-format off
         rows.add(picture(titan, body, "titan").under("map"));
-        rows.add(label(rows.own(std::string(titan) + "desc"), on_map(d.titan_caption.x, d.titan_caption.y, 240, 60),
-                       "incoming", look::plain(34))
-                     .under("map"));
-        rows.add(button(rows.own(std::string(titan) + "button"), body, {}, open("armytitan"), unseen).under(titan));
+        rows.add(label(rows.own(n.titan_caption), on_map(d.titan_caption.x, d.titan_caption.y, 240, 60), "incoming", look::plain(34)).under("map"));
+        rows.add(button(rows.own(n.titan_button), body, {}, open("armytitan"), unseen).under(titan));
+        // clang-format on
     }
-    for (const direction_place& d : direction_places) {
-        const std::string wall = std::string(d.name) + "percentage";
-        const std::string_view group_name = rows.own(wall);
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const map_direction_widgets n = map_widgets_of(directions[i]);
+        const direction_place& d = direction_places[i];
+        const std::string_view wall = rows.own(n.wall);
         const engine::rect box = on_map(d.wall.x, d.wall.y, 120, 56);
-        rows.add(group(group_name, box).under("map"));
-        rows.add(plate(rows.own(wall + "plate"), box, label_plate).under(group_name));
-        rows.add(label(rows.own(wall + "text"), box, {}, look::plain(36)).under(group_name));
-        rows.add(
-            sprite(rows.own(std::string(d.name) + "explosion"), on_map(d.marker.x, d.marker.y, 110, 110), "explosion")
-                .under(group_name));
+        // clang-format off
+        rows.add(group(wall, box).under("map"));
+        rows.add(plate(rows.own(n.wall_plate), box, label_plate).under(wall));
+        rows.add(label(rows.own(n.wall_text), box, {}, look::plain(36)).under(wall));
+        rows.add(sprite(rows.own(n.marker), on_map(d.marker.x, d.marker.y, 110, 110), "explosion").under(wall));
+        // clang-format on
     }
     return rows;
 }
@@ -167,8 +171,8 @@ void build_main_screen(engine::screen& screen, game& g) {
     add_toast_panel(screen, 984.0f - 130.0f - 8.0f);
 
     // Battle markers throb while they are shown.
-    for (const direction_place& d : direction_places) {
-        screen.attach<battle_pulse>(screen, *screen.find(std::string(d.name) + "explosion"));
+    for (const direction& d : directions) {
+        screen.attach<battle_pulse>(screen, *screen.find(map_widgets_of(d).marker));
     }
     screen.attach<puppeteer>(
         g, screen,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "clock/mapwidgets.h"
 #include "clock/puppeteer.h"
 #include "state/statestore.h"
 #include "state/storekey.h"
@@ -15,18 +16,13 @@ namespace {
 struct direction_names {
     std::string_view stored;  // as in "titanlocation"
     store_key wall;
-    const char* percentagetext;
-    const char* percentage;
-    const char* titan;
-    const char* titandesc;
-    const char* explosion;
 };
 
 constexpr std::array<direction_names, 4> direction_table = {{
-    {"North", "wallnorth", "northpercentagetext", "northpercentage", "titannorth", "titannorthdesc", "northexplosion"},
-    {"East", "walleast", "eastpercentagetext", "eastpercentage", "titaneast", "titaneastdesc", "eastexplosion"},
-    {"South", "wallsouth", "southpercentagetext", "southpercentage", "titansouth", "titansouthdesc", "southexplosion"},
-    {"West", "wallwest", "westpercentagetext", "westpercentage", "titanwest", "titanwestdesc", "westexplosion"},
+    {"North", "wallnorth"},
+    {"East", "walleast"},
+    {"South", "wallsouth"},
+    {"West", "wallwest"},
 }};
 
 // Where the wall labels stand on each ring, north, east, south, west. On the
@@ -60,9 +56,9 @@ mainscreendisplay::mainscreendisplay(engine::screen& screen)
       notif(screen.need("notif")),
       skip(screen.need("skip")) {
     for (std::size_t i = 0; i < direction_table.size(); ++i) {
-        const direction_names& n = direction_table[i];
-        directions[i] = {screen.need(n.percentagetext), screen.need(n.percentage), screen.need(n.titan),
-                         screen.need(n.titandesc), screen.need(n.explosion)};
+        const map_direction_widgets n = map_widgets_of(durnhollow::directions[i]);
+        directions[i] = {screen.need(n.wall_text), screen.need(n.wall), screen.need(n.titan),
+                         screen.need(n.titan_caption), screen.need(n.marker)};
     }
 }
 
