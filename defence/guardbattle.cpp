@@ -1,36 +1,49 @@
 #include "defence/guardbattle.h"
 
+#include <array>
+
+#include "core/saturating.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
 
-namespace {
-
-void kill(statestore& s, std::int32_t titans) {
-    s.addInt("titancount", -static_cast<std::int64_t>(titans));
-    s.addInt("totaltitanskilled", titans);
-}
-
-}  // namespace
-
 void guardbattle(game& g, const wave_direction& d, std::int64_t minutes) {
     statestore& s = g.store;
-    for (std::int64_t step = 0; step < minutes; ++step) {
-        if (s.getInt("titancount") < 1 || s.getInt(d.guards) < 1) return;
+    // The battle runs on locals and writes its results once: nothing else
+    // reads or writes these keys while it lasts, and the technologies stand.
+    std::int32_t titans = s.getInt("titancount");
+    std::int32_t killed = s.getInt("totaltitanskilled");
+    std::int32_t guards = s.getInt(d.guards);
+    std::array<bool, battle_chances.size()> researched{};
+    for (std::size_t i = 0; i < battle_chances.size(); ++i) researched[i] = s.getInt(battle_chances[i].flag) == 1;
+    const bool executioners = s.getInt("executionerfromhell") == 1;
+    const bool honorable_spirit = s.getInt("honorablespiritboost") == 1;
+    const auto kill = [&](std::int32_t n) {
+        titans = saturating_add(titans, -static_cast<std::int64_t>(n));
+        killed = saturating_add(killed, n);
+    };
+
+    std::int64_t step = 0;
+    for (; step < minutes; ++step) {
+        if (titans < 1 || guards < 1) break;
         // Draw only for what has been researched: the sequence of draws is
         // part of the rules.
-        for (const battle_chance& c : battle_chances) {
-            if (s.getInt(c.flag) == 1 && g.os.random.range(1, c.out_of) == lucky_draw) kill(s, c.kills);
+        for (std::size_t i = 0; i < battle_chances.size(); ++i) {
+            const battle_chance& c = battle_chances[i];
+            if (researched[i] && g.os.random.range(1, c.out_of) == lucky_draw) kill(c.kills);
         }
-        if (s.getInt("executionerfromhell") == 1 && s.getInt("titancount") <= executioner_reach) {
-            kill(s, executioner_kills);
-        }
-        if (s.getInt("honorablespiritboost") == 1) kill(s, honorable_spirit_kills);
+        if (executioners && titans <= executioner_reach) kill(executioner_kills);
+        if (honorable_spirit) kill(honorable_spirit_kills);
         const std::int32_t lost = g.os.random.range(1, guards_lost_most);
-        kill(s, 1);
-        s.addInt(d.guards, -static_cast<std::int64_t>(lost));
-        if (s.getInt(d.guards) < 0) s.setInt(d.guards, 0);
+        kill(1);
+        guards = saturating_add(guards, -static_cast<std::int64_t>(lost));
+        if (guards < 0) guards = 0;
     }
+    // A battle that fought no minute writes nothing, as it touched nothing.
+    if (step == 0) return;
+    s.setInt("titancount", titans);
+    s.setInt("totaltitanskilled", killed);
+    s.setInt(d.guards, guards);
 }
 
 }  // namespace durnhollow

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "defence/defencetable.h"
+#include "defence/guardbattle.h"
 #include "tests/game/defence_fixture.h"
 
 namespace durnhollow {
@@ -87,6 +88,43 @@ RC_GTEST_PROP(defence_property, battles_keep_every_count_in_range_and_move_the_r
         }
     }
     RC_ASSERT(s.take_key_faults().empty());
+}
+
+// The battle keeps its counts to itself between minutes: a battle of N minutes
+// must end as N battles of one minute do, draw for draw and kill for kill,
+// whatever the technologies and wherever the counts stand (the 32-bit limits
+// included).
+RC_GTEST_PROP(defence_property, a_long_guard_battle_ends_as_its_minutes_fought_one_by_one, ()) {
+    const auto seed = *rc::gen::arbitrary<std::uint32_t>();
+    defence_fixture whole(seed);
+    defence_fixture by_minutes(seed);
+    const wave_direction& d = wave_directions[static_cast<std::size_t>(*rc::gen::inRange(0, 4))];
+    const auto count = [] {
+        return rc::gen::oneOf(rc::gen::inRange(-3, 400), rc::gen::just(std::numeric_limits<std::int32_t>::max()));
+    };
+    const std::int32_t titans = *count();
+    const std::int32_t guards = *count();
+    const std::int32_t killed = *rc::gen::oneOf(rc::gen::just(0), count());
+    std::vector<std::pair<const char*, std::int32_t>> flags;
+    for (const char* flag : {"ultrahardsteel", "vme", "flaregun", "wallmountedartillery", "capturesquads",
+                             "executionerfromhell", "honorablespiritboost"}) {
+        flags.emplace_back(flag, *rc::gen::inRange(0, 3));
+    }
+    for (defence_fixture* f : {&whole, &by_minutes}) {
+        for (const auto& [flag, value] : flags) f->store.setInt(std::string(flag), value);
+        f->store.setInt("titancount", titans);
+        f->store.setInt(d.guards, guards);
+        if (killed != 0) f->store.setInt("totaltitanskilled", killed);
+    }
+    const std::int64_t minutes = *rc::gen::inRange<std::int64_t>(0, 400);
+
+    guardbattle(whole.g, d, minutes);
+    for (std::int64_t m = 0; m < minutes; ++m) guardbattle(by_minutes.g, d, 1);
+
+    RC_ASSERT(whole.random.asked == by_minutes.random.asked);
+    RC_ASSERT(whole.store.sorted_keys() == by_minutes.store.sorted_keys());
+    for (const std::string& key : whole.store.sorted_keys())
+        RC_ASSERT(whole.store.find(key) == by_minutes.store.find(key));
 }
 
 }  // namespace
