@@ -60,13 +60,18 @@ constexpr auto map_rows = std::to_array<widget_row>({
     // The works of the age, in the lower half of the city.
     group("age1", on_map(412, 708, 256, 128)).under("map"),
     picture("age1buildings", on_map(412, 708, 256, 128), "age1").under("age1"),
-    // Offered in age 1 only: it goes with the age-1 works.
-    button("ageupbutton", on_map(432, 846, 216, 64), "Age up", {"AgeUp.opennotif"}, look::plain(28).on(small_plate)).under("age1"),
+    // Offered in age 1 only: it goes with the age-1 works, above them, where
+    // no ring's wall labels or battle markers stand (inner ring: west label
+    // ends at x 450, east begins at 630, south stands at y 842 and lower).
+    button("ageupbutton", on_map(450, 636, 180, 64), "Age up", {"AgeUp.opennotif"}, look::plain(28).on(small_plate)).under("age1"),
     group("age2", on_map(412, 708, 256, 128)).under("map").hidden(),
     picture("age2buildings", on_map(412, 708, 256, 128), "age2").under("age2"),
     group("forwardbase", on_map(20, 1150, 300, 170)).under("map").hidden(),
     picture("forwardbasecamp", on_map(30, 1150, 150, 150), "forwardbase").under("forwardbase"),
-    button("forwardbasebutton", on_map(150, 1196, 170, 80), "Forward\nbase", open("forwardbase"), look::plain(28).on(small_plate)).under("forwardbase"),
+    plate("forwardbaseplate", on_map(150, 1196, 170, 80), small_plate).under("forwardbase"),
+    label("forwardbasecaption", on_map(150, 1196, 170, 80), "Forward\nbase", look::plain(28)).under("forwardbase"),
+    // The whole picture opens the forward base, not only its caption.
+    button("fbbutton", on_map(20, 1150, 300, 170), {}, open("forwardbase"), unseen).under("forwardbase"),
 });
 // clang-format on
 
@@ -125,7 +130,7 @@ constexpr auto bar_rows = std::to_array<widget_row>({
     button("expeditionsbutton",  {125, 1180, 113, 88}, "Reports",    open("expeditions"),  small),
     button("policebutton",       {244, 1180, 113, 88}, "Police",     open("police"),       small),
     button("shopbutton",         {363, 1180, 113, 88}, "Shop",       open("shop"),         small),
-    button("achievementsbutton", {482, 1180, 113, 88}, "Honours",    open("achievements"), small),
+    button("achievementsbutton", {482, 1180, 113, 88}, "Achievements", open("achievements"), look::plain(16).on(small_plate)),
     button("settingsbutton",     {601, 1180, 113, 88}, "Settings",   open("settings"),     small),
     // The daily event waiting for an answer, on the decisions button.
     picture("notif", {84, 1170, 40, 40}, "notif").hidden(),
@@ -143,16 +148,14 @@ layout_rows overlay_rows() {
     const std::string_view price = rows.own(captions::ageup_button(ageup_price));
     // The tutorial's flash when the titans appear; clear until then.
     rows.add(plate("whiteImage", whole_canvas, {1.0f, 1.0f, 1.0f, 0.0f}));
-    rows.add(group("notification", {60, 420, 600, 320}));
-    rows.add(plate("notificationplate", {60, 420, 600, 320}, {0.12f, 0.10f, 0.09f, 0.95f}).under("notification"));
-    rows.add(label("notificationtext", {84, 440, 552, 280}, {}, {}).under("notification"));
-    // The age-up panel; its highlight pulses while it is open.
-    rows.add(group("ageupnotification", {60, 380, 600, 400}).hidden());
-    rows.add(plate("ageupplate", {60, 380, 600, 400}, {0.12f, 0.10f, 0.09f, 0.96f}).under("ageupnotification"));
-    rows.add(plate("ageuphighlight", {60, 380, 600, 400}, {1.0f, 0.82f, 0.35f, 0.0f}).under("ageupnotification"));
-    rows.add(label("ageuptext", {90, 400, 540, 230}, offer, look::plain(30)).under("ageupnotification"));
-    rows.add(button("ageupconfirm", {100, 660, 240, 90}, price, {"AgeUp.ageup"}, panel_button.on(tab_plate)).under("ageupnotification"));
-    rows.add(button("ageupclose", {380, 660, 240, 90}, "Not now", {"AgeUp.closenotif"}, panel_button.on(small_plate)).under("ageupnotification"));
+    // The notification panel, hidden at opening: the age-up panel. Opaque, so
+    // that no wall label shows through; its highlight pulses while it is open.
+    rows.add(group("notification", {60, 380, 600, 400}).hidden());
+    rows.add(plate("ageupplate", {60, 380, 600, 400}, {0.12f, 0.10f, 0.09f, 1.0f}).under("notification"));
+    rows.add(plate("ageuphighlight", {60, 380, 600, 400}, {1.0f, 0.82f, 0.35f, 0.0f}).under("notification"));
+    rows.add(label("ageuptext", {90, 400, 540, 230}, offer, look::plain(30)).under("notification"));
+    rows.add(button("ageupconfirm", {100, 660, 240, 90}, price, {"AgeUp.ageup"}, panel_button.on(tab_plate)).under("notification"));
+    rows.add(button("ageupclose", {380, 660, 240, 90}, "Not now", {"AgeUp.closenotif"}, panel_button.on(small_plate)).under("notification"));
     rows.add(loading_cover);
     return rows;
 }

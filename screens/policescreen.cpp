@@ -38,7 +38,8 @@ constexpr auto police_rows = std::to_array<widget_row>({
     dropdown("m_Dropdown",   {40, 456, 300, 72},  look::field(28)),
     field("policeamountbox", {380, 456, 300, 72}, look::field(28)),
     button("sendpolice", {40, 560, 640, 80}, "Send on duty for 6 hours", {"policebuttonhandler.command", "duty"}, look::order(26)),
-    button("back", {40, 1000, 640, 72}, "Back to the army", open("army"), look::order(26)),
+    button("back",       {40, 1000, 300, 72},  "Back to the army", open("army"), look::order(26)),
+    button("backtomain", {380, 1000, 300, 72}, "Back to the city", open("main"), look::order(26)),
 });
 // clang-format on
 

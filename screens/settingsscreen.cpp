@@ -1,7 +1,12 @@
 #include "screens/settingsscreen.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "defence/defencetable.h"
+#include "economy/researchtable.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/toastpanel.h"
@@ -50,16 +55,34 @@ constexpr auto rows = std::to_array<widget_row>({
     button("reviewbutton", {110, 972, 500, 72}, "Rate the game", {"rManager.review"}, look::menu(30)),
     button("resetbutton", {110, 580, 500, 110}, "Reset the game...", {"confirm_button.show", "resetconfirm"}, look::menu(34)),
     group("resetconfirm", {60, 710, 600, 260}).hidden(),
-    label("resetwarning", {60, 710, 600, 110}, "Everything is lost but prisms, the age and achievements.\nPress again to start over.", look::plain(26).in(warning_text)).under("resetconfirm"),
-    button("resetgamebutton", {110, 830, 500, 110}, "Reset the game", {"opendiscord.resetgame"}, look::plain(34).on(danger)).under("resetconfirm"),
+    // Its text says what a reset keeps; written when the screen is built.
+    label("resetwarning", {60, 710, 600, 110}, {}, look::plain(22).in(warning_text)).under("resetconfirm"),
+    button("resetgamebutton", {90, 830, 330, 110}, "Reset the game", {"opendiscord.resetgame"}, look::plain(34).on(danger)).under("resetconfirm"),
+    button("resetcancel", {440, 830, 190, 110}, "Cancel", {"confirm_button.hide", "resetconfirm"}, look::menu(32)).under("resetconfirm"),
     button("backbutton", {110, 1058, 500, 82}, "Back to the map", open("main"), look::menu(32)),
 });
 // clang-format on
+
+// What a reset keeps, from the list of what it keeps: the technologies by
+// their card titles.
+std::string reset_warning() {
+    std::vector<std::string_view> technologies;
+    for (const store_key& flag : kept_flags) {
+        if (find_research(flag.name()) != nullptr) technologies.push_back(research_name(flag.name()));
+    }
+    std::string text = "Everything is lost but prisms, the age, achievements";
+    for (std::size_t i = 0; i < technologies.size(); ++i) {
+        text += i == 0 ? " and the technologies " : (i + 1 == technologies.size() ? " and " : ", ");
+        text += technologies[i];
+    }
+    return text + ".\nPress again to start over, or Cancel.";
+}
 
 }  // namespace
 
 void build_settings_screen(engine::screen& screen, game& g) {
     build_layout(screen, rows);
+    screen.find("resetwarning")->set_text(reset_warning());
     // Below the way back, so that a message never hides it.
     add_toast_panel(screen, 1148.0f);
     screen.attach<opendiscord>(g, screen);

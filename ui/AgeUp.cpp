@@ -26,8 +26,8 @@ constexpr int fades_per_pulse_run = 14;
 AgeUp::AgeUp(game& g, engine::screen& screen, ageup_options options)
     // The panel is needed; without the highlight it warns and opens all the
     // same, and the forward base button is grown only where there is one.
-    : notification(screen.need("ageupnotification")),
-      fbbutton(screen.find("forwardbasebutton")),
+    : notification(screen.need("notification")),
+      fbbutton(screen.find("fbbutton")),
       m_targetImage(screen.find("ageuphighlight")),
       ageupaudio(g.os.audio.create_source("ageupaudio", "ageup", false)),
       g_(g),

@@ -27,7 +27,8 @@ constexpr std::array<direction_names, 4> direction_table = {{
 
 // Where the wall labels stand on each ring, north, east, south, west. On the
 // outer ring they stand at their anchors: a ring reclaimed from the middle
-// one brings them back out with it.
+// one brings them back out with it. The titans and their captions move with
+// them, so that a wave waits just outside the ring it attacks.
 struct ring_offsets {
     std::string_view ring;
     std::array<engine::vec2, 4> offsets;
@@ -84,7 +85,9 @@ void mainscreendisplay::operator()(puppeteer& view) {
         show(mapmiddle, r.ring == "middle");
         show(mapinner, r.ring == "inner");
         for (std::size_t i = 0; i < directions.size(); ++i) {
-            if (directions[i].percentage != nullptr) directions[i].percentage->set_position(r.offsets[i]);
+            for (engine::widget* w : {directions[i].percentage, directions[i].titan, directions[i].titandesc}) {
+                if (w != nullptr) w->set_position(r.offsets[i]);
+            }
         }
     }
 

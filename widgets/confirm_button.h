@@ -17,6 +17,8 @@ public:
 
     // Action "confirm_button.show": shows the widget named `name` for a while.
     void show(const std::string& name);
+    // Action "confirm_button.hide": takes it away before its time (a cancel).
+    void hide(const std::string& name);
 
 private:
     engine::sequence hide_later(engine::widget& w, std::uint64_t asked);

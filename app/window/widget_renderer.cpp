@@ -94,7 +94,8 @@ public:
         ImGui::PushStyleColor(ImGuiCol_Border, to_vec4(with_alpha(lighter(plate, 0.18f), 0.9f)));
         ImGui::PushStyleColor(ImGuiCol_Button, to_vec4(darker(plate, 0.8f)));
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, to_vec4(lighter(plate, 0.08f)));
-        ImGui::PushStyleColor(ImGuiCol_PopupBg, to_vec4(color{plate.r * 0.8f, plate.g * 0.8f, plate.b * 0.8f, 0.98f}));
+        // An open list is opaque: nothing under it shows through its options.
+        ImGui::PushStyleColor(ImGuiCol_PopupBg, to_vec4(color{plate.r * 0.8f, plate.g * 0.8f, plate.b * 0.8f, 1.0f}));
         ImGui::PushStyleColor(ImGuiCol_Header, to_vec4(lighter(plate, 0.12f)));
         ImGui::PushStyleColor(ImGuiCol_HeaderHovered, to_vec4(lighter(plate, 0.2f)));
         ImGui::PushStyleColor(ImGuiCol_HeaderActive, to_vec4(lighter(plate, 0.25f)));

@@ -27,9 +27,9 @@ protected:
     }
     engine::host& host() { return game.runtime->host(); }
     statestore& store() { return game.store(); }
-    engine::widget& panel() { return game.widget("ageupnotification"); }
+    engine::widget& panel() { return game.widget("notification"); }
     engine::widget& highlight() { return game.widget("ageuphighlight"); }
-    engine::widget& fbbutton() { return game.widget("forwardbasebutton"); }
+    engine::widget& fbbutton() { return game.widget("fbbutton"); }
     void press(const std::string& button) {
         engine::widget& w = game.widget(button);
         ASSERT_TRUE(w.pressable()) << button << " cannot be pressed";
@@ -195,15 +195,15 @@ TEST(ageup_bare, without_a_highlight_the_panel_opens_and_a_warning_is_logged) {
     game.store().setInt("tutorialstep", 999);
     engine::host& host = game.runtime->host();
     host.register_screen("bare", [&game](engine::screen& s) {
-        s.add("ageupnotification", engine::widget_kind::object, {0, 0, 100, 100}).set_active(false);
+        s.add("notification", engine::widget_kind::object, {0, 0, 100, 100}).set_active(false);
         s.attach<AgeUp>(game.runtime->context(), s, ageup_options{.easeType = engine::easing::linear});
     });
     game.open("bare");
     game.log();
     game.screen().call("AgeUp.opennotif", "");
     game.run(0.3);
-    EXPECT_TRUE(game.widget("ageupnotification").visible());
-    EXPECT_FLOAT_EQ(game.widget("ageupnotification").scale(), 1.0f);
+    EXPECT_TRUE(game.widget("notification").visible());
+    EXPECT_FLOAT_EQ(game.widget("notification").scale(), 1.0f);
     bool warned = false;
     for (const auto& line : game.world.log.lines())
         warned = warned || (line.level == platform::log_level::warning &&

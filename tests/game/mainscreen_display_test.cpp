@@ -135,6 +135,37 @@ TEST_F(mainscreen_display, the_defended_ring_shows_and_the_wall_labels_stand_on_
     EXPECT_EQ(text("westpercentagetext"), "-5%");
 }
 
+bool overlap(const engine::rect& a, const engine::rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// On every ring the Age up button and the forward base stand clear of the
+// wall labels, the battle markers and the titans, which wait just outside
+// the ring defended.
+TEST_F(mainscreen_display, on_every_ring_the_map_buttons_stand_clear_of_labels_markers_and_titans) {
+    war(0, 20, "North");
+    store().setInt("age", 1);
+    for (const char* ring : {"outer", "middle", "inner"}) {
+        SCOPED_TRACE(ring);
+        store().setString("wall", ring);
+        game.frames(1);
+        for (const char* d : directions) {
+            SCOPED_TRACE(d);
+            const std::string wall = std::string(d) + "percentage";
+            for (const std::string& covering :
+                 {wall + "plate", wall + "text", explosion(d), titan(d), desc(d), titan(d) + "button"}) {
+                for (const char* button : {"ageupbutton", "fbbutton"}) {
+                    EXPECT_FALSE(overlap(game.widget(button).placed_frame(), game.widget(covering).placed_frame()))
+                        << button << " under " << covering;
+                }
+            }
+        }
+        // The north titan stands above the defended ring's north wall label.
+        EXPECT_LT(game.widget("titannorth").placed_frame().y + game.widget("titannorth").placed_frame().h,
+                  game.widget("northpercentageplate").placed_frame().y);
+    }
+}
+
 TEST_F(mainscreen_display, the_age_picks_the_buildings_and_a_third_age_keeps_them) {
     struct row {
         std::int32_t age;  // 0: the key absent, read as 1
@@ -153,7 +184,7 @@ TEST_F(mainscreen_display, the_age_picks_the_buildings_and_a_third_age_keeps_the
         EXPECT_EQ(shown("age1"), r.age1) << "age " << r.age;
         EXPECT_EQ(shown("age2"), r.age2_and_forwardbase) << "age " << r.age;
         EXPECT_EQ(shown("forwardbase"), r.age2_and_forwardbase) << "age " << r.age;
-        EXPECT_EQ(game.widget("forwardbasebutton").pressable(), r.age2_and_forwardbase) << "age " << r.age;
+        EXPECT_EQ(game.widget("fbbutton").pressable(), r.age2_and_forwardbase) << "age " << r.age;
     }
 }
 

@@ -97,18 +97,10 @@ TEST(navigation, the_main_screen_buttons_call_their_actions) {
         const char* opens;
     };
     const row rows[] = {
-        {"economyforboot", "Economy"},
-        {"armyforboot", "army"},
-        {"politicsforboot", "politics"},
-        {"technologyforboot", "technology"},
-        {"decisionsbutton", "decisions"},
-        {"expeditionsbutton", "expeditions"},
-        {"policebutton", "police"},
-        {"shopbutton", "shop"},
-        {"achievementsbutton", "Achievements"},
-        {"settingsbutton", "settings"},
-        {"forwardbasebutton", "forwardbase"},
-        {"titaneastbutton", "army"},
+        {"economyforboot", "Economy"},       {"armyforboot", "army"},          {"politicsforboot", "politics"},
+        {"technologyforboot", "technology"}, {"decisionsbutton", "decisions"}, {"expeditionsbutton", "expeditions"},
+        {"policebutton", "police"},          {"shopbutton", "shop"},           {"achievementsbutton", "Achievements"},
+        {"settingsbutton", "settings"},      {"fbbutton", "forwardbase"},      {"titaneastbutton", "army"},
     };
     for (const row& r : rows) {
         headless_game game;
@@ -199,6 +191,42 @@ TEST(navigation, the_reset_asks_again_and_the_question_lapses) {
     EXPECT_FALSE(game.widget("resetgamebutton").pressable());
     EXPECT_EQ(game.store().getInt("food"), 777);
     EXPECT_EQ(game.screen().name(), "settings");
+}
+
+TEST(navigation, the_reset_question_says_what_is_kept_and_a_cancel_takes_it_back) {
+    headless_game game;
+    game.open("settings");
+    game.store().setInt("food", 777);
+    press(game, "resetbutton");
+    EXPECT_EQ(game.widget("resetwarning").text(),
+              "Everything is lost but prisms, the age, achievements and the technologies Capture Squads, "
+              "Executioner from Hell and Death Squads.\nPress again to start over, or Cancel.");
+    press(game, "resetcancel");
+    EXPECT_FALSE(game.widget("resetgamebutton").pressable());
+    // Asked again after a cancel, it stays up its full while.
+    game.run(2.0);
+    press(game, "resetbutton");
+    game.run(3.5);
+    EXPECT_TRUE(game.widget("resetgamebutton").pressable());
+    EXPECT_EQ(game.store().getInt("food"), 777);
+}
+
+// Each way out of a screen, and what a button reads against the screen it opens.
+TEST(navigation, the_police_screen_leads_back_to_the_city_and_the_achievements_tab_reads_as_its_screen) {
+    headless_game game;
+    game.store().setString("lang", "eng");
+    game.open("SampleScene 1");  // the new game's set-up
+    game.store().setInt("tutorialstep", 999);
+    game.open("SampleScene 1");  // past the tutorial, whose opening locked the buttons
+    game.frames(1);
+    EXPECT_EQ(game.widget("achievementsbutton").text(), "Achievements");
+    press(game, "achievementsbutton");
+    ASSERT_EQ(game.screen().name(), "Achievements");
+    EXPECT_EQ(game.widget("title").text(), "Achievements");
+    game.open("police");
+    game.frames(1);
+    press(game, "backtomain");
+    EXPECT_EQ(game.screen().name(), "SampleScene 1");
 }
 
 TEST(navigation, resetgame_in_the_middle_of_a_battle_starts_a_new_game_without_a_wave) {
