@@ -404,7 +404,7 @@ click_canvas 360 635 "Reset the game..."
 finish_game 9
 game_window=
 check_screenshot "$shot" settings_reset_asked
-is_colour "the second, red reset button" 200 885 "r > 110 && g < 70 && b < 60"
+is_colour "the second, red reset button" 120 850 "r > 110 && g < 70 && b < 60"
 read_store prism tutorialstep atwar
 expect_key tutorialstep 999 "the reset was only asked for"
 
@@ -475,7 +475,7 @@ snap_screen expeditions "Expedition reports"
 click_canvas 190 1062 "Back to the army"
 click_canvas 535 1004 "Police duty"
 snap_screen police "Police duty"
-click_canvas 360 1036 "Back to the army"
+click_canvas 190 1036 "Back to the army"
 click_canvas 85 218 "Back"
 click_canvas 628 1125 "the technology tab"
 snap_screen technology "the technology tab"
