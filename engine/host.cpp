@@ -109,6 +109,7 @@ void host::frame(double now) {
             if (widget* w = current_->find(name); w != nullptr && w->pressable()) w->press();
         }
         current_->set_scroll_input(std::exchange(scroll_, vec2{}));
+        current_->set_pointer_held(pointer_held_);
     }
     timeline_.resume_finished_requests();
     timeline_.resume_due_timers();

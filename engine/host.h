@@ -54,6 +54,8 @@ public:
     // Input: a wheel turn or a drag, in canvas units (x to the right, y
     // down), handed to the current screen for the next frame.
     void queue_scroll(vec2 delta);
+    // Whether the pointer is held down now (a drag may be under way).
+    void set_pointer_held(bool held) { pointer_held_ = held; }
 
     // One frame at the given time (seconds since the app started): input,
     // finished requests, due waits, frame steps, animations.
@@ -78,6 +80,7 @@ private:
     bool in_frame_ = false;
     std::vector<std::string> presses_;
     vec2 scroll_{};
+    bool pointer_held_ = false;
     std::function<void(const std::string&)> layout_fault_;
     bool animating_ = false;
     std::uint64_t generation_ = 0;

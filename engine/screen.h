@@ -92,12 +92,16 @@ public:
     // The wheel turns and drags of this frame, in canvas units; zero when none.
     vec2 scroll_input() const { return scroll_input_; }
     void set_scroll_input(vec2 delta) { scroll_input_ = delta; }
+    // Whether the pointer is held down this frame: a drag goes on while it is.
+    bool pointer_held() const { return pointer_held_; }
+    void set_pointer_held(bool held) { pointer_held_ = held; }
 
 private:
     std::string name_;
     scheduler& timeline_;
     std::uint64_t revision_ = 0;
     vec2 scroll_input_{};
+    bool pointer_held_ = false;
     std::vector<std::unique_ptr<widget>> widgets_;
     std::unordered_map<std::string, widget*> by_name_;
     std::vector<std::unique_ptr<component>> components_;

@@ -33,18 +33,22 @@ void sideways_strip::update(float seconds) {
     // Dragging the row to the left (or turning the wheel down) brings the
     // next page; a quarter of a page's travel turns it (or 100 canvas units,
     // a notch of the wheel, on wide pages). One gesture turns one page: after
-    // a turn the row waits for the input to stop. Only a pause ends a
-    // gesture: the pointer moves at its own rate, so frames without motion
-    // come between the moves of one drag.
+    // a turn the row waits for the gesture to end. A drag ends when the
+    // pointer is let go, however long it rests on the way (the pointer moves
+    // at its own rate, and on a busy machine slowly); a spin of the wheel
+    // ends with a pause.
     const float dx = screen_.scroll_input().x;
+    const bool held = screen_.pointer_held();
     if (dx == 0.0f) {
         still_ += seconds;
-        if (still_ > gesture_pause) {
+        if ((!held && was_held_) || (!held && still_ > gesture_pause)) {
             swept_ = 0.0f;
             turned_ = false;
         }
+        was_held_ = held;
         return;
     }
+    was_held_ = held;
     still_ = 0.0f;
     if (turned_) return;
     swept_ += dx;

@@ -39,9 +39,10 @@ private:
     engine::screen& screen_;
     parts p_;
     int page_ = 0;
-    float swept_ = 0.0f;   // of the drag under way, since the last page turn
-    float still_ = 0.0f;   // seconds without a drag or a wheel turn
-    bool turned_ = false;  // this gesture has turned its page
+    float swept_ = 0.0f;     // of the drag under way, since the last page turn
+    float still_ = 0.0f;     // seconds without a drag or a wheel turn
+    bool turned_ = false;    // this gesture has turned its page
+    bool was_held_ = false;  // the pointer was held in the last frame
 };
 
 }  // namespace durnhollow

@@ -214,6 +214,7 @@ void widget_renderer::handle_scroll() {
         if (f.editing) return;
     }
     const ImGuiIO& io = ImGui::GetIO();
+    host_.set_pointer_held(ImGui::IsMouseDown(ImGuiMouseButton_Left));
     // A notch of the wheel moves as far as a good tug of the row; down and
     // right both mean "further along", as a drag to the left does.
     constexpr float notch = 120.0f;

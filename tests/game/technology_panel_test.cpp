@@ -217,6 +217,31 @@ TEST(technology_panel, one_swipe_turns_one_page_whether_its_moves_are_dense_spar
     }
 }
 
+// A drag goes on while the pointer is held, however long it rests between
+// moves (a busy machine); letting go ends it.
+TEST(technology_panel, a_held_drag_with_long_rests_turns_one_page_and_letting_go_ends_it) {
+    technology_game t;
+    auto& host = t.game.runtime->host();
+    host.set_pointer_held(true);
+    for (int i = 0; i < 10; ++i) {
+        host.queue_scroll({-16.0f, 0.0f});
+        t.game.run(0.5);
+    }
+    EXPECT_EQ(t.text("techpage"), "2 / 13");
+    for (int i = 0; i < 10; ++i) {
+        host.queue_scroll({-16.0f, 0.0f});
+        t.game.run(0.5);
+    }
+    EXPECT_EQ(t.text("techpage"), "2 / 13");
+    host.set_pointer_held(false);
+    t.game.frames(1);
+    host.set_pointer_held(true);
+    host.queue_scroll({-120.0f, 0.0f});
+    t.game.frames(1);
+    EXPECT_EQ(t.text("techpage"), "3 / 13");
+    host.set_pointer_held(false);
+}
+
 TEST(technology_panel, back_opens_the_main_screen) {
     technology_game t;
     t.press("back");
