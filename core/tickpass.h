@@ -8,16 +8,16 @@ class tickview;
 
 // The minutes one full pass of the tick works on.
 struct tick_pass {
-    std::int32_t E = 0;  // "epochminutes" at the start of the pass
-    std::int32_t L = 0;  // "lastepochminutes" at the start of the pass
-    // E - L. Wide, because two 32-bit minutes can lie further apart than a
-    // 32-bit count reaches.
-    std::int64_t M = 0;
+    std::int32_t now_minute = 0;   // "epochminutes" at the start of the pass
+    std::int32_t last_minute = 0;  // "lastepochminutes" at the start of the pass
+    // now_minute - last_minute. Wide, because two 32-bit minutes can lie
+    // further apart than a 32-bit count reaches.
+    std::int64_t minutes_passed = 0;
     // What the screen running the pass shows; null when nothing is shown.
     tickview* view = nullptr;
 
     // A stored completion minute falls due in the first pass at or past it.
-    bool due(std::int32_t minute) const { return E >= minute; }
+    bool due(std::int32_t minute) const { return now_minute >= minute; }
 };
 
 // One step of the full pass. Each module owns the steps that complete what

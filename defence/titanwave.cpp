@@ -11,7 +11,7 @@ namespace durnhollow {
 
 void titanwave(game& g, const tick_pass& pass) {
     statestore& s = g.store;
-    if (s.getInt("atwar") != 1 || s.getInt("titanwhenattack") >= pass.E) return;
+    if (s.getInt("atwar") != 1 || s.getInt("titanwhenattack") >= pass.now_minute) return;
     const wave_direction* d = find_wave_direction(s.getString("titanlocation"));
     if (d == nullptr) return;
     const std::int32_t titans = s.getInt("titancount");
@@ -20,9 +20,9 @@ void titanwave(game& g, const tick_pass& pass) {
     // One case a pass: what a battle leads to (a beaten wave, a breach) is
     // dealt with by the next pass.
     if (titans >= 1 && guards >= 1) {
-        guardbattle(g, *d, pass.M);
+        guardbattle(g, *d, pass.minutes_passed);
     } else if (titans >= 1 && wall >= 1) {
-        wallbattle(g, *d, pass.M);
+        wallbattle(g, *d, pass.minutes_passed);
     } else if (titans >= 1) {
         ringfalls(g);
     } else {

@@ -70,7 +70,7 @@ void move_guards(game& g, const wave_direction& d, std::int32_t now) {
 }  // namespace
 
 void troopmovements(game& g, const tick_pass& pass) {
-    for (const wave_direction& d : wave_directions) move_guards(g, d, pass.E);
+    for (const wave_direction& d : wave_directions) move_guards(g, d, pass.now_minute);
 }
 
 }  // namespace durnhollow

@@ -40,7 +40,7 @@ void production(game& g, const tick_pass& pass) {
         // Wide arithmetic: a year away times a high level is far past 32 bits.
         const std::int64_t base =
             stabilityextended * (static_cast<std::int64_t>(s.getInt(resources[i].building)) + 9) / 100;
-        std::int64_t raw = saturating_multiply(saturating_multiply(base, pass.M), ring_factor);
+        std::int64_t raw = saturating_multiply(saturating_multiply(base, pass.minutes_passed), ring_factor);
         if (boosted) raw = saturating_multiply(raw, 2);
         increments[i] = raw >= 100 ? saturate(raw / 100) : 1;
         s.addInt(resources[i].resource, increments[i]);
