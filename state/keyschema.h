@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/caps.h"
 #include "core/rings.h"
 
 namespace durnhollow {
@@ -41,16 +42,16 @@ inline constexpr auto key_table = std::to_array<key_info>({
     {"steel", key_kind::integer, new_game_value::fixed, 5000},
     {"population", key_kind::integer, new_game_value::fixed, 100000},
     {"manpower", key_kind::integer, new_game_value::fixed, 1000},
-    {"stability", key_kind::integer, new_game_value::fixed, 100},
+    {"stability", key_kind::integer, new_game_value::fixed, stability_cap},
     {"day", key_kind::integer, new_game_value::fixed, 1},
     {"foodfarms", key_kind::integer, new_game_value::fixed, 1},
     {"timbercamps", key_kind::integer, new_game_value::fixed, 1},
     {"steelfoundries", key_kind::integer, new_game_value::fixed, 1},
     {"wall", key_kind::text, new_game_value::fixed, 0, outermost_ring},
-    {"wallnorth", key_kind::integer, new_game_value::fixed, 100},
-    {"walleast", key_kind::integer, new_game_value::fixed, 100},
-    {"wallsouth", key_kind::integer, new_game_value::fixed, 100},
-    {"wallwest", key_kind::integer, new_game_value::fixed, 100},
+    {"wallnorth", key_kind::integer, new_game_value::fixed, wall_cap},
+    {"walleast", key_kind::integer, new_game_value::fixed, wall_cap},
+    {"wallsouth", key_kind::integer, new_game_value::fixed, wall_cap},
+    {"wallwest", key_kind::integer, new_game_value::fixed, wall_cap},
     {"preparetitans", key_kind::flag, new_game_value::fixed, 1},
     {"militarypolice", key_kind::integer, new_game_value::fixed, 1000},
     {"scoutinglegion", key_kind::integer, new_game_value::fixed, 100},
