@@ -1,13 +1,19 @@
 #include "app/game_runtime.h"
 
+#include "defence/firstwave.h"
+#include "feedback/Toast.h"
 #include "screens/screencatalog.h"
 
 namespace durnhollow {
 
-game_runtime::game_runtime(platform::services& os, platform::persistence& backing, key_checking checking)
-    : os_(os), store_(&backing), host_(os.http, os.log), context_{store_, host_, os_} {
-    store_.check_keys(checking, &os.log);
-    if (checking == key_checking::strict) {
+game_runtime::game_runtime(platform::services& os, platform::persistence& backing, options opts)
+    : os_(os),
+      store_(&backing),
+      host_(os.http, os.log),
+      context_{store_, host_, os_},
+      first_wave_due_(opts.debug_first_wave) {
+    store_.check_keys(opts.checking, &os.log);
+    if (opts.checking == key_checking::strict) {
         host_.on_layout_fault([this](const std::string& fault) {
             os_.log.warning(fault);
             layout_faults_.push_back(fault);
@@ -40,6 +46,11 @@ bool game_runtime::open_screen(const std::string& name) {
 void game_runtime::frame(double now) {
     host_.apply_pending_load();
     host_.frame(now);
+    // The wave is timed from the fetched minute: it comes once there is one.
+    if (first_wave_due_ && store_.getInt("epochminutes") != 0) {
+        firstwave(context_);
+        first_wave_due_ = false;
+    }
     commit();
     os_.notifications.poll(os_.clock.unix_seconds());
     os_.browser.poll();
@@ -52,6 +63,17 @@ void game_runtime::commit() {
     if (was_saving && !last_commit_) os_.log.warning("The game could not be saved: " + last_commit_.error);
     if (!was_saving && last_commit_) os_.log.warning("The game is saved again");
     for (const platform::local_notification& n : store_.take_committed_notifications()) os_.notifications.committed(n);
+}
+
+game_runtime::wake game_runtime::next_wake() {
+    wake next;
+    next.requests_in_flight = host_.timeline().pending_requests() > 0;
+    next.at = host_.timeline().next_deadline();
+    if (const Toast* shown = Toast::Instance(host_); shown != nullptr && shown->isToasting()) {
+        const double ends = host_.now() + static_cast<double>(shown->duration() - shown->counter());
+        if (!next.at || ends < *next.at) next.at = ends;
+    }
+    return next;
 }
 
 }  // namespace durnhollow

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,28 @@ namespace durnhollow {
 // window, fakes in the driver and the tests).
 class game_runtime {
 public:
-    // Strict checking (the tests and the driver) keeps every misuse of a key
-    // and every dead button as a fault for take_faults(); the game only logs
-    // them, once each.
-    game_runtime(platform::services& os, platform::persistence& backing, key_checking checking = key_checking::strict);
+    struct options {
+        // Strict checking (the tests and the driver) keeps every misuse of a
+        // key and every dead button as a fault for take_faults(); the game
+        // only logs them, once each.
+        key_checking checking = key_checking::strict;
+        // For developers: the first titan wave is sent as soon as the clock
+        // is known, without playing the tutorial first.
+        bool debug_first_wave = false;
+    };
+
+    // What the next frame waits for when nothing moves and no input comes.
+    struct wake {
+        // The earliest deadline (an engine wait, the shown message's end), in
+        // seconds on frame()'s clock.
+        std::optional<double> at;
+        // A request is out: its answer needs a frame when it lands.
+        bool requests_in_flight = false;
+    };
+
+    game_runtime(platform::services& os, platform::persistence& backing, options opts);
+    game_runtime(platform::services& os, platform::persistence& backing, key_checking checking = key_checking::strict)
+        : game_runtime(os, backing, options{.checking = checking}) {}
     ~game_runtime();
     game_runtime(const game_runtime&) = delete;
     game_runtime& operator=(const game_runtime&) = delete;
@@ -41,6 +60,9 @@ public:
     // Also for a press made between frames (the driver, the tests).
     void commit();
 
+    // When the game next needs a frame of its own.
+    wake next_wake();
+
     // Faults found since the last call (strict checking only), oldest first.
     std::vector<std::string> take_faults();
 
@@ -57,6 +79,7 @@ private:
     engine::host host_;
     game context_;
     platform::result last_commit_;
+    bool first_wave_due_;
     std::vector<std::string> layout_faults_;
 };
 

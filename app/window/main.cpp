@@ -22,21 +22,10 @@
 #include "app/window/sdl_gl_window.h"
 #include "app/window/widget_renderer.h"
 #include "app/window/window_options.h"
-#include "defence/firstwave.h"
-#include "feedback/Toast.h"
-#include "platform/real/curl_http_client.h"
-#include "platform/real/desktop_notifications.h"
+#include "app/window/window_services.h"
 #include "platform/real/file_log.h"
-#include "platform/real/house_adverts.h"
-#include "platform/real/house_review.h"
-#include "platform/real/sdl_audio.h"
-#include "platform/real/sdl_clipboard.h"
-#include "platform/real/settings_file_store.h"
 #include "platform/real/settings_loader.h"
 #include "platform/real/sqlite_store.h"
-#include "platform/real/system_device_clock.h"
-#include "platform/real/system_random.h"
-#include "platform/real/xdg_browser.h"
 #include "platform/real/xdg_paths.h"
 #include "state/screennames.h"
 #include "widgets/house_panel.h"
@@ -116,6 +105,24 @@ bool is_input(const SDL_Event& e) {
     }
 }
 
+// Unless something moves, the loop sleeps until an event or whatever falls
+// due first: what the game waits for (the tick loop's second, a message's
+// end, an answer), the timed screenshot, quitting.
+durnhollow::frame_pacer::outlook next_wake(durnhollow::game_runtime& runtime, const durnhollow::redraw_policy& redraw,
+                                           const window_options& options, bool screenshot_pending) {
+    const durnhollow::game_runtime::wake game = runtime.next_wake();
+    durnhollow::frame_pacer::outlook ahead;
+    ahead.busy = redraw.live();
+    ahead.requests_in_flight = game.requests_in_flight;
+    ahead.next_due = game.at;
+    const auto due_at = [&ahead](double at) {
+        if (!ahead.next_due || at < *ahead.next_due) ahead.next_due = at;
+    };
+    if (options.quit_after) due_at(*options.quit_after);
+    if (screenshot_pending) due_at(options.screenshot_after);
+    return ahead;
+}
+
 int run(const platform::settings& settings, const window_options& options) {
     platform::file_log log(platform::xdg_state_dir() / "durnhollow.log", settings.terminal_log_level);
     log.info(std::string("Durnhollow ") + DURNHOLLOW_VERSION + " starting");
@@ -134,34 +141,31 @@ int run(const platform::settings& settings, const window_options& options) {
                     "\nSet DURNHOLLOW_RESOURCES to the resources folder.");
     }
 
-    platform::curl_http_client http;
-    platform::sdl_audio audio(resources.path / "sounds", log);
-    platform::desktop_notifications notifications(store.get(), log, "Durnhollow");
-    platform::xdg_browser browser(log);
-    platform::system_random random;
-    platform::system_device_clock clock;
-    platform::house_adverts adverts(resources.path / "pictures", log);
-    platform::house_review review(browser, settings.store_page_link, log);
-    platform::sdl_clipboard clipboard;
-    platform::settings_file_store settings_store(settings.file, settings.volume);
-    audio.set_volume(settings.volume);
-    platform::services services{log,   http,     audio,   notifications, browser,   random,
-                                clock, settings, adverts, review,        clipboard, settings_store};
-
-    durnhollow::game_runtime runtime(services, *store, durnhollow::key_checking::lenient);
+    durnhollow::window_services world(settings, log, *store, resources.path);
+    durnhollow::game_runtime runtime(
+        world.services, *store,
+        {.checking = durnhollow::key_checking::lenient, .debug_first_wave = options.debug_first_wave});
     runtime.host().keep(durnhollow::house_panel::tag,
-                        std::make_unique<durnhollow::house_panel>(runtime.host(), adverts, review));
+                        std::make_unique<durnhollow::house_panel>(runtime.host(), world.adverts, world.review));
     if (auto opened = runtime.open(); !opened)
         return fail("The saved game cannot be read: " + opened.error, options, &log);
-    notifications.show_missed(clock.unix_seconds());
+    world.notifications.show_missed(world.clock.unix_seconds());
     if (!runtime.open_screen(first_screen))
         return fail(std::string("The game has no screen named \"") + first_screen + "\"", options, &log);
-    // The wave is timed from the fetched minute: it comes once there is one.
-    bool first_wave_due = options.debug_first_wave;
 
     // Opening the window is mostly waiting on the display and the GL driver:
     // meanwhile, other threads rasterise the fonts and read the first
     // screen's pictures.
+    // Starting the video may fork (the desktop bus's autolaunch), and a fork
+    // beside a thread that holds the allocator's lock hangs the child: it
+    // starts before the font and picture threads. The window's own start
+    // below only counts one more user.
+    constexpr Uint32 video_parts = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (SDL_InitSubSystem(video_parts) != 0)
+        return fail(std::string("The window cannot open: ") + SDL_GetError(), options, &log);
+    struct video_user {
+        ~video_user() { SDL_QuitSubSystem(video_parts); }
+    } video;
     durnhollow::picture_reader picture_files(resources.path / "pictures");
     if (const engine::screen* shown = runtime.host().current(); shown != nullptr)
         picture_files.start(durnhollow::widget_renderer::pictures_shown(*shown));
@@ -211,10 +215,6 @@ int run(const platform::settings& settings, const window_options& options) {
 
         const double now = seconds();
         runtime.frame(now);
-        if (first_wave_due && runtime.store().getInt("epochminutes") != 0) {
-            durnhollow::firstwave(runtime.context());
-            first_wave_due = false;
-        }
         ++frames_run;
 
         const platform::result& saved = runtime.last_commit();
@@ -266,22 +266,8 @@ int run(const platform::settings& settings, const window_options& options) {
         }
         if (options.quit_after && now >= *options.quit_after) break;
 
-        // Unless something moves, sleep until an event or whatever falls due
-        // first: an engine wait (the tick loop's second), a toast's end, the
-        // timed screenshot, quitting.
-        durnhollow::frame_pacer::outlook ahead;
-        ahead.busy = redraw.live();
-        ahead.requests_in_flight = runtime.host().timeline().pending_requests() > 0;
-        ahead.next_due = runtime.host().timeline().next_deadline();
-        const auto due_at = [&ahead](double at) {
-            if (!ahead.next_due || at < *ahead.next_due) ahead.next_due = at;
-        };
-        if (const durnhollow::Toast* shown_toast = durnhollow::Toast::Instance(runtime.host());
-            shown_toast != nullptr && shown_toast->isToasting())
-            due_at(now + static_cast<double>(shown_toast->duration() - shown_toast->counter()));
-        if (options.quit_after) due_at(*options.quit_after);
-        if (!options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed)
-            due_at(options.screenshot_after);
+        const bool screenshot_pending = !options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed;
+        const durnhollow::frame_pacer::outlook ahead = next_wake(runtime, redraw, options, screenshot_pending);
         pacer.wait(seconds(), ahead);
     }
 

@@ -1,0 +1,18 @@
+#include "app/window/window_services.h"
+
+namespace durnhollow {
+
+window_services::window_services(const platform::settings& settings, platform::log& log, platform::sqlite_store& store,
+                                 const std::filesystem::path& resources)
+    : audio(resources / "sounds", log),
+      notifications(&store, log, "Durnhollow"),
+      browser(log),
+      adverts(resources / "pictures", log),
+      review(browser, settings.store_page_link, log),
+      settings_store(settings.file, settings.volume),
+      services{log,   http,     audio,   notifications, browser,   random,
+               clock, settings, adverts, review,        clipboard, settings_store} {
+    audio.set_volume(settings.volume);
+}
+
+}  // namespace durnhollow
