@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/time_port.h"
 #include "platform/volume_settings.h"
 
 namespace platform {
@@ -10,7 +11,8 @@ namespace platform {
 // The app's settings: read from the settings file, then overridden by the
 // command line.
 struct settings {
-    std::string time_endpoint = "http://127.0.0.1:8642/time/minutes-since-unix-epoch.php";
+    std::string time_endpoint =
+        "http://127.0.0.1:" + std::to_string(default_time_port) + "/time/minutes-since-unix-epoch.php";
     std::filesystem::path data_dir;  // empty: the XDG data folder
     std::string community_link = "https://chat.durnhollow.invalid/invite";
     std::string tutorial_video_link = "https://video.durnhollow.invalid/tutorial";

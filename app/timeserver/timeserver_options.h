@@ -6,12 +6,13 @@
 #include <string>
 
 #include "app/timeserver/clock_speed.h"
+#include "platform/time_port.h"
 
 namespace timeserver {
 
 // What the time server was asked to do, already checked.
 struct timeserver_options {
-    static constexpr int default_port = 8642;
+    static constexpr int default_port = platform::default_time_port;
 
     std::string host = "127.0.0.1";
     int port = default_port;  // 0: any free port

@@ -18,7 +18,10 @@ set -euo pipefail
 
 build=$1 source=$2 app_id=$3 version=$4
 shot=${PACKAGE_TEST_SHOT:-$PWD/package-installed.png}
-readonly port=8642
+# The launcher this build configured names the programs' time port.
+port=$(sed -n 's/^port=//p' "$build/packaging/durnhollow-play")
+readonly port
+[[ -n $port ]] || { echo "FAIL: no port= line in $build/packaging/durnhollow-play"; exit 1; }
 
 fail() {
     echo "FAIL: $*"
