@@ -24,6 +24,7 @@
 #include "app/window/window_options.h"
 #include "app/window/window_services.h"
 #include "platform/real/file_log.h"
+#include "platform/real/notification_sender.h"
 #include "platform/real/settings_loader.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/xdg_paths.h"
@@ -76,15 +77,33 @@ std::string wrap_for_box(const std::string& text, std::size_t width = 64) {
     return out;
 }
 
-// A failure the player must see: on the terminal and, unless the game runs
-// unattended (a script would wait on the box forever), in a message box.
+// A player who started the game from a menu has no terminal: a message box,
+// or, where none can be shown (no display, nothing to draw its text with),
+// the desktop's notifications, waited on for a few seconds at most.
+void tell_the_player(const std::string& message, SDL_Window* parent) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Durnhollow", wrap_for_box(message).c_str(), parent) == 0)
+        return;
+    platform::notification_sender sender("Durnhollow", nullptr);
+    sender.send("Durnhollow", message, "", platform::notification_sender::urgency::normal);
+    sender.wait_idle(std::chrono::seconds(5));
+}
+
+// A failure the player must see: on the terminal, in the log and, unless the
+// game runs unattended (a script would wait on the box forever), in a box.
 int fail(const std::string& message, const window_options& options, platform::log* log, SDL_Window* parent = nullptr) {
     std::cerr << "durnhollow: " << message << '\n';
     if (log != nullptr) log->info(message);  // the terminal has it already
     const bool unattended = options.quit_after.has_value() || options.first_frame_exit;
-    if (!unattended)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Durnhollow", wrap_for_box(message).c_str(), parent);
+    if (!unattended) tell_the_player(message, parent);
     return 1;
+}
+
+// Before the options are read (a refused settings file stops their reading),
+// whether a script asked the game to close on its own.
+bool asked_to_close_alone(const std::vector<std::string>& args) {
+    return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+        return arg == "--first-frame-exit" || arg.starts_with("--quit-after");
+    });
 }
 
 bool is_input(const SDL_Event& e) {
@@ -301,6 +320,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> leftover;
     if (auto r = platform::load_settings(args, settings, leftover); !r) {
         std::cerr << "durnhollow: " << r.error << '\n';
+        platform::file_log log(platform::xdg_state_dir() / "durnhollow.log", settings.terminal_log_level);
+        const std::string message = "The game cannot start: " + r.error;
+        log.info(message);  // the terminal has it already
+        if (!asked_to_close_alone(args)) tell_the_player(message, nullptr);
         return 2;
     }
     window_options options;
