@@ -469,9 +469,10 @@ result sqlite_store::prepare_all() {
         {&rollback_, "ROLLBACK"},
         {&delete_all_, "DELETE FROM entries"},
         {&delete_key_, "DELETE FROM entries WHERE key = ?1"},
-        {&write_key_,
-         "INSERT INTO entries (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key) DO "
-         "UPDATE SET kind = excluded.kind, int_value = excluded.int_value, text_value = excluded.text_value"},
+        // REPLACE rather than an upsert: cheaper on the same rows, and the same
+        // here (no triggers, no foreign keys); the table's CHECK still refuses
+        // an unsound row.
+        {&write_key_, "INSERT OR REPLACE INTO entries (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)"},
         {&load_all_, "SELECT key, kind, int_value, text_value FROM entries ORDER BY key"},
         {&add_notification_,
          "INSERT INTO notifications (title, text, fire_time, small_icon, large_icon, channel_id, shown) "
