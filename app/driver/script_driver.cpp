@@ -10,9 +10,11 @@
 #include <utility>
 
 #include "app/driver/json_text.h"
+#include "app/game_save.h"
 #include "core/wholenumber.h"
 #include "feedback/Toast.h"
 #include "platform/real/sqlite_store.h"
+#include "platform/real/zlib_save_codec.h"
 #include "state/keyschema.h"
 
 namespace durnhollow {
@@ -210,6 +212,8 @@ const std::span<const script_driver::command> script_driver::commands() {
         command{"restart",       "",                                   &script_driver::restart},
         command{"advert",        "ready|unready|finish|skip|fail TEXT", &script_driver::play_advert},
         command{"review",        "ok|error",                           &script_driver::answer_review},
+        command{"export",        "",                                   &script_driver::export_game},
+        command{"import",        "TEXT",                               &script_driver::import_game},
     };
     return table;
 }
@@ -520,6 +524,34 @@ bool script_driver::print_widget(const std::string& name, const std::string&) {
     line << " x=" << number_text(w->position().x) << " y=" << number_text(w->position().y);
     for (const auto& [parameter, value] : w->parameters()) line << " param " << parameter << '=' << (value ? 1 : 0);
     out_ << line.str() << '\n';
+    return true;
+}
+
+bool script_driver::export_game(const std::string&, const std::string&) {
+    const platform::zlib_save_codec codec;
+    out_ << game_save(codec).export_text(runtime_->store()) << '\n';
+    return true;
+}
+
+// A refused import is an answer, not a broken script: the script goes on.
+bool script_driver::import_game(const std::string& rest, const std::string&) {
+    const platform::zlib_save_codec codec;
+    statestore& store = runtime_->store();
+    const std::int64_t now = game_save::current_minute(store, world_->clock.unix_seconds());
+    const platform::result imported = game_save(codec).import_text(store, rest, now, [this](const std::string& game) {
+        replaced_games_.push_back(game);
+        return platform::result::success();
+    });
+    if (!imported) {
+        out_ << "error: import: " << imported.error << '\n';
+        return true;
+    }
+    // The shown screen was drawn from the replaced game.
+    if (const engine::screen* s = shown(); s != nullptr) {
+        const std::string name = s->name();  // the screen goes as it reloads
+        runtime_->open_screen(name);
+    }
+    out_ << "imported\n";
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/driver/log_digest.h"
 #include "app/game_runtime.h"
@@ -86,6 +87,8 @@ private:
     bool restart(const std::string& rest, const std::string& line);
     bool play_advert(const std::string& rest, const std::string& line);
     bool answer_review(const std::string& rest, const std::string& line);
+    bool export_game(const std::string& rest, const std::string& line);
+    bool import_game(const std::string& rest, const std::string& line);
 
     options opts_;
     std::ostream& out_;
@@ -99,6 +102,8 @@ private:
     long frame_ = 0;  // frames since the app started
     std::size_t notifications_seen_ = 0;
     std::size_t links_seen_ = 0;
+    // The games imports replaced, newest last: the driver's backups.
+    std::vector<std::string> replaced_games_;
 };
 
 }  // namespace durnhollow

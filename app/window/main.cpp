@@ -1,6 +1,7 @@
 // The game window: reads the settings, builds the real platform, opens the
 // saved game and runs the frames until the window closes.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "app/game_runtime.h"
+#include "app/game_save.h"
+#include "app/save_files.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/picture_cache.h"
@@ -28,6 +31,7 @@
 #include "platform/real/settings_loader.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/xdg_paths.h"
+#include "platform/real/zlib_save_codec.h"
 #include "state/screennames.h"
 #include "widgets/house_panel.h"
 
@@ -140,6 +144,67 @@ durnhollow::frame_pacer::outlook next_wake(durnhollow::game_runtime& runtime, co
     if (options.quit_after) due_at(*options.quit_after);
     if (screenshot_pending) due_at(options.screenshot_after);
     return ahead;
+}
+
+// --export and --import: the store alone, no window, no network.
+int run_save_command(const platform::settings& settings, const window_options& options) {
+    const std::filesystem::path data_dir = platform::data_dir_of(settings);
+    platform::result outcome;
+    std::unique_ptr<platform::sqlite_store> file = platform::sqlite_store::open(data_dir / "durnhollow.db", outcome);
+    if (!file) {
+        std::cerr << "durnhollow: " << outcome.error << '\n';
+        return 1;
+    }
+    durnhollow::statestore store(file.get());
+    store.check_keys(durnhollow::key_checking::lenient, nullptr);
+    if (auto loaded = store.load(); !loaded) {
+        std::cerr << "durnhollow: the saved game cannot be read: " << loaded.error << '\n';
+        return 1;
+    }
+    const platform::zlib_save_codec codec;
+    const durnhollow::game_save saves(codec);
+    const platform::system_device_clock clock;
+    if (options.export_file) {
+        const std::string line = saves.export_text(store);
+        if (*options.export_file == "-") {
+            std::cout << line << '\n' << std::flush;
+            return std::cout ? 0 : 1;
+        }
+        if (auto written = durnhollow::save_files::write(*options.export_file, line); !written) {
+            std::cerr << "durnhollow: export: " << written.error << '\n';
+            return 1;
+        }
+        std::cerr << "durnhollow: the game is exported to " << *options.export_file << '\n';
+        return 0;
+    }
+    std::string text;
+    if (auto read = durnhollow::save_files::read(*options.import_file, text); !read) {
+        std::cerr << "durnhollow: import: " << read.error << '\n';
+        return 1;
+    }
+    if (isatty(STDIN_FILENO) != 0) {
+        std::cerr << "Replace the game in " << file->location() << " with the one in " << *options.import_file
+                  << "? The game replaced is kept in backups/. [y/N] ";
+        std::string answer;
+        std::getline(std::cin, answer);
+        if (answer != "y" && answer != "Y" && answer != "yes") {
+            std::cerr << "durnhollow: import: not confirmed; the game is unchanged\n";
+            return 1;
+        }
+    }
+    std::filesystem::path kept_at;
+    const platform::result imported =
+        saves.import_text(store, text, durnhollow::game_save::current_minute(store, clock.unix_seconds()),
+                          [&](const std::string& replaced) {
+                              kept_at = durnhollow::save_files::replaced_game_path(data_dir, clock.unix_seconds());
+                              return durnhollow::save_files::write(kept_at, replaced);
+                          });
+    if (!imported) {
+        std::cerr << "durnhollow: import: " << imported.error << '\n';
+        return 1;
+    }
+    std::cerr << "durnhollow: imported; the game it replaced is kept in " << kept_at.string() << '\n';
+    return 0;
 }
 
 int run(const platform::settings& settings, const window_options& options) {
@@ -331,5 +396,6 @@ int main(int argc, char** argv) {
         std::cerr << "durnhollow: " << r.error << '\n';
         return 2;
     }
+    if (options.export_file || options.import_file) return run_save_command(settings, options);
     return run(settings, options);
 }

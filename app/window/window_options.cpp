@@ -32,6 +32,8 @@ struct window_command_line {
     std::optional<std::string> quit_after;
     bool first_frame_exit = false;
     bool debug_first_wave = false;
+    std::optional<std::string> export_file;
+    std::optional<std::string> import_file;
 
     window_command_line() {
         app.set_help_flag();  // main() answers --help and --version before anything else
@@ -48,6 +50,11 @@ struct window_command_line {
         text_option("--screenshot-after", screenshot_after, "SECONDS",
                     "when to save it (default " + seconds_text(window_options{}.screenshot_after) + ")");
         text_option("--quit-after", quit_after, "SECONDS", "close the game after that long (default: never)");
+        text_option("--export", export_file, "FILE",
+                    "write the whole game as one line of text to FILE (- for standard output), without a window");
+        text_option(
+            "--import", import_file, "FILE",
+            "replace the game with the one FILE holds (the replaced game is kept in backups/), without a window");
         app.add_flag("--first-frame-exit", first_frame_exit, "close the game once the first frame is shown")
             ->disable_flag_override();
         app.add_flag("--debug-first-wave", debug_first_wave,
@@ -88,6 +95,13 @@ platform::result window_options::parse(const std::vector<std::string>& args, win
         if (auto r = take_seconds("--quit-after", line.quit_after, seconds); !r) return r;
         out.quit_after = seconds;
     }
+    if (line.export_file && line.export_file->empty())
+        return platform::result::failure("--export needs a file name or -");
+    if (line.import_file && line.import_file->empty()) return platform::result::failure("--import needs a file name");
+    if (line.export_file && line.import_file)
+        return platform::result::failure("--export and --import go one at a time");
+    out.export_file = line.export_file;
+    out.import_file = line.import_file;
     if (line.first_frame_exit) out.first_frame_exit = true;
     if (line.debug_first_wave) out.debug_first_wave = true;
     return platform::result::success();

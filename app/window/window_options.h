@@ -15,6 +15,10 @@ struct window_options {
     std::optional<double> quit_after;  // seconds after start
     bool first_frame_exit = false;     // leave once the first frame is on screen
     bool debug_first_wave = false;     // developers: the first titan wave comes at once, as the tutorial's
+    // Without a window: the game as one line to this file ("-": standard
+    // output), or a game read back from one.
+    std::optional<std::string> export_file;
+    std::optional<std::string> import_file;
 
     // Fails on an unknown flag or a bad value, naming it.
     static platform::result parse(const std::vector<std::string>& args, window_options& out);

@@ -144,3 +144,22 @@ TEST(driver_store, a_failed_save_is_said_once_and_the_run_ends_with_status_2) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(driver_script, export_prints_the_save_line_and_import_takes_it_back_or_says_why_it_changes_nothing) {
+    const played exported = play("set food 4321\nexport\n");
+    ASSERT_EQ(exported.status, 0);
+    const std::string line = exported.out.substr(0, exported.out.find('\n'));
+    EXPECT_TRUE(line.starts_with("durnhollow-save-1:")) << exported.out;
+
+    const played imported = play("set food 1\nimport " + line + "\nget food\n");
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.out, "imported\nfood = 4321\n");
+
+    const played refused = play("set food 1\nimport durnhollow-save-9:AAAA:0123456789abcdef\nget food\n");
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.out, "error: import: the save is of version 9, newer than this game reads (1)\nfood = 1\n");
+}
+
+}  // namespace

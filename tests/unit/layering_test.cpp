@@ -74,9 +74,10 @@ const std::map<std::string, folder_rule>& rules() {
         // The outside world: interfaces, and their real and fake sides.
         t["platform"] = {{}, {}};
         t["platform/fake"] = {{"platform"}, {}};
-        t["platform/real"] = {{"platform"},
-                              with(posix, {"CLI/CLI.hpp", "CLI/Error.hpp", "SDL.h", "SDL_mixer.h", "curl/curl.h",
-                                           "libnotify/notify.h", "sqlite3.h", "vorbis/vorbisfile.h"})};
+        t["platform/real"] = {
+            {"platform"},
+            with(posix, {"CLI/CLI.hpp", "CLI/Error.hpp", "SDL.h", "SDL_mixer.h", "curl/curl.h", "libnotify/notify.h",
+                         "nlohmann/json.hpp", "openssl/evp.h", "sqlite3.h", "vorbis/vorbisfile.h", "zlib.h"})};
         t["engine"] = {{"platform"}, {}};
         t["widgets"] = {{"engine", "platform"}, {}};
         // The game: the shared core, the store, the feedback, then the rule
