@@ -120,18 +120,24 @@ layout_rows direction_rows() {
 // clang-format off
 // Below the map: the four tabs, then the other screens; the tutorial's
 // pointers stand above the tabs they light.
-constexpr auto bar_rows = std::to_array<widget_row>({
+constexpr auto tab_rows = std::to_array<widget_row>({
     plate("tabbar", {0, 1070, 720, 210}, {0.07f, 0.06f, 0.06f, 0.96f}),
     button("economyforboot",     {6, 1080, 171, 90},   "Economy",    open("economy"),      tab),
     button("armyforboot",        {185, 1080, 171, 90}, "Army",       open("army"),         tab),
     button("politicsforboot",    {364, 1080, 171, 90}, "Politics",   open("politics"),     tab),
     button("technologyforboot",  {543, 1080, 171, 90}, "Technology", open("technology"),   tab),
+});
+// The other screens: closed until the tutorial ends (decisions too, so that
+// no return from it raises the stage on the wrong screen).
+constexpr auto menu_rows = std::to_array<widget_row>({
     button("decisionsbutton",    {6, 1180, 113, 88},   "Decisions",  open("decisions"),    small),
     button("expeditionsbutton",  {125, 1180, 113, 88}, "Reports",    open("expeditions"),  small),
     button("policebutton",       {244, 1180, 113, 88}, "Police",     open("police"),       small),
     button("shopbutton",         {363, 1180, 113, 88}, "Shop",       open("shop"),         small),
     button("achievementsbutton", {482, 1180, 113, 88}, "Achievements", open("achievements"), look::plain(16).on(small_plate)),
     button("settingsbutton",     {601, 1180, 113, 88}, "Settings",   open("settings"),     small),
+});
+constexpr auto pointer_rows = std::to_array<widget_row>({
     // The daily event waiting for an answer, on the decisions button.
     picture("notif", {84, 1170, 40, 40}, "notif").hidden(),
     sprite("arrow1", {43, 984, 96, 96}, "arrow"),
@@ -140,7 +146,15 @@ constexpr auto bar_rows = std::to_array<widget_row>({
     sprite("arrow4", {580, 984, 96, 96}, "arrow"),
     button("skip", {536, 196, 176, 58}, "Skip tutorial", open("skip"), look::plain(22).on(warning_plate)),
 });
+// clang-format on
 
+constexpr auto menu_buttons = [] {
+    std::array<std::string_view, menu_rows.size()> names{};
+    for (std::size_t i = 0; i < menu_rows.size(); ++i) names[i] = menu_rows[i].name;
+    return names;
+}();
+
+// clang-format off
 // The age-up panel's texts carry its price.
 layout_rows overlay_rows() {
     layout_rows rows;
@@ -163,11 +177,17 @@ layout_rows overlay_rows() {
 
 }  // namespace
 
+std::span<const std::string_view> main_screen_menu_buttons() {
+    return menu_buttons;
+}
+
 void build_main_screen(engine::screen& screen, game& g) {
     build_layout(screen, map_rows);
     build_layout(screen, direction_rows());
     add_resource_bar(screen);
-    build_layout(screen, bar_rows);
+    build_layout(screen, tab_rows);
+    build_layout(screen, menu_rows);
+    build_layout(screen, pointer_rows);
     build_layout(screen, overlay_rows());
     // Above the tutorial's pointers (from 984), which stand over the tab bar:
     // it lights a tab and points at it while it talks.
@@ -177,10 +197,10 @@ void build_main_screen(engine::screen& screen, game& g) {
     for (const direction& d : directions) {
         screen.attach<battle_pulse>(screen, *screen.find(map_widgets_of(d).marker));
     }
-    screen.attach<puppeteer>(
-        g, screen,
-        puppeteer_options{
-            .hides_pointers_and_notification = true, .tutorial = startgame, .display = mainscreendisplay(screen)});
+    screen.attach<puppeteer>(g, screen,
+                             puppeteer_options{.hides_pointers_and_notification = true,
+                                               .tutorial = startgame,
+                                               .display = mainscreendisplay(screen, menu_buttons)});
     screen.attach<menubuttonhandler>(g, screen);
     screen.attach<AgeUp>(g, screen);
 

@@ -8,6 +8,7 @@
 #include "clock/puppeteer.h"
 #include "state/statestore.h"
 #include "state/storekey.h"
+#include "ui/tutorialsteps.h"
 
 namespace durnhollow {
 
@@ -46,7 +47,7 @@ constexpr std::array<store_key, 10> event_done = {
 
 }  // namespace
 
-mainscreendisplay::mainscreendisplay(engine::screen& screen)
+mainscreendisplay::mainscreendisplay(engine::screen& screen, std::span<const std::string_view> closed_in_tutorial)
     : age1(screen.need("age1")),
       age2(screen.need("age2")),
       forwardbase(screen.need("forwardbase")),
@@ -61,6 +62,7 @@ mainscreendisplay::mainscreendisplay(engine::screen& screen)
         directions[i] = {screen.need(n.wall_text), screen.need(n.wall), screen.need(n.titan),
                          screen.need(n.titan_caption), screen.need(n.marker)};
     }
+    for (std::string_view name : closed_in_tutorial) closed_buttons.push_back(screen.need(std::string(name)));
 }
 
 void mainscreendisplay::operator()(puppeteer& view) {
@@ -129,6 +131,9 @@ void mainscreendisplay::operator()(puppeteer& view) {
     }
 
     const std::int32_t stage = s.getInt("tutorialstep");
+    for (engine::widget* button : closed_buttons) {
+        if (button != nullptr) button->set_interactable(stage >= finished_stage);
+    }
     if (skip != nullptr && (stage > 8 || stage <= 2)) {
         skip->remove();
         skip = nullptr;

@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "engine/screen.h"
 #include "engine/widget.h"
@@ -18,7 +21,9 @@ class puppeteer;
 // titannorthdesc, notif, skip...).
 class mainscreendisplay {
 public:
-    explicit mainscreendisplay(engine::screen& screen);
+    // `closed_in_tutorial`: buttons that do nothing until the tutorial ends,
+    // shown as such by being not interactable.
+    mainscreendisplay(engine::screen& screen, std::span<const std::string_view> closed_in_tutorial);
 
     void operator()(puppeteer& view);
 
@@ -40,6 +45,7 @@ private:
     std::array<direction, 4> directions;  // North, East, South, West
     engine::widget* notif;
     engine::widget* skip;
+    std::vector<engine::widget*> closed_buttons;  // closed_in_tutorial, looked up
 };
 
 }  // namespace durnhollow

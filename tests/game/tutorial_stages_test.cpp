@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screens/mainscreen.h"
 #include "tests/game/tutorial_game.h"
 #include "ui/Music.h"
 #include "ui/musictracks.h"
@@ -158,6 +159,28 @@ TEST(tutorial_stages, after_the_end_returns_raise_the_stage_and_nothing_is_said_
         for (const char* tab : tabs) EXPECT_TRUE(t.widget(tab).interactable()) << tab;
     }
     EXPECT_EQ(t.toasts.size(), said);
+}
+
+TEST(tutorial_stages, the_buttons_under_the_tabs_are_closed_until_the_tutorial_ends) {
+    // From the opening, on each return to the main screen, and at the last
+    // stage until the script ends it.
+    for (const std::int32_t stage : {0, 2, 4, 6, 8}) {
+        SCOPED_TRACE(stage);
+        tutorial_game t;
+        if (stage > 0) in_stage(t, stage);
+        t.open("SampleScene 1");
+        t.run(1);
+        ASSERT_FALSE(main_screen_menu_buttons().empty());
+        for (const std::string_view name : main_screen_menu_buttons()) {
+            EXPECT_FALSE(t.widget(std::string(name)).interactable()) << name;
+        }
+        if (stage != 8) continue;
+        t.run(21);
+        ASSERT_EQ(t.store().getInt("tutorialstep"), 9);
+        for (const std::string_view name : main_screen_menu_buttons()) {
+            EXPECT_TRUE(t.widget(std::string(name)).pressable()) << name;
+        }
+    }
 }
 
 }  // namespace
