@@ -45,6 +45,10 @@ std::string shop_price(const shop_item& item) {
     return prisms(item.price);
 }
 
+std::string advert_offer(std::int32_t reward) {
+    return "Watch a herald's tale: " + prisms(reward);
+}
+
 std::string achievement_description(const achievement_rule& rule) {
     if (rule.stat.name() == "totaltitanskilled") return "Slay " + number(rule.threshold) + " titans in one game.";
     throw std::logic_error("No words for an achievement counting \"" + std::string(rule.stat.name()) + "\"");

@@ -23,6 +23,8 @@ std::string prisms(std::int32_t amount);  // "500 prisms"
 // The shop: a stock item's amount ("10000 food") and every item's price.
 std::string shop_amount(const shop_item& item);
 std::string shop_price(const shop_item& item);
+// The advert's card: "Watch a herald's tale: 5 prisms".
+std::string advert_offer(std::int32_t reward);
 
 // An achievement won by a count: "Slay 3000 titans in one game."
 std::string achievement_description(const achievement_rule& rule);

@@ -72,22 +72,26 @@ layout_rows item_rows() {
     return rows;
 }
 
-// clang-format off
-constexpr auto footer_rows = std::to_array<widget_row>({
-    plate("advertcard", {12, 850, 696, 150}, palette::card),
-    picture("advertpicture", {32, 873, 104, 104}, "shop_advert"),
-    label("advertname", {156, 866, 300, 118}, "Watch a herald's tale: 5 prisms", look::text(28).left()),
-    button("advertbutton", {470, 875, 222, 100}, "Watch", {"AdsManager.PlayRewardedAd"}, look::order(28)),
-    button("back", {195, 1020, 330, 84}, "Back", open("main"), look::order(28)),
-});
-// clang-format on
+// The advert's card names the prisms an advert watched to its end pays.
+layout_rows footer_rows() {
+    layout_rows rows;
+    const std::string_view advert = rows.own(captions::advert_offer(advert_reward));
+    // clang-format off
+    rows.add(plate("advertcard", {12, 850, 696, 150}, palette::card));
+    rows.add(picture("advertpicture", {32, 873, 104, 104}, "shop_advert"));
+    rows.add(label("advertname", {156, 866, 300, 118}, advert, look::text(28).left()));
+    rows.add(button("advertbutton", {470, 875, 222, 100}, "Watch", {"AdsManager.PlayRewardedAd"}, look::order(28)));
+    rows.add(button("back", {195, 1020, 330, 84}, "Back", open("main"), look::order(28)));
+    // clang-format on
+    return rows;
+}
 
 }  // namespace
 
 void build_shop_screen(engine::screen& screen, game& g) {
     build_layout(screen, header_rows);
     build_layout(screen, item_rows());
-    build_layout(screen, footer_rows);
+    build_layout(screen, footer_rows());
     // Below the way back, so that a message never hides it.
     add_toast_panel(screen, 1112.0f);
 

@@ -1,8 +1,11 @@
 #include "ui/adslistener.h"
 
+#include <string>
+
 #include "feedback/Toast.h"
 #include "state/statestore.h"
 #include "ui/AdsManager.h"
+#include "ui/shopcatalogue.h"
 
 namespace durnhollow {
 
@@ -30,8 +33,8 @@ void adslistener::on_started(const std::string& /*placement*/) {
 void adslistener::on_finished(const std::string& placement, platform::advert_result result) {
     // Only an advert watched to its end pays; a skipped or failed one says nothing.
     if (placement != AdsManager::placement || result != platform::advert_result::finished) return;
-    g_.store.addInt("prism", 5);
-    toast(g_, "5 Prisms have been added");
+    g_.store.addInt("prism", advert_reward);
+    toast(g_, std::to_string(advert_reward) + " Prisms have been added");
 }
 
 }  // namespace durnhollow

@@ -24,4 +24,7 @@ inline constexpr std::array<shop_item, 4> shop_catalogue = {{
     {"christmasmap2020", 400, "christmasmap2020", 1, true},
 }};
 
+// The prisms an advert watched to its end pays.
+inline constexpr std::int32_t advert_reward = 5;
+
 }  // namespace durnhollow
