@@ -1,6 +1,7 @@
 #include "army/policebuttonhandler.h"
 
 #include <array>
+#include <string>
 
 #include "army/policeduties.h"
 #include "core/fieldnumber.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr std::array<engine::handler_action<policebuttonhandler>, 1> actions = {{
     {"command", &policebuttonhandler::command},
 }};
-
-constexpr std::int32_t duty_minutes = 360;
 
 }  // namespace
 
@@ -40,9 +39,10 @@ void policebuttonhandler::command(const std::string& /*text*/) {
     s.addInt("militarypolice", -static_cast<std::int64_t>(sent));
     // A further order joins the group on duty and moves the whole group's return.
     s.setInt(duty->group, saturating_add(s.getInt(duty->group, 0), sent));
-    s.setInt(duty->back, saturating_add(s.getInt("epochminutes"), duty_minutes));
-    toast(g_, "Military police sent on duty and will return in 6 hours", 3);
-    sendnotification(g_, "Military police has returned", "Ready for your next order", duty_minutes);
+    s.setInt(duty->back, saturating_add(s.getInt("epochminutes"), police_duty_minutes));
+    const std::string hours = std::to_string(police_duty_minutes / 60);
+    toast(g_, "Military police sent on duty and will return in " + hours + " hours", 3);
+    sendnotification(g_, "Military police has returned", "Ready for your next order", police_duty_minutes);
 }
 
 }  // namespace durnhollow

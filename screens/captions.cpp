@@ -49,6 +49,10 @@ std::string advert_offer(std::int32_t reward) {
     return "Watch a herald's tale: " + prisms(reward);
 }
 
+std::string police_duty_order(std::int32_t minutes) {
+    return "Send on duty for " + hours(minutes) + " hours";
+}
+
 std::string achievement_description(const achievement_rule& rule) {
     if (rule.stat.name() == "totaltitanskilled") return "Slay " + number(rule.threshold) + " titans in one game.";
     throw std::logic_error("No words for an achievement counting \"" + std::string(rule.stat.name()) + "\"");

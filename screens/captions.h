@@ -26,6 +26,9 @@ std::string shop_price(const shop_item& item);
 // The advert's card: "Watch a herald's tale: 5 prisms".
 std::string advert_offer(std::int32_t reward);
 
+// The police's order: "Send on duty for 6 hours".
+std::string police_duty_order(std::int32_t minutes);
+
 // An achievement won by a count: "Slay 3000 titans in one game."
 std::string achievement_description(const achievement_rule& rule);
 

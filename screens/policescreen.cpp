@@ -3,8 +3,10 @@
 #include <array>
 
 #include "army/policebuttonhandler.h"
+#include "army/policeduties.h"
 #include "army/policepuppeteer.h"
 #include "clock/puppeteer.h"
+#include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/toastpanel.h"
@@ -37,19 +39,29 @@ constexpr auto police_rows = std::to_array<widget_row>({
     label("dutyamountcaption",    {380, 420, 300, 32}, "Police to send", look::caption(22)),
     dropdown("m_Dropdown",   {40, 456, 300, 72},  look::field(28)),
     field("policeamountbox", {380, 456, 300, 72}, look::field(28)),
-    button("sendpolice", {40, 560, 640, 80}, "Send on duty for 6 hours", {"policebuttonhandler.command", "duty"}, look::order(26)),
-    button("back",       {40, 1000, 300, 72},  "Back to the army", open("army"), look::order(26)),
-    button("backtomain", {380, 1000, 300, 72}, "Back to the city", open("main"), look::order(26)),
 });
 // clang-format on
+
+// The order names how long the duty lasts.
+layout_rows order_rows() {
+    layout_rows rows;
+    const std::string_view send = rows.own(captions::police_duty_order(police_duty_minutes));
+    // clang-format off
+    rows.add(button("sendpolice", {40, 560, 640, 80}, send, {"policebuttonhandler.command", "duty"}, look::order(26)));
+    rows.add(button("back",       {40, 1000, 300, 72},  "Back to the army", open("army"), look::order(26)));
+    rows.add(button("backtomain", {380, 1000, 300, 72}, "Back to the city", open("main"), look::order(26)));
+    // clang-format on
+    return rows;
+}
 
 }  // namespace
 
 void build_police_screen(engine::screen& screen, game& g) {
     build_layout(screen, police_rows);
-    engine::widget* directions = screen.find("m_Dropdown");
-    directions->set_options({"North", "East", "South", "West"});
-    directions->select(0);
+    build_layout(screen, order_rows());
+    engine::widget* options = screen.find("m_Dropdown");
+    options->set_options({"North", "East", "South", "West"});
+    options->select(0);
     add_toast_panel(screen);
     // The clock runs here too: game time goes on while the player acts.
     screen.attach<puppeteer>(g, screen);

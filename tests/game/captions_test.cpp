@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "army/policeduties.h"
 #include "economy/researchtable.h"
 #include "headless_game.h"
 #include "state/screennames.h"
@@ -36,6 +37,10 @@ TEST(captions, follow_the_numbers_of_their_rows) {
         EXPECT_EQ(captions::shop_price(food), "123 prisms");
         EXPECT_EQ(captions::shop_amount(food), "777 food");
         EXPECT_EQ(captions::advert_offer(12), "Watch a herald's tale: 12 prisms");
+    }
+    {
+        SCOPED_TRACE("police duty");
+        EXPECT_EQ(captions::police_duty_order(480), "Send on duty for 8 hours");
     }
     {
         SCOPED_TRACE("achievements");
@@ -100,6 +105,7 @@ TEST(captions, the_screens_show_the_captions_composed_from_the_rules) {
         {screen_names::shop, "buyfood", captions::shop_price(shop_catalogue[0])},
         {screen_names::shop, "woodname", captions::shop_amount(shop_catalogue[1])},
         {screen_names::shop, "advertname", captions::advert_offer(advert_reward)},
+        {screen_names::police, "sendpolice", captions::police_duty_order(police_duty_minutes)},
         {screen_names::achievements, "achievement2desc", captions::achievement_description(achievement_rules[1])},
         {screen_names::main, "ageuptext", captions::ageup_offer(ageup_price)},
         {screen_names::main, "ageupconfirm", captions::ageup_button(ageup_price)},
