@@ -53,6 +53,20 @@ std::string police_duty_order(std::int32_t minutes) {
     return "Send on duty for " + hours(minutes) + " hours";
 }
 
+std::string conscription_header(std::int32_t stability_cost) {
+    return "Conscription: each level costs " + number(stability_cost) + " stability";
+}
+
+std::string conscription_level(const conscription_row& level) {
+    return "Level " + number(level.level) + "\n+" + number(level.manpower);
+}
+
+std::string ideology_words(const ideology_row& ideology) {
+    const std::string stability =
+        ideology.sets_stability ? "Stability set to " + number(ideology.stability) : std::string("Stability kept");
+    return stability + "\nConscription to level " + number(ideology.conscription_cap);
+}
+
 std::string achievement_description(const achievement_rule& rule) {
     if (rule.stat.name() == "totaltitanskilled") return "Slay " + number(rule.threshold) + " titans in one game.";
     throw std::logic_error("No words for an achievement counting \"" + std::string(rule.stat.name()) + "\"");

@@ -10,6 +10,7 @@
 #include "defence/defencetable.h"
 #include "economy/researchtable.h"
 #include "politics/decreetable.h"
+#include "politics/politicstables.h"
 #include "ui/achievementtable.h"
 #include "ui/shopcatalogue.h"
 
@@ -28,6 +29,12 @@ std::string advert_offer(std::int32_t reward);
 
 // The police's order: "Send on duty for 6 hours".
 std::string police_duty_order(std::int32_t minutes);
+
+// Conscription's header ("each level costs 10 stability"), a level's button
+// ("Level 2\n+3000") and what an ideology does to stability and conscription.
+std::string conscription_header(std::int32_t stability_cost);
+std::string conscription_level(const conscription_row& level);
+std::string ideology_words(const ideology_row& ideology);
 
 // An achievement won by a count: "Slay 3000 titans in one game."
 std::string achievement_description(const achievement_rule& rule);

@@ -1,11 +1,15 @@
 #include "screens/politicsscreen.h"
 
 #include <array>
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 
 #include "clock/puppeteer.h"
 #include "politics/politicsbuttonhandler.h"
 #include "politics/politicspuppeteer.h"
+#include "politics/politicstables.h"
+#include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
@@ -33,15 +37,21 @@ constexpr widget_action conscript(std::string_view level) {
 // press through. The other widgets are named after it in small letters
 // ("collectivismemblem"...).
 struct ideology_card {
-    std::string_view ideology, widgets, words;
+    std::string_view ideology, widgets;
     float x;
 };
-// The words under each name say what the choice does.
 constexpr std::array<ideology_card, 3> ideology_cards = {{
-    {"Collectivism", "collectivism", "Stability set to 50\nConscription to level 5", 24},
-    {"Democracy", "democracy", "Stability kept\nConscription to level 3", 252},
-    {"Monarchy", "monarchy", "Stability set to 70\nConscription to level 5", 480},
+    {"Collectivism", "collectivism", 24},
+    {"Democracy", "democracy", 252},
+    {"Monarchy", "monarchy", 480},
 }};
+
+// The words under each name say what the choice does.
+std::string ideology_words(std::string_view ideology) {
+    const ideology_row* row = find_ideology(ideology);
+    if (row == nullptr) throw std::logic_error("No ideology \"" + std::string(ideology) + "\"");
+    return captions::ideology_words(*row);
+}
 
 layout_rows card_rows() {
     layout_rows rows;
@@ -52,7 +62,7 @@ layout_rows card_rows() {
         rows.add(button(c.ideology, {x, 300, 216, 256}, {}, choose(c.ideology), widget_look{}.on(card_plate)));
         rows.add(sprite(rows.own(n + "emblem"), {x + 43, 310, 130, 130}, rows.own("emblem_" + n)));
         rows.add(label(rows.own(n + "name"), {x, 444, 216, 40}, c.ideology, look::text(26)));
-        rows.add(label(rows.own(n + "words"), {x + 8, 486, 200, 62}, c.words, look::caption(18)));
+        rows.add(label(rows.own(n + "words"), {x + 8, 486, 200, 62}, rows.own(ideology_words(c.ideology)), look::caption(18)));
         // clang-format on
     }
     return rows;
@@ -69,14 +79,6 @@ constexpr auto header_rows = std::to_array<widget_row>({
 });
 
 constexpr auto lever_rows = std::to_array<widget_row>({
-    // Conscription: one level at a time, each for 10 stability.
-    label("conscriptionheader", {20, 570, 680, 32}, "Conscription: each level costs 10 stability", look::caption(22)),
-    button("one",   {20, 606, 128, 80},  "Level 1",          {},             look::order(20)),
-    button("two",   {158, 606, 128, 80}, "Level 2\n+3000",  conscript("2"), look::order(20)),
-    button("three", {296, 606, 128, 80}, "Level 3\n+5000",  conscript("3"), look::order(20)),
-    button("four",  {434, 606, 128, 80}, "Level 4\n+10000", conscript("4"), look::order(20)),
-    button("five",  {572, 606, 128, 80}, "Level 5\n+20000", conscript("5"), look::order(20)),
-
     // The wall reclaim: scouts sent to retake the fallen ring, back in an hour.
     label("reclaimheader", {20, 704, 680, 32}, "Wall reclaim", look::text(24)),
     label("reclaimstatus", {20, 738, 680, 34}, {}, look::caption(20)),
@@ -91,11 +93,30 @@ constexpr auto lever_rows = std::to_array<widget_row>({
 });
 // clang-format on
 
+// Conscription: one level at a time, each for the same stability; a level's
+// button shows the manpower it brings.
+constexpr std::array<std::string_view, conscription_levels.size()> level_buttons = {"two", "three", "four", "five"};
+
+layout_rows conscription_rows() {
+    layout_rows rows;
+    rows.add(label("conscriptionheader", {20, 570, 680, 32},
+                   rows.own(captions::conscription_header(conscription_stability_cost)), look::caption(22)));
+    rows.add(button("one", {20, 606, 128, 80}, "Level 1", {}, look::order(20)));
+    for (std::size_t i = 0; i < conscription_levels.size(); ++i) {
+        const conscription_row& level = conscription_levels[i];
+        const float x = 158.0f + 138.0f * static_cast<float>(i);
+        rows.add(button(level_buttons[i], {x, 606, 128, 80}, rows.own(captions::conscription_level(level)),
+                        conscript(level.text), look::order(20)));
+    }
+    return rows;
+}
+
 }  // namespace
 
 void build_politics_screen(engine::screen& screen, game& g) {
     build_layout(screen, header_rows);
     build_layout(screen, card_rows());
+    build_layout(screen, conscription_rows());
     build_layout(screen, lever_rows);
     add_resource_bar(screen);
     build_layout(screen, loading_cover);

@@ -8,6 +8,7 @@
 #include "army/policeduties.h"
 #include "economy/researchtable.h"
 #include "headless_game.h"
+#include "politics/politicstables.h"
 #include "state/screennames.h"
 #include "ui/AgeUp.h"
 #include "ui/achievementtable.h"
@@ -41,6 +42,14 @@ TEST(captions, follow_the_numbers_of_their_rows) {
     {
         SCOPED_TRACE("police duty");
         EXPECT_EQ(captions::police_duty_order(480), "Send on duty for 8 hours");
+    }
+    {
+        SCOPED_TRACE("conscription and ideologies");
+        EXPECT_EQ(captions::conscription_header(15), "Conscription: each level costs 15 stability");
+        EXPECT_EQ(captions::conscription_level({"2", 2, 3500}), "Level 2\n+3500");
+        EXPECT_EQ(captions::ideology_words({"Collectivism", true, 55, 4, {}}),
+                  "Stability set to 55\nConscription to level 4");
+        EXPECT_EQ(captions::ideology_words({"Democracy", false, 0, 2, {}}), "Stability kept\nConscription to level 2");
     }
     {
         SCOPED_TRACE("achievements");
@@ -106,6 +115,9 @@ TEST(captions, the_screens_show_the_captions_composed_from_the_rules) {
         {screen_names::shop, "woodname", captions::shop_amount(shop_catalogue[1])},
         {screen_names::shop, "advertname", captions::advert_offer(advert_reward)},
         {screen_names::police, "sendpolice", captions::police_duty_order(police_duty_minutes)},
+        {screen_names::politics, "conscriptionheader", captions::conscription_header(conscription_stability_cost)},
+        {screen_names::politics, "five", captions::conscription_level(conscription_levels[3])},
+        {screen_names::politics, "monarchywords", captions::ideology_words(ideologies[2])},
         {screen_names::achievements, "achievement2desc", captions::achievement_description(achievement_rules[1])},
         {screen_names::main, "ageuptext", captions::ageup_offer(ageup_price)},
         {screen_names::main, "ageupconfirm", captions::ageup_button(ageup_price)},
