@@ -28,6 +28,11 @@ void expedition_returns(game& g, const tick_pass& pass) {
     statestore& s = g.store;
     for (const auto& slot : slots) {
         if (!complete_when_due(s, slot.out, slot.back, pass)) continue;
+        pass.report(s.getInt(slot.back), journal_kind::expedition,
+                    {{"slot", slot.out.name()},
+                     {"survivors", s.getInt(slot.survivers)},
+                     {"prisms", s.getInt(slot.prisms) == 1 ? 20 : 0},
+                     {"gunpowder", s.getInt(slot.gunpowder)}});
         if (s.getInt(slot.gunpowder) == 1) s.setInt("gunpowder", 1);
         if (s.getInt(slot.prisms) == 1) {
             s.setInt(slot.prisms, 0);

@@ -12,6 +12,7 @@ void police_returns(game& g, const tick_pass& pass) {
         if (on_duty > 0 && pass.due(s.getInt(duty.back))) {
             s.addInt("militarypolice", on_duty);
             s.setInt(duty.group, 0);
+            pass.report(s.getInt(duty.back), journal_kind::police, {{"direction", duty.option}, {"count", on_duty}});
         }
     }
 }

@@ -12,6 +12,11 @@ void daily_bonuses_and_day(game& g, const tick_pass& pass) {
     if (s.getInt("age", 1) >= 2 && stored_day >= 2 && days_passed >= stored_day) s.addInt("prism", 10);
     if (s.getInt("recruitmentcamp") == 1 && stored_day >= 2 && days_passed >= stored_day) s.addInt("manpower", 500);
     s.setInt("day", saturate(days_passed + 1));
+    if (days_passed + 1 > stored_day) {
+        // The newest day reached, once a pass however many began.
+        const std::int64_t began = static_cast<std::int64_t>(s.getInt("startepoch")) + days_passed * 1440;
+        pass.report(saturate(began), journal_kind::day, {{"day", s.getInt("day")}});
+    }
 }
 
 }  // namespace durnhollow

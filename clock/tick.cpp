@@ -40,7 +40,10 @@ void tick::body() {
 
 void tick::full_pass(tick_pass pass) {
     pass.view = &view_;
+    pass.journal = g_.journal;
+    if (pass.journal != nullptr) pass.journal->pass_begins(g_, pass);
     for (const pass_step step : full_pass_steps) step(g_, pass);
+    if (pass.journal != nullptr) pass.journal->pass_ends(g_, pass);
 }
 
 }  // namespace durnhollow

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+
+#include "core/journalsink.h"
 
 namespace durnhollow {
 
@@ -15,9 +18,16 @@ struct tick_pass {
     std::int64_t minutes_passed = 0;
     // What the screen running the pass shows; null when nothing is shown.
     tickview* view = nullptr;
+    // Who hears what the steps did; null when nobody keeps a journal.
+    journal_sink* journal = nullptr;
 
     // A stored completion minute falls due in the first pass at or past it.
     bool due(std::int32_t minute) const { return now_minute >= minute; }
+
+    // Tells the journal, if any, what a step did at `minute`.
+    void report(std::int32_t minute, journal_kind kind, std::initializer_list<journal_detail> details = {}) const {
+        if (journal != nullptr) journal->report({minute, kind, details});
+    }
 };
 
 // One step of the full pass. Each module owns the steps that complete what

@@ -7,7 +7,7 @@
 
 namespace durnhollow {
 
-void guardbattle(game& g, const wave_direction& d, std::int64_t minutes) {
+std::int64_t guardbattle(game& g, const wave_direction& d, std::int64_t minutes) {
     statestore& s = g.store;
     // The battle runs on locals and writes its results once: nothing else
     // reads or writes these keys while it lasts, and the technologies stand.
@@ -40,10 +40,11 @@ void guardbattle(game& g, const wave_direction& d, std::int64_t minutes) {
         if (guards < 0) guards = 0;
     }
     // A battle that fought no minute writes nothing, as it touched nothing.
-    if (step == 0) return;
+    if (step == 0) return 0;
     s.setInt("titancount", titans);
     s.setInt("totaltitanskilled", killed);
     s.setInt(d.guards, guards);
+    return step;
 }
 
 }  // namespace durnhollow

@@ -1,5 +1,8 @@
 #include "defence/titanwave.h"
 
+#include <string>
+
+#include "core/saturating.h"
 #include "defence/defencetable.h"
 #include "defence/guardbattle.h"
 #include "defence/ringfalls.h"
@@ -18,15 +21,35 @@ void titanwave(game& g, const tick_pass& pass) {
     const std::int32_t guards = s.getInt(d->guards);
     const std::int32_t wall = s.getInt(d->wall);
     // One case a pass: what a battle leads to (a beaten wave, a breach) is
-    // dealt with by the next pass.
+    // dealt with by the next pass. Its first minute is the pass's first.
+    const std::int32_t first = saturate(static_cast<std::int64_t>(pass.last_minute) + 1);
+    const std::string direction(d->name);
     if (titans >= 1 && guards >= 1) {
-        guardbattle(g, *d, pass.minutes_passed);
+        const std::int32_t slain_before = s.getInt("totaltitanskilled");
+        const std::int64_t fought = guardbattle(g, *d, pass.minutes_passed);
+        pass.report(first, journal_kind::battle,
+                    {{"direction", direction},
+                     {"slain", static_cast<std::int64_t>(s.getInt("totaltitanskilled")) - slain_before},
+                     {"lost", static_cast<std::int64_t>(guards) - s.getInt(d->guards)},
+                     {"minutes", fought}});
     } else if (titans >= 1 && wall >= 1) {
-        wallbattle(g, *d, pass.minutes_passed);
+        const std::int64_t battered = wallbattle(g, *d, pass.minutes_passed);
+        pass.report(saturate(static_cast<std::int64_t>(pass.last_minute) + battered), journal_kind::wall,
+                    {{"direction", direction}, {"strength", s.getInt(d->wall)}, {"minutes", battered}});
     } else if (titans >= 1) {
+        const std::string ring = s.getString("wall");
+        const bool screen = g.host.current() != nullptr;
         ringfalls(g);
+        if (ring != "inner")
+            pass.report(first, journal_kind::ring, {{"ring", ring}, {"change", "fell"}});
+        else if (screen)  // without a screen the breach is found again by the next pass
+            pass.report(first, journal_kind::gameover, {{"day", s.getInt("day")}});
     } else {
+        const std::int32_t prisms_before = s.getInt("prism");
         wavebeaten(g);
+        pass.report(
+            first, journal_kind::wave,
+            {{"direction", direction}, {"prize", static_cast<std::int64_t>(s.getInt("prism")) - prisms_before}});
     }
 }
 

@@ -15,7 +15,11 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-void move_guards(game& g, const wave_direction& d, std::int32_t now) {
+void move_guards(game& g, const wave_direction& d, const tick_pass& pass) {
+    const std::int32_t now = pass.now_minute;
+    const auto arrived = [&](const move_entry& amount, const move_entry& arrival) {
+        pass.report(arrival.value, journal_kind::guards, {{"direction", d.name}, {"count", amount.value}});
+    };
     statestore& s = g.store;
     const std::string moves = s.getString(d.move, "");
     if (moves.empty()) return;
@@ -46,6 +50,7 @@ void move_guards(game& g, const wave_direction& d, std::int32_t now) {
     if (amounts->size() == 1) {
         if ((*arrivals)[0].value < now) {
             s.addInt(d.guards, (*amounts)[0].value);
+            arrived((*amounts)[0], (*arrivals)[0]);
             s.setString(d.move, "");
             s.setString(d.movetime, "");
         }
@@ -58,6 +63,7 @@ void move_guards(game& g, const wave_direction& d, std::int32_t now) {
         g.os.log.info(time_key + ": " + (*arrivals)[i].text);
         if ((*arrivals)[i].value < now) {
             s.addInt(d.guards, (*amounts)[i].value);
+            arrived((*amounts)[i], (*arrivals)[i]);
         } else {
             on_the_way.push_back(i);
         }
@@ -70,7 +76,7 @@ void move_guards(game& g, const wave_direction& d, std::int32_t now) {
 }  // namespace
 
 void troopmovements(game& g, const tick_pass& pass) {
-    for (const wave_direction& d : wave_directions) move_guards(g, d, pass.now_minute);
+    for (const wave_direction& d : wave_directions) move_guards(g, d, pass);
 }
 
 }  // namespace durnhollow

@@ -8,6 +8,7 @@ namespace durnhollow {
 
 // The wave against its bare wall: each minute costs it titans and the wall
 // strength. No technology helps here, and nothing counts as killed.
-void wallbattle(game& g, const wave_direction& d, std::int64_t minutes);
+// Returns the minutes it lasted.
+std::int64_t wallbattle(game& g, const wave_direction& d, std::int64_t minutes);
 
 }  // namespace durnhollow

@@ -10,7 +10,10 @@ void research_completions(game& g, const tick_pass& pass) {
     // Only ever sets the flag: a technology a decree or an event granted while
     // under research stays done when its own run ends.
     for (const research_technology& t : research_table) {
-        if (s.getInt(t.keys.started) == 1 && pass.due(s.getInt(t.keys.minute))) s.setInt(t.keys.done, 1);
+        if (s.getInt(t.keys.started) == 1 && pass.due(s.getInt(t.keys.minute))) {
+            s.setInt(t.keys.done, 1);
+            pass.report(s.getInt(t.keys.minute), journal_kind::research, {{"technology", t.keys.done}});
+        }
     }
 }
 

@@ -13,6 +13,7 @@ void decree_returns(game& g, const tick_pass& pass) {
         // What the decree paid comes back.
         raise_stability(s, d.trade.cost);
         for (const auto& [key, amount] : d.back) s.addInt(key, amount);
+        pass.report(s.getInt(d.check->minute), journal_kind::decree, {{"decree", d.check->flag.name()}});
     }
 }
 

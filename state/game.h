@@ -4,6 +4,7 @@
 
 namespace durnhollow {
 
+class journal_sink;
 class statestore;
 
 // What every rule, view and handler works with: the store, the engine and the
@@ -12,6 +13,8 @@ struct game {
     statestore& store;
     engine::host& host;
     platform::services& os;
+    // The game's own journal of what the passes did; null where none is kept.
+    journal_sink* journal = nullptr;
 };
 
 }  // namespace durnhollow
