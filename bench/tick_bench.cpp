@@ -269,6 +269,7 @@ class recording_persistence final : public platform::persistence {
 public:
     explicit recording_persistence(platform::persistence& next) : next_(next) {}
     platform::result load(std::vector<platform::stored_entry>& out) override { return next_.load(out); }
+    platform::result load_journal(std::vector<platform::journal_row>& out) override { return next_.load_journal(out); }
     platform::result commit(const platform::change_set& changes) override {
         rows_ = changes.writes.size() + changes.deletes.size();
         if (keep_) kept_ = changes;

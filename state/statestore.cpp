@@ -207,8 +207,12 @@ platform::result statestore::commit() {
         for (const change& c : dirty_) changes.writes.push_back({std::string(c.key), c.at->value});
         changes.notifications = scheduled_;
         for (const std::string& name : own_dirty_) changes.own_writes.push_back({name, own_.at(name)});
+        changes.journal_appends = journal_appends_;
+        changes.journal_drop_before = journal_drop_before_;
         if (auto r = backing_->commit(changes); !r) return r;
     }
+    journal_appends_.clear();
+    journal_drop_before_.reset();
     committed_.insert(committed_.end(), std::make_move_iterator(scheduled_.begin()),
                       std::make_move_iterator(scheduled_.end()));
     scheduled_.clear();
@@ -225,6 +229,12 @@ void statestore::schedule(platform::local_notification notification) {
 
 std::vector<platform::local_notification> statestore::take_committed_notifications() {
     return std::exchange(committed_, {});
+}
+
+platform::result statestore::load_journal(std::vector<platform::journal_row>& out) {
+    out.clear();
+    if (backing_ == nullptr) return platform::result::success();
+    return backing_->load_journal(out);
 }
 
 std::string statestore::location() const {

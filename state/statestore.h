@@ -74,7 +74,16 @@ public:
     // Saved since the last call, for the notifier.
     std::vector<platform::local_notification> take_committed_notifications();
 
-    bool has_changes() const { return clear_all_ || !dirty_.empty() || !scheduled_.empty() || !own_dirty_.empty(); }
+    // The game's journal, kept beside the keys (never as keys): its rows
+    // wait for the frame's commit and go in the same transaction.
+    platform::result load_journal(std::vector<platform::journal_row>& out);
+    void append_journal(platform::journal_row row) { journal_appends_.push_back(std::move(row)); }
+    void drop_journal_before(std::int32_t minute) { journal_drop_before_ = minute; }
+
+    bool has_changes() const {
+        return clear_all_ || !dirty_.empty() || !scheduled_.empty() || !own_dirty_.empty() ||
+               !journal_appends_.empty() || journal_drop_before_.has_value();
+    }
     // Writes this frame's changes. On failure they stay pending and the next
     // commit tries again.
     platform::result commit();
@@ -123,6 +132,8 @@ private:
     bool clear_all_ = false;
     std::map<std::string, std::int32_t, std::less<>> own_;
     std::vector<std::string> own_dirty_;  // names written since the last commit
+    std::vector<platform::journal_row> journal_appends_;
+    std::optional<std::int32_t> journal_drop_before_;
     mutable access_counts accesses_;
     key_checking checking_ = key_checking::strict;
     platform::log* log_ = nullptr;

@@ -13,6 +13,7 @@ class memory_persistence final : public persistence {
 public:
     result load(std::vector<stored_entry>& out) override;
     result load_own(std::vector<stored_entry>& out) override;
+    result load_journal(std::vector<journal_row>& out) override;
     result commit(const change_set& changes) override;
     std::string location() const override { return "memory"; }
 
@@ -23,11 +24,13 @@ public:
     // The notifications committed, in their order.
     const std::vector<local_notification>& notifications() const { return notifications_; }
     const std::map<std::string, stored_value>& own_contents() const { return own_; }
+    std::vector<journal_row>& journal() { return journal_; }
 
 private:
     std::map<std::string, stored_value> values_;
     std::vector<local_notification> notifications_;
     std::map<std::string, stored_value> own_;
+    std::vector<journal_row> journal_;
     int commits_ = 0;
     bool failing_ = false;
 };

@@ -442,6 +442,7 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
     if (set_up == SQLITE_OK && !exec(db, "PRAGMA synchronous = NORMAL")) set_up = sqlite3_extended_errcode(db);
     if (set_up != SQLITE_OK) return refuse(result::failure(sqlite_failure(db, set_up, file, "write")));
     if (outcome = store->open_own_table(); !outcome) return refuse(outcome);
+    if (outcome = store->journal_.open(db, place(file), notes); !outcome) return refuse(outcome);
     return store;
 }
 
@@ -454,6 +455,7 @@ sqlite_store::~sqlite_store() {
 }
 
 void sqlite_store::close_database() {
+    journal_.close();
     for (statement* s :
          {&begin_, &commit_, &rollback_, &delete_all_, &delete_key_, &write_key_, &load_all_, &add_notification_,
           &due_notifications_, &mark_shown_, &next_fire_time_, &delete_own_all_, &write_own_, &load_own_})
@@ -589,7 +591,7 @@ result sqlite_store::write_changes(const change_set& changes) {
         if (result done = write_entry(write_own_.get(), entry); !done) return done;
     for (const local_notification& n : changes.notifications)
         if (result done = add_notification(n); !done) return done;
-    return result::success();
+    return journal_.write(changes);
 }
 
 result sqlite_store::write_entry(sqlite3_stmt* write, const stored_entry& entry) {
@@ -612,6 +614,10 @@ result sqlite_store::commit(const change_set& changes) {
     // A failed step or COMMIT may leave the transaction open; nothing of it stays.
     if (!outcome && sqlite3_get_autocommit(db_) == 0) step_done(rollback_.get(), "undo a failed save");
     return outcome;
+}
+
+result sqlite_store::load_journal(std::vector<journal_row>& out) {
+    return journal_.load(out);
 }
 
 std::string sqlite_store::location() const {

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/notifications.h"
 #include "platform/persistence.h"
+#include "platform/real/sqlite_journal.h"
 #include "platform/real/store_lock.h"
 #include "platform/result.h"
 
@@ -37,6 +38,7 @@ public:
 
     result load(std::vector<stored_entry>& out) override;
     result load_own(std::vector<stored_entry>& out) override;
+    result load_journal(std::vector<journal_row>& out) override;
     result commit(const change_set& changes) override;
     std::string location() const override;
 
@@ -86,6 +88,7 @@ private:
     statement delete_own_all_;
     statement write_own_;
     statement load_own_;
+    sqlite_journal journal_;
 };
 
 }  // namespace platform
