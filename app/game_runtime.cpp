@@ -10,7 +10,7 @@ game_runtime::game_runtime(platform::services& os, platform::persistence& backin
     : os_(os),
       store_(&backing),
       host_(os.http, os.log),
-      context_{store_, host_, os_},
+      context_{store_, host_, os_, &journal_},
       first_wave_due_(opts.debug_first_wave) {
     store_.check_keys(opts.checking, &os.log);
     if (opts.checking == key_checking::strict) {
@@ -35,7 +35,9 @@ game_runtime::~game_runtime() {
 }
 
 platform::result game_runtime::open() {
-    return store_.load();
+    platform::result loaded = store_.load();
+    if (loaded) journal_.load(store_, os_.log);
+    return loaded;
 }
 
 bool game_runtime::open_screen(const std::string& name) {

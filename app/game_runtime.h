@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "journal/journal.h"
 #include "platform/persistence.h"
 #include "platform/result.h"
 #include "platform/services.h"
@@ -72,11 +73,13 @@ public:
     engine::host& host() { return host_; }
     statestore& store() { return store_; }
     game& context() { return context_; }
+    const journal& events() const { return journal_; }
 
 private:
     platform::services& os_;
     statestore store_;
     engine::host host_;
+    journal journal_;
     game context_;
     platform::result last_commit_;
     bool first_wave_due_;

@@ -94,11 +94,14 @@ const std::map<std::string, folder_rule>& rules() {
         // The main screen display and the tutorial follow the clock; the
         // reset and the tutorial's first wave are the defence's.
         t["ui"] = {with(below_the_modules, {"clock", "defence"}), {}};
-        t["screens"] = {with(below_the_modules, {"army", "clock", "defence", "economy", "politics", "ui", "widgets"}),
-                        {}};
+        // The journal hears the pass and names what the modules' tables name.
+        t["journal"] = {with(below_the_modules, {"army", "defence", "economy", "politics"}), {}};
+        t["screens"] = {
+            with(below_the_modules, {"army", "clock", "defence", "economy", "politics", "ui", "journal", "widgets"}),
+            {}};
         // The executables and their runtime put everything together.
-        t["app"] = {with(below_the_modules, {"army", "clock", "defence", "economy", "politics", "ui", "widgets",
-                                             "screens", "platform/real", "platform/fake"}),
+        t["app"] = {with(below_the_modules, {"army", "clock", "defence", "economy", "politics", "ui", "journal",
+                                             "widgets", "screens", "platform/real", "platform/fake"}),
                     {},
                     true};
         return t;

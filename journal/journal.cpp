@@ -1,0 +1,125 @@
+#include "journal/journal.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/saturating.h"
+#include "core/tickpass.h"
+#include "defence/defencetable.h"
+#include "journal/journaltext.h"
+#include "state/game.h"
+#include "state/statestore.h"
+
+namespace durnhollow {
+
+namespace {
+
+std::int64_t guards_everywhere(const statestore& s) {
+    std::int64_t guards = s.getInt("stationaryguard");
+    for (const wave_direction& d : wave_directions) guards += s.getInt(d.guards);
+    return guards;
+}
+
+struct total_row {
+    std::string_view name;
+    std::int64_t (*read)(const statestore& s);
+};
+
+// The totals of an away report, in the order they are shown.
+constexpr std::array<total_row, 8> total_rows = {{
+    {"food", [](const statestore& s) -> std::int64_t { return s.getInt("food"); }},
+    {"wood", [](const statestore& s) -> std::int64_t { return s.getInt("wood"); }},
+    {"steel", [](const statestore& s) -> std::int64_t { return s.getInt("steel"); }},
+    {"prisms", [](const statestore& s) -> std::int64_t { return s.getInt("prism"); }},
+    {"manpower", [](const statestore& s) -> std::int64_t { return s.getInt("manpower"); }},
+    {"stability", [](const statestore& s) -> std::int64_t { return s.getInt("stability"); }},
+    {"guards", guards_everywhere},
+    {"slain", [](const statestore& s) -> std::int64_t { return s.getInt("totaltitanskilled"); }},
+}};
+
+}  // namespace
+
+void journal::load(statestore& s, platform::log& log) {
+    events_.clear();
+    pass_events_.clear();
+    last_away_.reset();
+    announced_.reset();
+    std::vector<platform::journal_row> rows;
+    if (const platform::result read = s.load_journal(rows); !read) {
+        log.warning("The journal could not be read (" + read.error + "); the game goes on without its past events");
+        return;
+    }
+    std::size_t skipped = 0;
+    for (const platform::journal_row& row : rows) {
+        if (std::optional<journal_event> event = event_of(row))
+            events_.push_back(std::move(*event));
+        else
+            ++skipped;
+    }
+    if (skipped > 0)
+        log.warning("The journal holds " + std::to_string(skipped) +
+                    " events of an unknown kind or with damaged details; they were skipped");
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const journal_event& a, const journal_event& b) { return a.minute < b.minute; });
+
+    std::int32_t now = s.getInt("epochminutes");
+    if (!events_.empty()) now = std::max(now, events_.back().minute);
+    const std::int32_t cut = saturate(static_cast<std::int64_t>(now) - kept_minutes);
+    const auto kept =
+        std::find_if(events_.begin(), events_.end(), [&](const journal_event& e) { return e.minute >= cut; });
+    if (kept != events_.begin()) {
+        events_.erase(events_.begin(), kept);
+        s.drop_journal_before(cut);
+    }
+    for (const journal_event& e : events_) {
+        if (e.kind != journal_kind::newwave) continue;
+        const std::string at = e.detail("at");
+        if (!at.empty()) announced_ = static_cast<std::int32_t>(std::stoll(at));
+    }
+}
+
+void journal::announce_wave(const game& g, const tick_pass& pass) {
+    const statestore& s = g.store;
+    if (s.getInt("atwar") != 1) return;
+    const std::int32_t at = s.getInt("titanwhenattack");
+    // Told when the game warns of it, never sooner.
+    const std::int32_t warned = saturate(static_cast<std::int64_t>(at) - warning_minutes);
+    if (pass.E < warned || announced_ == at) return;
+    announced_ = at;
+    report({warned,
+            journal_kind::newwave,
+            {{"direction", s.getString("titanlocation")}, {"titans", s.getInt("titancount")}, {"at", at}}});
+}
+
+void journal::pass_begins(const game& g, const tick_pass& pass) {
+    pass_events_.clear();
+    totals_before_.clear();
+    for (const total_row& t : total_rows) totals_before_.push_back(t.read(g.store));
+    // A wave announced before this pass may be fought and gone by its end.
+    announce_wave(g, pass);
+}
+
+void journal::report(journal_event event) {
+    pass_events_.push_back(std::move(event));
+}
+
+void journal::pass_ends(const game& g, const tick_pass& pass) {
+    announce_wave(g, pass);
+    std::stable_sort(pass_events_.begin(), pass_events_.end(),
+                     [](const journal_event& a, const journal_event& b) { return a.minute < b.minute; });
+    for (const journal_event& e : pass_events_) g.store.append_journal(row_of(e));
+    if (pass.M >= away_minutes) {
+        away_report away{pass.M, pass.E, pass_events_, {}};
+        for (std::size_t i = 0; i < total_rows.size(); ++i) {
+            const std::int64_t change = total_rows[i].read(g.store) - totals_before_[i];
+            if (change != 0) away.totals.push_back({total_rows[i].name, change});
+        }
+        last_away_ = std::move(away);
+    }
+    events_.insert(events_.end(), std::make_move_iterator(pass_events_.begin()),
+                   std::make_move_iterator(pass_events_.end()));
+    pass_events_.clear();
+}
+
+}  // namespace durnhollow
