@@ -1,5 +1,6 @@
 #include "defence/titanwave.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/saturating.h"
@@ -21,8 +22,10 @@ void titanwave(game& g, const tick_pass& pass) {
     const std::int32_t guards = s.getInt(d->guards);
     const std::int32_t wall = s.getInt(d->wall);
     // One case a pass: what a battle leads to (a beaten wave, a breach) is
-    // dealt with by the next pass. Its first minute is the pass's first.
-    const std::int32_t first = saturate(static_cast<std::int64_t>(pass.last_minute) + 1);
+    // dealt with by the next pass. What it does is told from the pass's first
+    // minute, or the first after the attack when the titans came later.
+    const std::int32_t first =
+        saturate(static_cast<std::int64_t>(std::max(pass.last_minute, s.getInt("titanwhenattack"))) + 1);
     const std::string direction(d->name);
     if (titans >= 1 && guards >= 1) {
         const std::int32_t slain_before = s.getInt("totaltitanskilled");
@@ -34,7 +37,7 @@ void titanwave(game& g, const tick_pass& pass) {
                      {"minutes", fought}});
     } else if (titans >= 1 && wall >= 1) {
         const std::int64_t battered = wallbattle(g, *d, pass.minutes_passed);
-        pass.report(saturate(static_cast<std::int64_t>(pass.last_minute) + battered), journal_kind::wall,
+        pass.report(saturate(static_cast<std::int64_t>(first) + battered - 1), journal_kind::wall,
                     {{"direction", direction}, {"strength", s.getInt(d->wall)}, {"minutes", battered}});
     } else if (titans >= 1) {
         const std::string ring = s.getString("wall");

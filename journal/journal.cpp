@@ -85,7 +85,7 @@ void journal::announce_wave(const game& g, const tick_pass& pass) {
     const std::int32_t at = s.getInt("titanwhenattack");
     // Told when the game warns of it, never sooner.
     const std::int32_t warned = saturate(static_cast<std::int64_t>(at) - warning_minutes);
-    if (pass.E < warned || announced_ == at) return;
+    if (pass.now_minute < warned || announced_ == at) return;
     announced_ = at;
     report({warned,
             journal_kind::newwave,
@@ -109,8 +109,8 @@ void journal::pass_ends(const game& g, const tick_pass& pass) {
     std::stable_sort(pass_events_.begin(), pass_events_.end(),
                      [](const journal_event& a, const journal_event& b) { return a.minute < b.minute; });
     for (const journal_event& e : pass_events_) g.store.append_journal(row_of(e));
-    if (pass.M >= away_minutes) {
-        away_report away{pass.M, pass.E, pass_events_, {}};
+    if (pass.minutes_passed >= away_minutes) {
+        away_report away{pass.minutes_passed, pass.now_minute, pass_events_, {}};
         for (std::size_t i = 0; i < total_rows.size(); ++i) {
             const std::int64_t change = total_rows[i].read(g.store) - totals_before_[i];
             if (change != 0) away.totals.push_back({total_rows[i].name, change});

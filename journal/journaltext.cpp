@@ -55,4 +55,20 @@ std::string event_line(const journal_event& event) {
     return line;
 }
 
+std::string away_lines(const std::optional<away_report>& away) {
+    if (!away) return "away: none\n";
+    std::string out = "away: " + std::to_string(away->minutes) + " minutes\n";
+    for (const journal_event& e : away->events) out += "event: " + event_line(e) + "\n";
+    for (const away_report::total& t : away->totals)
+        out += "total: " + std::string(t.name) + " " + (t.change > 0 ? "+" : "") + std::to_string(t.change) + "\n";
+    return out;
+}
+
+std::string journal_lines(const std::vector<journal_event>& events, std::size_t last) {
+    std::string out;
+    const std::size_t first = events.size() > last ? events.size() - last : 0;
+    for (std::size_t i = first; i < events.size(); ++i) out += "event: " + event_line(events[i]) + "\n";
+    return out;
+}
+
 }  // namespace durnhollow

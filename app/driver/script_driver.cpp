@@ -13,6 +13,7 @@
 #include "app/game_save.h"
 #include "core/wholenumber.h"
 #include "feedback/Toast.h"
+#include "journal/journaltext.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/zlib_save_codec.h"
 #include "state/keyschema.h"
@@ -209,6 +210,8 @@ const std::span<const script_driver::command> script_driver::commands() {
         command{"links",         "",                                   &script_driver::print_links},
         command{"audio",         "",                                   &script_driver::print_audio},
         command{"screen",        "",                                   &script_driver::print_screen},
+        command{"away",          "",                                   &script_driver::print_away},
+        command{"journal",       "[N]",                                &script_driver::print_journal},
         command{"restart",       "",                                   &script_driver::restart},
         command{"advert",        "ready|unready|finish|skip|fail TEXT", &script_driver::play_advert},
         command{"review",        "ok|error",                           &script_driver::answer_review},
@@ -416,6 +419,20 @@ bool script_driver::print_toast(const std::string&, const std::string&) {
     } else {
         out_ << "toast: " << json_quote(t->text()) << ' ' << number_text(t->duration()) << "s\n";
     }
+    return true;
+}
+
+bool script_driver::print_away(const std::string&, const std::string&) {
+    out_ << away_lines(runtime_->events().last_away());
+    return true;
+}
+
+bool script_driver::print_journal(const std::string& rest, const std::string& line) {
+    const auto& events = runtime_->events().events();
+    std::int32_t last = static_cast<std::int32_t>(events.size());
+    if (!rest.empty() && (!parse_int(rest, last) || last < 1))
+        return fail("journal needs a number of events of at least 1: " + line);
+    out_ << journal_lines(events, static_cast<std::size_t>(last));
     return true;
 }
 
