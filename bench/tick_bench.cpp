@@ -168,26 +168,9 @@ bench::hash_map_floor floor_of(const pass_counts& counts) {
 
 // The pass against as many reads and writes of a plain hash map as it makes.
 // Only the pass is timed: re-arming the game between passes is not part of it.
-void BM_pass_vs_floor(benchmark::State& state) {
-    const pass_case c = case_of(state);
-    pass_rig rig;
-    const pass_counts settled = settled_counts(rig, c);
-    bench::hash_map_floor floor = floor_of(settled);
-    pass_counts counts;
-    interleaved t;
-    for (auto _ : state) {
-        arm_pass(rig, c);
-        t.measured([&] { counts = run_pass(rig); });
-        t.floor([&] { benchmark::DoNotOptimize(floor()); });
-        t.next(state);
-    }
-    t.report(state);
-    put_counters(state, counts);
-}
-
-// The same with the caches emptied before the pass and before its floor: the
-// first pass when the game comes back to the front, say.
-void BM_cold_pass_vs_floor(benchmark::State& state) {
+// Cold, the caches are emptied before the pass and before its floor: the first
+// pass when the game comes back to the front, say.
+void pass_vs_floor(benchmark::State& state, bool cold) {
     const pass_case c = case_of(state);
     pass_rig rig;
     bench::hash_map_floor floor = floor_of(settled_counts(rig, c));
@@ -195,14 +178,21 @@ void BM_cold_pass_vs_floor(benchmark::State& state) {
     interleaved t;
     for (auto _ : state) {
         arm_pass(rig, c);
-        bench::evict_caches();
+        if (cold) bench::evict_caches();
         t.measured([&] { counts = run_pass(rig); });
-        bench::evict_caches();
+        if (cold) bench::evict_caches();
         t.floor([&] { benchmark::DoNotOptimize(floor()); });
         t.next(state);
     }
     t.report(state);
     put_counters(state, counts);
+}
+
+void BM_pass_vs_floor(benchmark::State& state) {
+    pass_vs_floor(state, false);
+}
+void BM_cold_pass_vs_floor(benchmark::State& state) {
+    pass_vs_floor(state, true);
 }
 
 // The cold pass against the same pass hot, by turns.
