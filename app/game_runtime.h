@@ -49,6 +49,9 @@ public:
     // left as it is and the error says what is wrong and where.
     platform::result open();
 
+    // Reads the journal again: after the store was replaced whole (an import).
+    void reload_journal() { journal_.load(store_, os_.log); }
+
     // Loads a screen by name right away (between frames).
     bool open_screen(const std::string& name);
 

@@ -31,8 +31,15 @@ std::string quoted(std::string_view s) {
 
 }  // namespace
 
-std::string game_save::export_text(const statestore& store) const {
+std::string game_save::export_text(statestore& store) const {
     platform::save_document document;
+    std::vector<platform::journal_row> rows;
+    // A journal that cannot be read was set aside when the store opened; the
+    // keys are the game and still travel.
+    if (store.journal_rows(rows)) {
+        for (platform::journal_row& row : rows)
+            document.journal.push_back({row.minute, std::move(row.kind), std::move(row.details)});
+    }
     for (const std::string& key : store.sorted_keys()) {
         const key_info* row = find_key(key);
         const auto value = store.find(key);
@@ -75,8 +82,13 @@ platform::result game_save::check(const platform::save_document& document, std::
             return platform::result::failure(quoted(e.key) + " is more than a day after the current minute");
         }
     }
-    if (document.journal_entries != 0) {
-        return platform::result::failure("the save's journal holds entries this game cannot keep");
+    for (std::size_t i = 0; i < document.journal.size(); ++i) {
+        const std::int64_t minute = document.journal[i].minute;
+        const std::string which = "the save's journal entry " + std::to_string(i + 1);
+        if (minute < std::numeric_limits<std::int32_t>::min() || minute > std::numeric_limits<std::int32_t>::max())
+            return platform::result::failure(which + " has a minute that does not fit in 32 bits");
+        if (minute > now_minute + minutes_a_day)
+            return platform::result::failure(which + " is more than a day after the current minute");
     }
     return platform::result::success();
 }
@@ -100,6 +112,10 @@ platform::result game_save::import_text(statestore& store, std::string_view text
         if (const auto* n = std::get_if<std::int64_t>(&e.value)) store.setInt(e.key, static_cast<std::int32_t>(*n));
         if (const auto* s = std::get_if<std::string>(&e.value)) store.setString(e.key, *s);
     }
+    std::vector<platform::journal_row> rows;
+    rows.reserve(document.journal.size());
+    for (const auto& e : document.journal) rows.push_back({static_cast<std::int32_t>(e.minute), e.kind, e.details});
+    store.replace_journal(std::move(rows));
     return store.commit();
 }
 

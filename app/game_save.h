@@ -20,7 +20,8 @@ public:
 
     explicit game_save(const platform::save_codec& codec) : codec_(codec) {}
 
-    std::string export_text(const statestore& store) const;
+    // Reads the journal from the store, hence not const.
+    std::string export_text(statestore& store) const;
 
     // Checks the save whole, then replaces the game with it in one commit.
     // On any failure the game stays exactly as it was and the error says what

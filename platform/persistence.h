@@ -44,10 +44,13 @@ struct change_set {
     std::vector<journal_row> journal_appends = {};
     // Journal rows before this minute are dropped.
     std::optional<std::int32_t> journal_drop_before = {};
+    // Every journal row is dropped before the appends: the journal of an
+    // imported game replaces the one it had.
+    bool journal_clear = false;
 
     bool empty() const {
         return !clear_all && writes.empty() && deletes.empty() && notifications.empty() && own_writes.empty() &&
-               journal_appends.empty() && !journal_drop_before;
+               journal_appends.empty() && !journal_drop_before && !journal_clear;
     }
 };
 

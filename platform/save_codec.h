@@ -19,10 +19,18 @@ struct save_entry {
     std::variant<std::monostate, std::int64_t, std::string> value;
 };
 
+// One event of the journal as a save carries it; the minute is as the JSON
+// held it, for the game to check.
+struct save_journal_entry {
+    std::int64_t minute = 0;
+    std::string kind;
+    std::string details;
+};
+
 // A whole game as one line of text carries it.
 struct save_document {
     std::vector<save_entry> keys;
-    std::size_t journal_entries = 0;
+    std::vector<save_journal_entry> journal;
 };
 
 // Turns a game into the one line of text a player can carry, and back. The

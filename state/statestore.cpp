@@ -209,10 +209,12 @@ platform::result statestore::commit() {
         for (const std::string& name : own_dirty_) changes.own_writes.push_back({name, own_.at(name)});
         changes.journal_appends = journal_appends_;
         changes.journal_drop_before = journal_drop_before_;
+        changes.journal_clear = journal_clear_;
         if (auto r = backing_->commit(changes); !r) return r;
     }
     journal_appends_.clear();
     journal_drop_before_.reset();
+    journal_clear_ = false;
     committed_.insert(committed_.end(), std::make_move_iterator(scheduled_.begin()),
                       std::make_move_iterator(scheduled_.end()));
     scheduled_.clear();
@@ -235,6 +237,24 @@ platform::result statestore::load_journal(std::vector<platform::journal_row>& ou
     out.clear();
     if (backing_ == nullptr) return platform::result::success();
     return backing_->load_journal(out);
+}
+
+void statestore::replace_journal(std::vector<platform::journal_row> rows) {
+    journal_clear_ = true;
+    journal_drop_before_.reset();
+    journal_appends_ = std::move(rows);
+}
+
+platform::result statestore::journal_rows(std::vector<platform::journal_row>& out) {
+    out.clear();
+    if (!journal_clear_) {
+        if (auto read = load_journal(out); !read) return read;
+    }
+    if (journal_drop_before_) {
+        std::erase_if(out, [&](const platform::journal_row& row) { return row.minute < *journal_drop_before_; });
+    }
+    out.insert(out.end(), journal_appends_.begin(), journal_appends_.end());
+    return platform::result::success();
 }
 
 std::string statestore::location() const {

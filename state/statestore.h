@@ -79,10 +79,16 @@ public:
     platform::result load_journal(std::vector<platform::journal_row>& out);
     void append_journal(platform::journal_row row) { journal_appends_.push_back(std::move(row)); }
     void drop_journal_before(std::int32_t minute) { journal_drop_before_ = minute; }
+    // The whole journal becomes these rows at the next commit (an imported
+    // game brings its own).
+    void replace_journal(std::vector<platform::journal_row> rows);
+    // The journal as the next commit will leave it: what is stored, with
+    // what waits for the commit applied.
+    platform::result journal_rows(std::vector<platform::journal_row>& out);
 
     bool has_changes() const {
         return clear_all_ || !dirty_.empty() || !scheduled_.empty() || !own_dirty_.empty() ||
-               !journal_appends_.empty() || journal_drop_before_.has_value();
+               !journal_appends_.empty() || journal_drop_before_.has_value() || journal_clear_;
     }
     // Writes this frame's changes. On failure they stay pending and the next
     // commit tries again.
@@ -134,6 +140,7 @@ private:
     std::vector<std::string> own_dirty_;  // names written since the last commit
     std::vector<platform::journal_row> journal_appends_;
     std::optional<std::int32_t> journal_drop_before_;
+    bool journal_clear_ = false;
     mutable access_counts accesses_;
     key_checking checking_ = key_checking::strict;
     platform::log* log_ = nullptr;

@@ -563,6 +563,7 @@ bool script_driver::import_game(const std::string& rest, const std::string&) {
         out_ << "error: import: " << imported.error << '\n';
         return true;
     }
+    runtime_->reload_journal();
     // The shown screen was drawn from the replaced game.
     if (const engine::screen* s = shown(); s != nullptr) {
         const std::string name = s->name();  // the screen goes as it reloads

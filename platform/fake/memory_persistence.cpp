@@ -31,6 +31,7 @@ result memory_persistence::commit(const change_set& changes) {
     for (const auto& e : changes.writes) values_[e.key] = e.value;
     notifications_.insert(notifications_.end(), changes.notifications.begin(), changes.notifications.end());
     for (const auto& e : changes.own_writes) own_[e.key] = e.value;
+    if (changes.journal_clear) journal_.clear();
     if (changes.journal_drop_before)
         std::erase_if(journal_, [&](const journal_row& row) { return row.minute < *changes.journal_drop_before; });
     journal_.insert(journal_.end(), changes.journal_appends.begin(), changes.journal_appends.end());

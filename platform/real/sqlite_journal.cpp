@@ -109,6 +109,7 @@ result sqlite_journal::open(sqlite3* db, const std::string& place, log* notes) {
     const std::pair<statement*, const char*> all[] = {
         {&append_, "INSERT INTO journal (minute, kind, details) VALUES (?1, ?2, ?3)"},
         {&drop_before_, "DELETE FROM journal WHERE minute < ?1"},
+        {&clear_, "DELETE FROM journal"},
         {&load_all_, "SELECT minute, kind, details FROM journal ORDER BY minute, id"},
     };
     for (const auto& [target, sql] : all) {
@@ -123,6 +124,7 @@ result sqlite_journal::open(sqlite3* db, const std::string& place, log* notes) {
 void sqlite_journal::close() {
     append_.reset();
     drop_before_.reset();
+    clear_.reset();
     load_all_.reset();
     db_ = nullptr;
 }
@@ -154,6 +156,9 @@ result sqlite_journal::load(std::vector<journal_row>& out) {
 }
 
 result sqlite_journal::write(const change_set& changes) {
+    if (changes.journal_clear) {
+        if (result done = step_done(clear_.get(), "save the journal"); !done) return done;
+    }
     if (changes.journal_drop_before) {
         sqlite3_bind_int(drop_before_.get(), 1, *changes.journal_drop_before);
         if (result done = step_done(drop_before_.get(), "save the journal"); !done) return done;

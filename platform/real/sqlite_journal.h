@@ -38,6 +38,7 @@ private:
     std::string place_;
     statement append_;
     statement drop_before_;
+    statement clear_;
     statement load_all_;
 };
 

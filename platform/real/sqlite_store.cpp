@@ -17,11 +17,8 @@ namespace platform {
 
 namespace {
 
-// "DRNH" in the file header marks a Durnhollow store; user_version is the
-// layout of its tables.
-constexpr std::int32_t application_id = 0x44524E48;
-// 1: the keys and the notifications; 2: and the game's own entries.
-constexpr int store_version = 2;
+constexpr std::int32_t application_id = sqlite_store::application_id;
+constexpr int store_version = sqlite_store::store_version;
 
 // A key holds exactly one kind of value, an integer in 32 bits or a text.
 // The table checks it on every write; the open checks it again, because a
@@ -210,7 +207,8 @@ std::uint32_t big_endian(const unsigned char* bytes) {
 
 // Checks the file header by hand before SQLite sees the file, so that SQLite
 // never recovers, checkpoints or otherwise writes to a file that is not ours.
-result check_header(const std::filesystem::path& file, int fd) {
+// not_ours tells a file that is no Durnhollow store at all.
+result check_header(const std::filesystem::path& file, int fd, bool& not_ours) {
     std::array<unsigned char, 100> header{};
     std::size_t got = 0;
     while (got < header.size()) {
@@ -221,10 +219,12 @@ result check_header(const std::filesystem::path& file, int fd) {
         got += static_cast<std::size_t>(n);
     }
     static constexpr char magic[] = "SQLite format 3";  // with its closing NUL: 16 bytes
+    not_ours = true;
     if (got < header.size() || std::memcmp(header.data(), magic, sizeof magic) != 0)
         return result::failure(untouched(file, "it is not a database file"));
     if (big_endian(header.data() + 68) != static_cast<std::uint32_t>(application_id))
         return result::failure(untouched(file, "it is a database of another program, not a Durnhollow saved game"));
+    not_ours = false;
     // user_version, read here first so that a newer store is not even opened
     // (the open reads it again: a newer game's last change may sit in the log).
     if (static_cast<std::int32_t>(big_endian(header.data() + 60)) > store_version)
@@ -359,8 +359,17 @@ void sqlite_store::statement_deleter::operator()(sqlite3_stmt* statement) const 
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& file, result& outcome, log* notes) {
+std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& file, result& outcome, log* notes,
+                                                 bool* recoverable) {
     outcome = result::success();
+    bool unusable = false;  // damaged, or not a store at all
+    struct tell_recoverable {
+        bool* to;
+        const bool& unusable;
+        ~tell_recoverable() {
+            if (to != nullptr) *to = unusable;
+        }
+    } tell{recoverable, unusable};
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
@@ -377,7 +386,7 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
         outcome);
     if (!lock.held()) return nullptr;
     if (outcome = single_name(file, lock.fd()); !outcome) return nullptr;
-    if (outcome = check_header(file, lock.fd()); !outcome) return nullptr;
+    if (outcome = check_header(file, lock.fd(), unusable); !outcome) return nullptr;
     std::array<bool, wal_companions.size()> companions_there{};
     if (outcome = plain_companions(file, companions_there); !outcome) return nullptr;
     if (outcome = writable(file); !outcome) return nullptr;
@@ -388,7 +397,8 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
     std::unique_ptr<sqlite_store> store(new sqlite_store(file, db, std::move(lock)));
     // A refused store is left as it was found: the companions SQLite made
     // while looking go again (nothing was written to them: query_only).
-    const auto refuse = [&](result why) {
+    const auto refuse = [&](result why, bool damaged = false) {
+        unusable = damaged;
         outcome = std::move(why);
         store->close_database();
         for (std::size_t i = 0; i < wal_companions.size(); ++i) {
@@ -397,7 +407,12 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
         }
         return nullptr;
     };
-    if (code != SQLITE_OK) return refuse(result::failure(sqlite_failure(db, code, file, "open")));
+    // Damaged or not a store, as SQLite tells it.
+    const auto unreadable = [&](int failed) {
+        const store_failure::kind kind = store_failure::of_sqlite(failed, db != nullptr ? sqlite3_system_errno(db) : 0);
+        return kind == store_failure::kind::damaged || kind == store_failure::kind::not_a_store;
+    };
+    if (code != SQLITE_OK) return refuse(result::failure(sqlite_failure(db, code, file, "open")), unreadable(code));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 250);
     // Until the file has proved to be ours: no writes, and no checkpoint at close.
@@ -413,22 +428,25 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
         const int primary = checked & 0xFF;
         const bool reading = checked == SQLITE_IOERR_READ || checked == SQLITE_IOERR_SHORT_READ ||
                              primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-        return refuse(result::failure(sqlite_failure(db, checked, file, reading ? "read" : "open")));
+        return refuse(result::failure(sqlite_failure(db, checked, file, reading ? "read" : "open")),
+                      unreadable(checked));
     }
-    if (check != "ok") return refuse(result::failure(untouched(file, "it is damaged (" + one_line(check) + ")")));
+    if (check != "ok") return refuse(result::failure(untouched(file, "it is damaged (" + one_line(check) + ")")), true);
     const std::optional<std::string> version = single_text(db, "PRAGMA user_version");
     if (!version || std::stoll(*version) > store_version)
         return refuse(result::failure(untouched(file, "it was written by a newer version of Durnhollow")));
     if (outcome = store->prepare_all(); !outcome) {
-        return refuse(result::failure(
-            untouched(file, "it does not hold the tables of a Durnhollow saved game (" + outcome.error + ")")));
+        return refuse(result::failure(untouched(
+                          file, "it does not hold the tables of a Durnhollow saved game (" + outcome.error + ")")),
+                      true);
     }
     std::string unsound_key;
     if (const int checked = first_text(db, unsound_row_sql().c_str(), unsound_key); checked != SQLITE_OK)
-        return refuse(result::failure(sqlite_failure(db, checked, file, "read")));
+        return refuse(result::failure(sqlite_failure(db, checked, file, "read")), unreadable(checked));
     if (!unsound_key.empty()) {
         return refuse(result::failure(untouched(file, "it is damaged (the key \"" + one_line(unsound_key) +
-                                                          "\" holds no 32-bit integer or text of its kind)")));
+                                                          "\" holds no 32-bit integer or text of its kind)")),
+                      true);
     }
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -26,11 +26,21 @@ namespace platform {
 // (a full disk, a disk error, not a store, damaged) is told apart.
 class sqlite_store final : public persistence {
 public:
+    // "DRNH" in the file header marks a Durnhollow store; user_version is the
+    // layout of its tables (1: the keys and the notifications; 2: and the
+    // game's own entries).
+    static constexpr std::int32_t application_id = 0x44524E48;
+    static constexpr int store_version = 2;
+
     // Opens file, creating it and its folders when missing. On failure returns
     // null and outcome says what is wrong and where the file is. Things done
     // on the way that the player may want to know (files moved aside) go to
     // log, or to stderr without one.
-    static std::unique_ptr<sqlite_store> open(const std::filesystem::path& file, result& outcome, log* notes = nullptr);
+    // `recoverable`, when given, tells whether the file was refused because
+    // it is damaged or no saved game at all: a backup may then take its place
+    // (never for a lock, a full disk, a permission or a newer version).
+    static std::unique_ptr<sqlite_store> open(const std::filesystem::path& file, result& outcome, log* notes = nullptr,
+                                              bool* recoverable = nullptr);
 
     ~sqlite_store() override;
     sqlite_store(const sqlite_store&) = delete;

@@ -85,7 +85,19 @@ result read_document(const json& root, save_document& out) {
     const auto journal = root.find("journal");
     if (journal == root.end() || !journal->is_array()) return result::failure("the save holds no \"journal\" array");
     out = {};
-    out.journal_entries = journal->size();
+    for (const auto& entry : *journal) {
+        const auto minute = entry.is_object() ? entry.find("minute") : entry.end();
+        const auto kind = entry.is_object() ? entry.find("kind") : entry.end();
+        const auto details = entry.is_object() ? entry.find("details") : entry.end();
+        if (minute == entry.end() || !minute->is_number_integer() || kind == entry.end() || !kind->is_string() ||
+            details == entry.end() || !details->is_string() || entry.size() != 3) {
+            return result::failure("the save's journal entry " + std::to_string(out.journal.size() + 1) +
+                                   " is not a whole minute, a kind and details");
+        }
+        const bool huge = minute->is_number_unsigned() && minute->get<std::uint64_t>() > INT64_MAX;
+        out.journal.push_back({huge ? std::int64_t{INT64_MAX} : minute->get<std::int64_t>(), kind->get<std::string>(),
+                               details->get<std::string>()});
+    }
     for (const auto& [name, entry] : keys->items()) {
         const auto kind = entry.is_object() ? entry.find("kind") : entry.end();
         const auto value = entry.is_object() ? entry.find("value") : entry.end();
@@ -156,7 +168,10 @@ std::string zlib_save_codec::encode(const save_document& document) const {
         if (const auto* s = std::get_if<std::string>(&e.value)) value = *s;
         keys[e.key] = {{"kind", e.kind}, {"value", value}};
     }
-    const json root = {{"keys", keys}, {"journal", json::array()}};
+    json journal = json::array();
+    for (const save_journal_entry& e : document.journal)
+        journal.push_back({{"minute", e.minute}, {"kind", e.kind}, {"details", e.details}});
+    const json root = {{"keys", keys}, {"journal", journal}};
     return envelope(root.dump());
 }
 

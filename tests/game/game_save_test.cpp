@@ -44,6 +44,8 @@ std::string edited(const std::string& good, const std::function<void(nlohmann::j
         if (const auto* s = std::get_if<std::string>(&e.value)) value = *s;
         root["keys"][e.key] = {{"kind", e.kind}, {"value", value}};
     }
+    for (const auto& e : document.journal)
+        root["journal"].push_back({{"minute", e.minute}, {"kind", e.kind}, {"details", e.details}});
     edit(root);
     return codec_t::envelope(root.dump());
 }
@@ -78,21 +80,32 @@ TEST(game_save, a_played_game_carried_to_another_plays_on_with_every_key_and_the
     from.store().setInt("food", 12345);
     from.store().setString("northmove", "stationaryguard");
     from.at_minute(running_game::start + 30);
+    from.store().append_journal({running_game::start + 5, "battle", "direction=north"});
+    from.store().commit();
     const auto carried = from.snapshot();
+    std::vector<platform::journal_row> carried_journal;
+    ASSERT_TRUE(from.store().load_journal(carried_journal));
+    ASSERT_FALSE(carried_journal.empty());
     const std::string line = from.exported();
     EXPECT_TRUE(line.starts_with("durnhollow-save-1:")) << line;
 
     saving_game to;
     to.store().setInt("food", 1);
     to.store().setInt("wood", 2);
+    to.store().append_journal({running_game::start - 99, "newwave", "direction=east"});
+    to.store().commit();
     const std::string before = to.exported();
     ASSERT_TRUE(to.import(line)) << to.import(line).error;
     EXPECT_EQ(to.snapshot(), carried);
     ASSERT_EQ(to.replaced.size(), 1u);
     EXPECT_EQ(to.replaced.front(), before);
-    // Exactly what was carried, on disk too.
+    // Exactly what was carried, on disk too, the journal in place of the
+    // replaced game's.
     to.game.restart();
     EXPECT_EQ(to.snapshot(), carried);
+    std::vector<platform::journal_row> journal;
+    ASSERT_TRUE(to.store().load_journal(journal));
+    EXPECT_EQ(journal, carried_journal);
     EXPECT_EQ(to.exported(), line);
 }
 
@@ -108,7 +121,6 @@ TEST(game_save, the_line_is_the_prefix_the_deflated_json_and_its_checksum) {
     platform::save_document document;
     ASSERT_TRUE(codec_t().decode(line, document));
     EXPECT_EQ(document.keys.size(), game.store().sorted_keys().size());
-    EXPECT_EQ(document.journal_entries, 0u);
     const std::string json = R"({"journal":[],"keys":{"food":{"kind":"integer","value":5}}})";
     EXPECT_EQ(codec_t::envelope(json),
               "durnhollow-save-1:" + codec_t::base64url(codec_t::deflate(json)) + ":" + codec_t::checksum(json));
@@ -161,7 +173,28 @@ TEST(game_save, a_bad_save_is_refused_naming_what_is_wrong_and_the_game_stays_as
         {"stamped two days ahead",
          edited(good, [](auto& j) { j["keys"]["epochminutes"]["value"] = running_game::start + 2 * 24 * 60; }),
          "\"epochminutes\" is more than a day after"},
-        {"journal of a later game", edited(good, [](auto& j) { j["journal"].push_back("x"); }), "journal"},
+        {"journal entry of no shape", edited(good, [](auto& j) { j["journal"].push_back("x"); }),
+         "journal entry 1 is not a whole minute, a kind and details"},
+        {"journal entry with a stranger part",
+         edited(good,
+                [](auto& j) {
+                    j["journal"].push_back({{"minute", 1}, {"kind", "battle"}, {"details", ""}, {"more", 1}});
+                }),
+         "journal entry 1 is not"},
+        {"journal minute past 32 bits",
+         edited(good,
+                [](auto& j) {
+                    j["journal"].push_back({{"minute", 4294967296LL}, {"kind", "battle"}, {"details", ""}});
+                }),
+         "journal entry 1 has a minute that does not fit in 32 bits"},
+        {"journal entry two days ahead",
+         edited(good,
+                [](auto& j) {
+                    j["journal"].push_back({{"minute", 1}, {"kind", "battle"}, {"details", ""}});
+                    j["journal"].push_back(
+                        {{"minute", running_game::start + 2 * 24 * 60}, {"kind", "battle"}, {"details", ""}});
+                }),
+         "journal entry 2 is more than a day after"},
     };
     const auto before = game.snapshot();
     for (const auto& c : cases) {

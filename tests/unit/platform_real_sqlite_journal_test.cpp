@@ -76,6 +76,19 @@ TEST(sqlite_journal, rows_go_with_the_keys_in_one_commit_and_come_back_in_order)
     ASSERT_TRUE(store->load_journal(rows).ok);
     EXPECT_EQ(rows, std::vector<journal_row>{two_rows[1]});
     EXPECT_TRUE(f.log.warnings.empty());
+
+    // An imported game's journal takes the place of the whole one, with its keys.
+    change_set replaced;
+    replaced.clear_all = true;
+    replaced.writes.push_back({"food", 3});
+    replaced.journal_clear = true;
+    replaced.journal_appends = {two_rows[0]};
+    change_set only_clear;
+    only_clear.journal_clear = true;
+    ASSERT_FALSE(only_clear.empty());
+    ASSERT_TRUE(store->commit(replaced).ok);
+    ASSERT_TRUE(store->load_journal(rows).ok);
+    EXPECT_EQ(rows, std::vector<journal_row>{two_rows[0]});
 }
 
 TEST(sqlite_journal, a_journal_it_cannot_read_is_set_aside_with_a_warning_and_the_game_goes_on) {
