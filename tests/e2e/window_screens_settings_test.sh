@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The honours and settings screens reached by clicks from the map, and left
+# back to the map.
+# Usage: window_screens_settings_test.sh GAME DRIVER TIMESERVER
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window_screens.sh" "$@"
+
+click_canvas 538 1224 "the honours button"
+snap_screen achievements "the honours button"
+click_canvas 531 1118 "Back"
+click_canvas 657 1224 "the settings button"
+snap_screen settings "the settings button"
+click_canvas 360 1110 "Back to the map"
+snap_screen city_after_tour "Back to the map"
+close_game "$tour_limit"
+stop_timeserver
+
+pass "the honours and settings screens opened by clicks and went back to the map"
