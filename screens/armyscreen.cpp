@@ -9,6 +9,7 @@
 #include "army/guardwalls.h"
 #include "army/trainbuttonhandler.h"
 #include "clock/puppeteer.h"
+#include "core/directions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
@@ -51,17 +52,6 @@ constexpr auto army_rows = std::to_array<widget_row>({
     button("trainscoutinglegion",  {260, 336, 200, 72}, "Train", train("scoutinglegion"),  order),
     button("trainstationaryguard", {260, 416, 200, 72}, "Train", train("stationaryguard"), order),
 
-    // Guards standing on each wall.
-    label("wallsheader", {20, 500, 680, 32}, "Guards on the walls", look::caption(22)),
-    label("northname", {20, 536, 170, 28},  "North", look::caption(20)),
-    label("eastname",  {190, 536, 170, 28}, "East",  look::caption(20)),
-    label("southname", {360, 536, 170, 28}, "South", look::caption(20)),
-    label("westname",  {530, 536, 170, 28}, "West",  look::caption(20)),
-    label("guardsnorth", {20, 566, 170, 44},  "0", count),
-    label("guardseast",  {190, 566, 170, 44}, "0", count),
-    label("guardssouth", {360, 566, 170, 44}, "0", count),
-    label("guardswest",  {530, 566, 170, 44}, "0", count),
-
     // The guard order: how many guards the chosen wall should have.
     label("guardwallcaption",   {20, 622, 240, 26},  "Wall",          look::caption(18)),
     label("guardamountcaption", {276, 622, 180, 26}, "Guards wanted", look::caption(18)),
@@ -89,6 +79,27 @@ constexpr auto army_rows = std::to_array<widget_row>({
 });
 // clang-format on
 
+// Guards standing on each wall, a column a direction in the directions' order.
+layout_rows wall_rows() {
+    layout_rows rows;
+    rows.add(label("wallsheader", {20, 500, 680, 32}, "Guards on the walls", look::caption(22)));
+    constexpr float column = 170;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const direction& d = directions[i];
+        const float x = 20 + column * static_cast<float>(i);
+        const std::string key(d.key);
+        rows.add(label(rows.own(key + "name"), {x, 536, column, 28}, d.name, look::caption(20)));
+        rows.add(label(rows.own("guards" + key), {x, 566, column, 44}, "0", count));
+    }
+    return rows;
+}
+
+std::vector<std::string> direction_options() {
+    std::vector<std::string> names;
+    for (const direction& d : directions) names.emplace_back(d.name);
+    return names;
+}
+
 void offer(engine::screen& screen, const std::string& dropdown, std::vector<std::string> options) {
     engine::widget* w = screen.find(dropdown);
     w->set_options(std::move(options));
@@ -99,12 +110,13 @@ void offer(engine::screen& screen, const std::string& dropdown, std::vector<std:
 
 void build_army_screen(engine::screen& screen, game& g) {
     build_layout(screen, army_rows);
+    build_layout(screen, wall_rows());
     std::vector<std::string> walls;
     walls.reserve(guard_walls.size());
     for (const guard_wall& w : guard_walls) walls.emplace_back(w.option);
     offer(screen, "guard_Dropdown", walls);
     offer(screen, "walldropdown", walls);
-    offer(screen, "m_Dropdown", {"North", "East", "South", "West"});
+    offer(screen, "m_Dropdown", direction_options());
 
     add_resource_bar(screen);
     build_layout(screen, loading_cover);

@@ -1,11 +1,14 @@
 #include "screens/policescreen.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "army/policebuttonhandler.h"
 #include "army/policeduties.h"
 #include "army/policepuppeteer.h"
 #include "clock/puppeteer.h"
+#include "core/directions.h"
 #include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
@@ -27,20 +30,26 @@ constexpr auto police_rows = std::to_array<widget_row>({
     label("policetitle", {40, 40, 640, 64}, "Military police", look::text(36)),
     label("availablepolice", {40, 130, 640, 60}, "Available: 0", look::text(30)),
     label("dutyheader", {40, 220, 640, 40}, "On duty", caption),
-    label("northdutyname", {40, 270, 160, 36},  "North", caption),
-    label("eastdutyname",  {200, 270, 160, 36}, "East",  caption),
-    label("southdutyname", {360, 270, 160, 36}, "South", caption),
-    label("westdutyname",  {520, 270, 160, 36}, "West",  caption),
-    label("policenorth", {40, 310, 160, 56},  "0", count),
-    label("policeeast",  {200, 310, 160, 56}, "0", count),
-    label("policesouth", {360, 310, 160, 56}, "0", count),
-    label("policewest",  {520, 310, 160, 56}, "0", count),
     label("dutydirectioncaption", {40, 420, 300, 32},  "Direction",      look::caption(22)),
     label("dutyamountcaption",    {380, 420, 300, 32}, "Police to send", look::caption(22)),
     dropdown("m_Dropdown",   {40, 456, 300, 72},  look::field(28)),
     field("policeamountbox", {380, 456, 300, 72}, look::field(28)),
 });
 // clang-format on
+
+// The group on duty in each direction, a column a direction.
+layout_rows duty_rows() {
+    layout_rows rows;
+    constexpr float column = 160;
+    for (std::size_t i = 0; i < police_duties.size(); ++i) {
+        const police_duty& duty = police_duties[i];
+        const float x = 40 + column * static_cast<float>(i);
+        const std::string key(directions[i].key);
+        rows.add(label(rows.own(key + "dutyname"), {x, 270, column, 36}, duty.option, caption));
+        rows.add(label(rows.own(std::string(duty.group.name())), {x, 310, column, 56}, "0", count));
+    }
+    return rows;
+}
 
 // The order names how long the duty lasts.
 layout_rows order_rows() {
@@ -58,9 +67,13 @@ layout_rows order_rows() {
 
 void build_police_screen(engine::screen& screen, game& g) {
     build_layout(screen, police_rows);
+    build_layout(screen, duty_rows());
     build_layout(screen, order_rows());
+    // The rules match the option's text against the duties' rows.
     engine::widget* options = screen.find("m_Dropdown");
-    options->set_options({"North", "East", "South", "West"});
+    std::vector<std::string> names;
+    for (const police_duty& duty : police_duties) names.emplace_back(duty.option);
+    options->set_options(std::move(names));
     options->select(0);
     add_toast_panel(screen);
     // The clock runs here too: game time goes on while the player acts.

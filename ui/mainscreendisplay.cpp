@@ -63,6 +63,12 @@ mainscreendisplay::mainscreendisplay(engine::screen& screen, std::span<const std
                          screen.need(n.titan_caption), screen.need(n.marker)};
     }
     for (std::string_view name : closed_in_tutorial) closed_buttons.push_back(screen.need(std::string(name)));
+    // The map's own ways to other screens open nothing until the tutorial
+    // ends either: the forward base and the titans.
+    closed_buttons.push_back(screen.need("fbbutton"));
+    for (const durnhollow::direction& d : durnhollow::directions) {
+        closed_buttons.push_back(screen.need(map_widgets_of(d).titan_button));
+    }
 }
 
 void mainscreendisplay::operator()(puppeteer& view) {

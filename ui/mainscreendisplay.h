@@ -22,7 +22,8 @@ class puppeteer;
 class mainscreendisplay {
 public:
     // `closed_in_tutorial`: buttons that do nothing until the tutorial ends,
-    // shown as such by being not interactable.
+    // shown as such by being not interactable; the forward base's and the
+    // titans' buttons on the map are closed with them.
     mainscreendisplay(engine::screen& screen, std::span<const std::string_view> closed_in_tutorial);
 
     void operator()(puppeteer& view);

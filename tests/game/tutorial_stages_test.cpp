@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "clock/mapwidgets.h"
+#include "core/directions.h"
 #include "screens/mainscreen.h"
 #include "tests/game/tutorial_game.h"
 #include "ui/Music.h"
@@ -174,12 +177,18 @@ TEST(tutorial_stages, the_buttons_under_the_tabs_are_closed_until_the_tutorial_e
         for (const std::string_view name : main_screen_menu_buttons()) {
             EXPECT_FALSE(t.widget(std::string(name)).interactable()) << name;
         }
+        // The map's invisible buttons to the forward base and the army open
+        // nothing before the end either.
+        std::vector<std::string> map_buttons = {"fbbutton"};
+        for (const direction& d : directions) map_buttons.push_back(map_widgets_of(d).titan_button);
+        for (const std::string& name : map_buttons) EXPECT_FALSE(t.widget(name).interactable()) << name;
         if (stage != 8) continue;
         t.run(21);
         ASSERT_EQ(t.store().getInt("tutorialstep"), 9);
         for (const std::string_view name : main_screen_menu_buttons()) {
             EXPECT_TRUE(t.widget(std::string(name)).pressable()) << name;
         }
+        for (const std::string& name : map_buttons) EXPECT_TRUE(t.widget(name).interactable()) << name;
     }
 }
 

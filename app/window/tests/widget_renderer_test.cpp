@@ -1,6 +1,7 @@
 #include "app/window/widget_renderer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "imgui_fixture.h"
 #include "platform/fake/recording_log.h"
@@ -228,6 +229,50 @@ TEST_F(widget_renderer_test, a_big_number_shrinks_to_fit_its_label_on_one_line) 
     EXPECT_LE(drawn.x + drawn.w, 390.0f);
     EXPECT_GT(drawn.w, 70.0f);  // not smaller than it must be
     EXPECT_LT(drawn.h, 20.0f);  // one line, not "214748364" over "7"
+}
+
+TEST_F(widget_renderer_test, an_open_list_hides_the_captions_under_it) {
+    constexpr engine::color red{1, 0, 0, 1};
+    host.register_screen("list", [&](engine::screen& s) {
+        auto& list = s.add("walls", widget_kind::dropdown, {100, 100, 300, 60});
+        list.set_options({"North Wall", "East Wall", "South Wall", "West Wall"});
+        list.select(0);
+        auto& under = s.add("reinforce", widget_kind::button, {100, 170, 300, 80});
+        under.set_text("Reinforce");
+        under.style().text_color = red;
+    });
+    show("list");
+    const engine::rect caption = drawn_in(red);
+    ASSERT_GT(caption.w, 0.0f);
+    // Whether something drawn after the canvas, in one colour without any
+    // transparency, lies over the whole caption.
+    const auto opaque_cover = [&] {
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int i = 1; i < data->CmdListsCount; ++i) {
+            std::map<ImU32, engine::rect> boxes;
+            for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+                if ((v.col >> IM_COL32_A_SHIFT & 0xFF) != 0xFF) continue;
+                auto [it, added] = boxes.try_emplace(v.col, engine::rect{v.pos.x, v.pos.y, 0, 0});
+                engine::rect& b = it->second;
+                const float x1 = std::max(b.x + b.w, v.pos.x), y1 = std::max(b.y + b.h, v.pos.y);
+                b.x = std::min(b.x, v.pos.x);
+                b.y = std::min(b.y, v.pos.y);
+                b.w = x1 - b.x;
+                b.h = y1 - b.y;
+            }
+            for (const auto& [colour, b] : boxes) {
+                if (b.x <= caption.x && b.y <= caption.y && b.x + b.w >= caption.x + caption.w &&
+                    b.y + b.h >= caption.y + caption.h)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(opaque_cover());
+    click(250, 130);
+    frame(250, 130, false);
+    ASSERT_TRUE(renderer.interacting());  // the list is open
+    EXPECT_TRUE(opaque_cover());
 }
 
 }  // namespace
