@@ -1,32 +1,13 @@
 #include "army/expeditionreturns.h"
 
-#include <array>
-
+#include "army/expeditionslots.h"
 #include "state/completion.h"
 
 namespace durnhollow {
 
-namespace {
-
-struct expedition_keys {
-    store_key out;
-    store_key back;
-    store_key gunpowder;
-    store_key prisms;
-    store_key survivers;
-};
-
-constexpr std::array<expedition_keys, 3> slots = {{
-    {"expedition1", "expedition1return", "expedition1gunpowder", "expedition1prisms", "expedition1survivers"},
-    {"expedition2", "expedition2return", "expedition2gunpowder", "expedition2prisms", "expedition2survivers"},
-    {"expedition3", "expedition3return", "expedition3gunpowder", "expedition3prisms", "expedition3survivers"},
-}};
-
-}  // namespace
-
 void expedition_returns(game& g, const tick_pass& pass) {
     statestore& s = g.store;
-    for (const auto& slot : slots) {
+    for (const expedition_slot& slot : expedition_slots) {
         if (!complete_when_due(s, slot.out, slot.back, pass)) continue;
         pass.report(s.getInt(slot.back), journal_kind::expedition,
                     {{"slot", slot.out.name()},

@@ -65,6 +65,10 @@ inline constexpr std::int32_t wave_delay_least = 360;
 inline constexpr std::int32_t wave_delay_most = 959;
 // The notification comes this long before the wave attacks.
 inline constexpr std::int32_t warning_minutes = 10;
+// The minute the game first tells of a wave that attacks at `attack`.
+inline std::int64_t wave_warned_minute(std::int32_t attack) {
+    return static_cast<std::int64_t>(attack) - warning_minutes;
+}
 
 inline constexpr std::int32_t first_wave_titans = 20;
 inline constexpr std::int32_t first_wave_delay_least = 3;

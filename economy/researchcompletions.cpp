@@ -12,7 +12,10 @@ void research_completions(game& g, const tick_pass& pass) {
     for (const research_technology& t : research_table) {
         if (s.getInt(t.keys.started) == 1 && pass.due(s.getInt(t.keys.minute))) {
             s.setInt(t.keys.done, 1);
-            pass.report(s.getInt(t.keys.minute), journal_kind::research, {{"technology", t.keys.done}});
+            // The started flag stays 1, so every later pass comes here again:
+            // the run ended in this pass only when its minute lies inside it.
+            const std::int32_t minute = s.getInt(t.keys.minute);
+            if (minute > pass.last_minute) pass.report(minute, journal_kind::research, {{"technology", t.keys.done}});
         }
     }
 }

@@ -84,7 +84,7 @@ void journal::announce_wave(const game& g, const tick_pass& pass) {
     if (s.getInt("atwar") != 1) return;
     const std::int32_t at = s.getInt("titanwhenattack");
     // Told when the game warns of it, never sooner.
-    const std::int32_t warned = saturate(static_cast<std::int64_t>(at) - warning_minutes);
+    const std::int32_t warned = saturate(wave_warned_minute(at));
     if (pass.now_minute < warned || announced_ == at) return;
     announced_ = at;
     report({warned,

@@ -6,7 +6,7 @@ namespace durnhollow {
 
 void default_ideology(game& g, const tick_pass& pass) {
     statestore& s = g.store;
-    if (s.getInt("ideologychosen") == 0 && static_cast<std::int64_t>(pass.now_minute) - s.getInt("startepoch") > 10) {
+    if (s.getInt("ideologychosen") == 0 && pass.now_minute >= default_ideology_minute(s.getInt("startepoch"))) {
         s.setString("ideology", "Democracy");
         s.setInt("ideologychosen", 1);
     }
