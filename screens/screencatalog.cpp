@@ -7,6 +7,7 @@
 #include "screens/decisionsscreen.h"
 #include "screens/economyscreen.h"
 #include "screens/expeditionsscreen.h"
+#include "screens/forecastscreen.h"
 #include "screens/forwardbasescreens.h"
 #include "screens/langscreen.h"
 #include "screens/mainscreen.h"
@@ -42,6 +43,7 @@ constexpr auto catalog = std::to_array<screen_entry>({
     {screen_names::technology, build_technology_screen},
     {screen_names::achievements, build_achievements_screen},
     {screen_names::shop, build_shop_screen},
+    {screen_names::forecast, build_forecast_screen},
 });
 
 }  // namespace

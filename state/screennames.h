@@ -20,6 +20,7 @@ inline constexpr std::string_view settings = "settings";
 inline constexpr std::string_view forwardbase = "forwardbase";
 inline constexpr std::string_view fbeconomy = "fbeconomy";
 inline constexpr std::string_view lang = "lang";
+inline constexpr std::string_view forecast = "forecast";
 }  // namespace screen_names
 
 }  // namespace durnhollow

@@ -13,6 +13,8 @@
 #include "app/game_save.h"
 #include "core/wholenumber.h"
 #include "feedback/Toast.h"
+#include "forecast/forecasttext.h"
+#include "forecast/schedule.h"
 #include "journal/journaltext.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/zlib_save_codec.h"
@@ -212,6 +214,7 @@ const std::span<const script_driver::command> script_driver::commands() {
         command{"screen",        "",                                   &script_driver::print_screen},
         command{"away",          "",                                   &script_driver::print_away},
         command{"journal",       "[N]",                                &script_driver::print_journal},
+        command{"forecast",      "",                                   &script_driver::print_forecast},
         command{"restart",       "",                                   &script_driver::restart},
         command{"advert",        "ready|unready|finish|skip|fail TEXT", &script_driver::play_advert},
         command{"review",        "ok|error",                           &script_driver::answer_review},
@@ -433,6 +436,11 @@ bool script_driver::print_journal(const std::string& rest, const std::string& li
     if (!rest.empty() && (!parse_int(rest, last) || last < 1))
         return fail("journal needs a number of events of at least 1: " + line);
     out_ << journal_lines(events, static_cast<std::size_t>(last));
+    return true;
+}
+
+bool script_driver::print_forecast(const std::string&, const std::string&) {
+    out_ << forecast_lines(scheduled(runtime_->store()), project_stores(runtime_->context()));
     return true;
 }
 

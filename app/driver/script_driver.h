@@ -86,6 +86,7 @@ private:
     bool print_screen(const std::string& rest, const std::string& line);
     bool print_away(const std::string& rest, const std::string& line);
     bool print_journal(const std::string& rest, const std::string& line);
+    bool print_forecast(const std::string& rest, const std::string& line);
     bool restart(const std::string& rest, const std::string& line);
     bool play_advert(const std::string& rest, const std::string& line);
     bool answer_review(const std::string& rest, const std::string& line);

@@ -96,12 +96,15 @@ const std::map<std::string, folder_rule>& rules() {
         t["ui"] = {with(below_the_modules, {"clock", "defence"}), {}};
         // The journal hears the pass and names what the modules' tables name.
         t["journal"] = {with(below_the_modules, {"army", "defence", "economy", "politics"}), {}};
-        t["screens"] = {
-            with(below_the_modules, {"army", "clock", "defence", "economy", "politics", "ui", "journal", "widgets"}),
-            {}};
+        // The forecast reads what every module has scheduled and runs the
+        // clock's pass forward on a copy.
+        t["forecast"] = {with(below_the_modules, {"army", "clock", "defence", "economy", "politics"}), {}};
+        t["screens"] = {with(below_the_modules, {"army", "clock", "defence", "economy", "politics", "ui", "journal",
+                                                 "forecast", "widgets"}),
+                        {}};
         // The executables and their runtime put everything together.
         t["app"] = {with(below_the_modules, {"army", "clock", "defence", "economy", "politics", "ui", "journal",
-                                             "widgets", "screens", "platform/real", "platform/fake"}),
+                                             "forecast", "widgets", "screens", "platform/real", "platform/fake"}),
                     {},
                     true};
         return t;
@@ -187,7 +190,7 @@ std::vector<include_line> includes_of(const fs::path& folder) {
 
 TEST(layering, every_include_is_on_its_folders_list) {
     for (const char* top : {"core", "state", "feedback", "defence", "army", "economy", "politics", "clock", "ui",
-                            "engine", "widgets", "screens", "platform", "app"}) {
+                            "journal", "forecast", "engine", "widgets", "screens", "platform", "app"}) {
         if (!fs::is_directory(source_root / top)) continue;
         for (const include_line& i : includes_of(source_root / top)) {
             const std::string why = refusal(i);
