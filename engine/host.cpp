@@ -90,10 +90,33 @@ component* host::find_kept(const std::string& tag) const {
 void host::queue_scroll(vec2 delta) {
     scroll_.x += delta.x;
     scroll_.y += delta.y;
+    if (input_listener_ != nullptr) input_listener_->scrolled(delta);
 }
 
 void host::queue_press(const std::string& widget_name) {
     presses_.push_back(widget_name);
+    if (input_listener_ != nullptr) input_listener_->pressed(widget_name);
+}
+
+void host::set_pointer_held(bool held) {
+    if (held != pointer_held_ && input_listener_ != nullptr) input_listener_->pointer_held(held);
+    pointer_held_ = held;
+}
+
+bool host::type_text(const std::string& widget_name, const std::string& text) {
+    widget* w = current_ ? current_->find(widget_name) : nullptr;
+    if (w == nullptr) return false;
+    w->set_text(text);
+    if (input_listener_ != nullptr) input_listener_->typed(widget_name, text);
+    return true;
+}
+
+bool host::choose(const std::string& widget_name, int index) {
+    widget* w = current_ ? current_->find(widget_name) : nullptr;
+    if (w == nullptr) return false;
+    w->select(index);
+    if (input_listener_ != nullptr) input_listener_->chose(widget_name, index);
+    return true;
 }
 
 void host::frame(double now) {

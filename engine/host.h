@@ -9,6 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/geometry.h"
+#include "engine/input_listener.h"
 #include "engine/scheduler.h"
 #include "engine/screen.h"
 #include "platform/http_client.h"
@@ -55,7 +56,13 @@ public:
     // down), handed to the current screen for the next frame.
     void queue_scroll(vec2 delta);
     // Whether the pointer is held down now (a drag may be under way).
-    void set_pointer_held(bool held) { pointer_held_ = held; }
+    void set_pointer_held(bool held);
+    // Input: text typed into a field, an option chosen from a list, on the
+    // current screen, at once. False when the screen has no such widget.
+    bool type_text(const std::string& widget_name, const std::string& text);
+    bool choose(const std::string& widget_name, int index);
+    // Hears every input above; null for none.
+    void set_input_listener(input_listener* listener) { input_listener_ = listener; }
 
     // One frame at the given time (seconds since the app started): input,
     // finished requests, due waits, frame steps, animations.
@@ -81,6 +88,7 @@ private:
     std::vector<std::string> presses_;
     vec2 scroll_{};
     bool pointer_held_ = false;
+    input_listener* input_listener_ = nullptr;
     std::function<void(const std::string&)> layout_fault_;
     bool animating_ = false;
     std::uint64_t generation_ = 0;

@@ -97,6 +97,13 @@ void screen::bind(widget& button, const std::string& qualified_name, std::string
     button.set_on_press([this, qualified_name, argument = std::move(argument)] { call(qualified_name, argument); });
 }
 
+std::vector<std::string> screen::action_names() const {
+    std::vector<std::string> names;
+    names.reserve(actions_.size());
+    for (const auto& [name, act] : actions_) names.push_back(name);
+    return names;
+}
+
 std::vector<std::string> screen::dead_bindings() const {
     std::vector<std::string> dead;
     for (const auto& [button, act] : bindings_) {

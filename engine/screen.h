@@ -77,6 +77,10 @@ public:
     // "button -> class.method" for every binding whose action no component
     // registered: a dead button. Checked once the screen is built.
     std::vector<std::string> dead_bindings() const;
+    // For tools that play the screen (the random player): every action
+    // registered, and every binding as button and action.
+    std::vector<std::string> action_names() const;
+    const std::vector<std::pair<std::string, std::string>>& bindings() const { return bindings_; }
 
     // Timed sequences owned by this screen.
     void start(sequence s);

@@ -44,6 +44,12 @@ int main(int argc, char** argv) {
                    "seed of the scripted random draws, a whole number (default " + std::to_string(opts.seed) + ")")
         ->type_name("N");
     app.add_option("--store", store, "keep the saved game in FILE (default: in memory)")->type_name("FILE");
+    std::string record;
+    std::string replay;
+    app.add_option("--record", record, "record the run in FILE, to be played again with --replay")->type_name("FILE");
+    app.add_option("--replay", replay,
+                   "play the recording in FILE again and say whether its game ends the same (no script is read)")
+        ->type_name("FILE");
     app.add_option("SCRIPT", script, "the script to play (default: standard input)")->type_name("");
 
     try {
@@ -68,6 +74,12 @@ int main(int argc, char** argv) {
             return refuse("--seed needs a whole number from 0 to 4294967295, not " + platform::quoted_text(seed_text));
     }
     if (!store.empty()) opts.store_file = store;
+    if (!record.empty()) opts.record_file = record;
+    if (!replay.empty()) {
+        if (!script.empty() || !record.empty())
+            return refuse("--replay plays a recording alone: no script, no --record");
+        return durnhollow::script_driver::replay(replay, std::cout);
+    }
 
     durnhollow::script_driver driver(opts, std::cout);
     if (script.empty()) return driver.run(std::cin);

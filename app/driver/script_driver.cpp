@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/driver/json_text.h"
+#include "app/driver/replayer.h"
 #include "app/game_save.h"
 #include "core/wholenumber.h"
 #include "feedback/Toast.h"
@@ -90,7 +91,17 @@ script_driver::~script_driver() {
 }
 
 bool script_driver::start_app() {
-    if (!world_) world_ = std::make_unique<platform::fake_platform>(opts_.seed);
+    if (!world_) {
+        world_ = std::make_unique<platform::fake_platform>(opts_.seed);
+        if (opts_.record_file) {
+            record_out_.open(*opts_.record_file, std::ios::binary | std::ios::trunc);
+            if (!record_out_) {
+                out_ << "error: cannot write the recording " << json_quote(opts_.record_file->string()) << '\n';
+                return false;
+            }
+            recorder_ = std::make_unique<play_recorder>(world_->os, record_out_);
+        }
+    }
     platform::persistence* backing = &memory_;
     if (opts_.store_file) {
         // A typo in the folder is not a new folder somewhere.
@@ -107,7 +118,12 @@ bool script_driver::start_app() {
         }
         backing = file_store_.get();
     }
-    runtime_ = std::make_unique<game_runtime>(world_->os, *backing);
+    if (recorder_) {
+        runtime_ = std::make_unique<game_runtime>(recorder_->services(), recorder_->store(*backing));
+        runtime_->host().set_input_listener(recorder_.get());
+    } else {
+        runtime_ = std::make_unique<game_runtime>(world_->os, *backing);
+    }
     if (auto r = runtime_->open(); !r) {
         out_ << "error: " << r.error << '\n';
         return false;
@@ -125,7 +141,9 @@ void script_driver::run_frames(long frames) {
     for (long i = 0; i < frames; ++i) {
         ++frame_;
         world_->clock.advance(frame_seconds);
-        runtime_->frame(static_cast<double>(frame_) / 60.0);
+        const double now = static_cast<double>(frame_) / 60.0;
+        if (recorder_) recorder_->frame(now);
+        runtime_->frame(now);
         note_save(runtime_->last_commit());
         log_.take(world_->log);  // a year of frames keeps a count, not a copy a frame
     }
@@ -141,39 +159,86 @@ void script_driver::refuse(const std::string& message) {
 }
 
 int script_driver::run(std::istream& in) {
-    if (!start_app()) return 1;
+    if (!start()) return 1;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         // Editors may put a byte-order mark before the first line.
         if (number == 1 && line.starts_with(byte_order_mark)) line.erase(0, byte_order_mark.size());
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        // Never echoed: the terminal or the golden file would get the raw byte.
-        if (line.find('\0') != std::string::npos) {
-            out_ << "error: line " << number << ": a NUL byte inside the line\n";
+        if (play_line(line, number) != 0) {
+            end_recording();
             return 2;
         }
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        line = line.substr(first);
-        if (!execute(line)) return 2;
-        if (const auto faults = runtime_->take_faults(); !faults.empty()) {
-            for (const auto& f : faults) out_ << "error: line " << number << ": " << f << '\n';
-            return 2;
-        }
-        if (const std::string e = world_->random.take_error(); !e.empty()) {
-            out_ << "error: line " << number << ": " << e << '\n';
-            return 2;
-        }
-        // Between commands is between frames: loads asked for take effect and
-        // what changed is saved.
-        runtime_->host().apply_pending_load();
-        commit();
-        out_.flush();
     }
+    return finish();
+}
+
+bool script_driver::start() {
+    return start_app();
+}
+
+int script_driver::play_line(std::string line, int number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Never echoed: the terminal or the golden file would get the raw byte.
+    if (line.find('\0') != std::string::npos) {
+        out_ << "error: line " << number << ": a NUL byte inside the line\n";
+        return 2;
+    }
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return 0;
+    line = line.substr(first);
+    if (!execute(line)) return 2;
+    if (const auto faults = runtime_->take_faults(); !faults.empty()) {
+        for (const auto& f : faults) out_ << "error: line " << number << ": " << f << '\n';
+        return 2;
+    }
+    if (const std::string e = world_->random.take_error(); !e.empty()) {
+        out_ << "error: line " << number << ": " << e << '\n';
+        return 2;
+    }
+    // Between commands is between frames: loads asked for take effect and
+    // what changed is saved.
+    record({"between", {}, {}});
+    runtime_->host().apply_pending_load();
+    commit();
+    out_.flush();
+    return 0;
+}
+
+int script_driver::finish() {
+    end_recording();
     // The run goes on after a failed save, as the game does, but does not end well.
     return save_failed_ ? 2 : 0;
+}
+
+void script_driver::record(const platform::record_line& line) {
+    if (recorder_) recorder_->write(line);
+}
+
+void script_driver::end_recording() {
+    if (!recorder_ || !runtime_) return;
+    commit();
+    recorder_->end(runtime_->store());
+    if (!recorder_->good()) out_ << "error: the recording could not be written whole\n";
+}
+
+int script_driver::replay(const std::filesystem::path& recording, std::ostream& out) {
+    std::ifstream in(recording, std::ios::binary);
+    if (!in) {
+        out << "replay: cannot read " << json_quote(recording.string()) << '\n';
+        return 2;
+    }
+    const replayer::outcome played = replayer::play(in);
+    out << played.message << '\n';
+    return played.status;
+}
+
+// A replay is a look at another game: this one goes on as it was.
+bool script_driver::replay_file(const std::string& rest, const std::string&) {
+    if (rest.empty()) return fail("replay needs a recording");
+    replay(rest, out_);
+    return true;
 }
 
 void script_driver::commit() {
@@ -220,6 +285,7 @@ const std::span<const script_driver::command> script_driver::commands() {
         command{"review",        "ok|error",                           &script_driver::answer_review},
         command{"export",        "",                                   &script_driver::export_game},
         command{"import",        "TEXT",                               &script_driver::import_game},
+        command{"replay",        "FILE",                               &script_driver::replay_file},
     };
     return table;
 }
@@ -299,6 +365,7 @@ bool script_driver::open_screen(const std::string& rest, const std::string&) {
     if (!runtime_->host().has_screen(rest)) {
         refuse("there is no screen named " + json_quote(rest));
     } else {
+        record({"open", {}, rest});
         runtime_->open_screen(rest);
     }
     return true;
@@ -335,6 +402,7 @@ bool script_driver::press_button(const std::string& rest, const std::string&) {
         refuse(json_quote(rest) + " is covered by " + json_quote(top != nullptr ? top->name() : std::string()));
     } else {
         // A press between frames is a frame of its own: it ends with the commit.
+        record({"click", {rest}, {}});
         w->press();
         commit();
     }
@@ -345,6 +413,7 @@ bool script_driver::call_action(const std::string& rest, const std::string& line
     const auto [action, argument] = split_first(rest);
     if (action.empty() || action.find('.') == std::string::npos) return fail("call needs CLASS.METHOD: " + line);
     engine::screen* screen = shown();
+    record({"call", {action}, argument});
     if (screen == nullptr || !screen->call(action, argument)) refuse("there is no action " + action + " here");
     commit();
     return true;
@@ -361,7 +430,8 @@ engine::widget* script_driver::find_control(const std::string& name, engine::wid
 bool script_driver::type_text(const std::string& rest, const std::string&) {
     const auto [name, text] = split_first(rest);
     if (name.empty()) return fail("type needs a widget name");
-    if (engine::widget* w = find_control(name, engine::widget_kind::input_field, "input field")) w->set_text(text);
+    if (find_control(name, engine::widget_kind::input_field, "input field") != nullptr)
+        runtime_->host().type_text(name, text);
     return true;
 }
 
@@ -375,7 +445,7 @@ bool script_driver::choose_option(const std::string& rest, const std::string&) {
     if (it == choices.end()) {
         refuse(json_quote(name) + " has no option " + json_quote(text));
     } else {
-        w->select(static_cast<int>(it - choices.begin()));
+        runtime_->host().choose(name, static_cast<int>(it - choices.begin()));
     }
     return true;
 }
@@ -385,6 +455,7 @@ bool script_driver::set_number(const std::string& rest, const std::string& line)
     std::int32_t value = 0;
     if (key.empty() || !parse_int(number, value)) return fail("set needs a key and a 32-bit integer: " + line);
     if (const std::string why = key_refusal(key, false); !why.empty()) return fail(why);
+    record({"set", {key, "i", std::to_string(value)}, {}});
     runtime_->store().setInt(key, value);
     return true;
 }
@@ -393,6 +464,7 @@ bool script_driver::set_text(const std::string& rest, const std::string&) {
     const auto [key, text] = split_first(rest);
     if (key.empty()) return fail("sets needs a key");
     if (const std::string why = key_refusal(key, true); !why.empty()) return fail(why);
+    record({"set", {key, "s"}, text});
     runtime_->store().setString(key, text);
     return true;
 }
@@ -481,6 +553,7 @@ bool script_driver::print_screen(const std::string&, const std::string&) {
 }
 
 bool script_driver::restart(const std::string&, const std::string&) {
+    record({"restart", {}, {}});
     stop_app();
     return start_app();
 }
@@ -501,6 +574,7 @@ bool script_driver::play_advert(const std::string& rest, const std::string& line
     } else {
         return fail("advert needs ready, unready, finish, skip or fail TEXT: " + line);
     }
+    record({"advert", {what}, text.empty() ? std::optional<std::string>() : text});
     if (!ended) refuse(ended.error);
     // Between commands is between frames, where the service calls back.
     ads.poll(runtime_->host().now());
@@ -510,9 +584,12 @@ bool script_driver::play_advert(const std::string& rest, const std::string& line
 bool script_driver::answer_review(const std::string& rest, const std::string& line) {
     platform::result answered;
     if (rest == "ok") {
+        record({"review", {"ok"}, {}});
         answered = world_->review.answer_ok();
     } else if (rest == "error") {
-        answered = world_->review.answer_error("the store could not show the review prompt");
+        const std::string why = "the store could not show the review prompt";
+        record({"review", {"error"}, why});
+        answered = world_->review.answer_error(why);
     } else {
         return fail("review needs ok or error: " + line);
     }
@@ -563,6 +640,7 @@ bool script_driver::import_game(const std::string& rest, const std::string&) {
     const platform::zlib_save_codec codec;
     statestore& store = runtime_->store();
     const std::int64_t now = game_save::current_minute(store, world_->clock.unix_seconds());
+    record({"import", {std::to_string(now)}, rest});
     const platform::result imported = game_save(codec).import_text(store, rest, now, [this](const std::string& game) {
         replaced_games_.push_back(game);
         return platform::result::success();

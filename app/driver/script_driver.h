@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "app/driver/log_digest.h"
 #include "app/game_runtime.h"
+#include "app/play_recorder.h"
 #include "engine/widget.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
@@ -25,6 +27,8 @@ public:
     struct options {
         std::uint32_t seed = 1;
         std::optional<std::filesystem::path> store_file;
+        // Where to record the run, so that `replay` can play it again.
+        std::optional<std::filesystem::path> record_file = {};
     };
 
     script_driver(options opts, std::ostream& out);
@@ -34,8 +38,22 @@ public:
     // 2 for a bad line (the run stops there) or a failed save (at the end).
     int run(std::istream& in);
 
+    // The same run one line at a time, for a program that makes its lines as
+    // it goes (the random player): start (false: the store cannot be
+    // opened), each line (its number for messages; 0 goes on, 2 stops the
+    // run), then finish (run's status).
+    bool start();
+    int play_line(std::string line, int number);
+    int finish();
+    // The game between lines; only after a successful start.
+    game_runtime& game() { return *runtime_; }
+
     // The commands a script may use, as --help lists them (wrapped to width).
     static std::string commands_help(std::size_t width = 80);
+
+    // Plays a recording again and prints how it went; the status as
+    // replayer's (0: identical).
+    static int replay(const std::filesystem::path& recording, std::ostream& out);
 
 private:
     // One line of the script is "name arguments": the row that runs it and
@@ -92,6 +110,11 @@ private:
     bool answer_review(const std::string& rest, const std::string& line);
     bool export_game(const std::string& rest, const std::string& line);
     bool import_game(const std::string& rest, const std::string& line);
+    bool replay_file(const std::string& rest, const std::string& line);
+    // What the driver did to the game, for the recording (when one is made).
+    void record(const platform::record_line& line);
+    // The run's last commit made, the recording ends with the store.
+    void end_recording();
 
     options opts_;
     std::ostream& out_;
@@ -99,6 +122,8 @@ private:
     platform::memory_persistence memory_;
     std::unique_ptr<platform::persistence> file_store_;
     std::unique_ptr<game_runtime> runtime_;
+    std::ofstream record_out_;
+    std::unique_ptr<play_recorder> recorder_;
     log_digest log_;
     bool saving_ = true;
     bool save_failed_ = false;

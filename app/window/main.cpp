@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "app/game_runtime.h"
 #include "app/game_save.h"
+#include "app/play_recorder.h"
 #include "app/save_files.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_pacer.h"
@@ -226,14 +228,24 @@ int run(const platform::settings& settings, const window_options& options) {
     }
 
     durnhollow::window_services world(settings, log, *store, resources.path);
+    // A recording sees the game's services and store through its wrappers.
+    std::ofstream record_out;
+    std::unique_ptr<durnhollow::play_recorder> recorder;
+    if (options.record_file) {
+        record_out.open(*options.record_file, std::ios::binary | std::ios::trunc);
+        if (!record_out) return fail("The game cannot write its recording to " + *options.record_file, options, &log);
+        recorder = std::make_unique<durnhollow::play_recorder>(world.services, record_out);
+    }
     durnhollow::game_runtime runtime(
-        world.services, *store,
+        recorder ? recorder->services() : world.services, recorder ? recorder->store(*store) : *store,
         {.checking = durnhollow::key_checking::lenient, .debug_first_wave = options.debug_first_wave});
+    if (recorder) runtime.host().set_input_listener(recorder.get());
     runtime.host().keep(durnhollow::house_panel::tag,
                         std::make_unique<durnhollow::house_panel>(runtime.host(), world.adverts, world.review));
     if (auto opened = runtime.open(); !opened)
         return fail("The saved game cannot be read: " + opened.error, options, &log);
     world.notifications.show_missed(world.clock.unix_seconds());
+    if (recorder) recorder->write({"open", {}, first_screen});
     if (!runtime.open_screen(first_screen))
         return fail(std::string("The game has no screen named \"") + first_screen + "\"", options, &log);
 
@@ -298,6 +310,7 @@ int run(const platform::settings& settings, const window_options& options) {
         if (!running) break;
 
         const double now = seconds();
+        if (recorder) recorder->frame(now);
         runtime.frame(now);
         ++frames_run;
 
@@ -355,6 +368,11 @@ int run(const platform::settings& settings, const window_options& options) {
         pacer.wait(seconds(), ahead);
     }
 
+    if (recorder) {
+        runtime.commit();
+        recorder->end(runtime.store());
+        if (!recorder->good()) log.warning("The recording " + *options.record_file + " could not be written whole");
+    }
     // How much of the time the screen stood still: the idle cost's measure.
     log.info("Frames: " + std::to_string(frames_run) + " run, " + std::to_string(frames_drawn) + " drawn in " +
              std::to_string(static_cast<long>(seconds())) + " s");

@@ -305,7 +305,7 @@ void widget_renderer::draw_input(widget& w, const rect& r) {
     // whatever the game put in the widget is.
     if (!f.editing) f.buffer = w.text();
     const ImGuiInputTextFlags flags = w.interactable() ? ImGuiInputTextFlags_None : ImGuiInputTextFlags_ReadOnly;
-    if (ImGui::InputText("##field", &f.buffer, flags)) w.set_text(f.buffer);
+    if (ImGui::InputText("##field", &f.buffer, flags)) host_.type_text(w.name(), f.buffer);
     f.editing = ImGui::IsItemActive();
     ImGui::PopID();
 }
@@ -326,7 +326,7 @@ void widget_renderer::draw_dropdown(widget& w, const rect& r) {
             const bool chosen = static_cast<int>(i) == w.selected_index();
             ImGui::PushID(static_cast<int>(i));
             if (ImGui::Selectable(options[i].c_str(), chosen, 0, ImVec2(0, pixels * 1.6f)))
-                w.select(static_cast<int>(i));
+                host_.choose(w.name(), static_cast<int>(i));
             if (chosen) ImGui::SetItemDefaultFocus();
             ImGui::PopID();
         }

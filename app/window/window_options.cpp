@@ -34,6 +34,7 @@ struct window_command_line {
     bool debug_first_wave = false;
     std::optional<std::string> export_file;
     std::optional<std::string> import_file;
+    std::optional<std::string> record_file;
 
     window_command_line() {
         app.set_help_flag();  // main() answers --help and --version before anything else
@@ -55,6 +56,8 @@ struct window_command_line {
         text_option(
             "--import", import_file, "FILE",
             "replace the game with the one FILE holds (the replaced game is kept in backups/), without a window");
+        text_option("--record", record_file, "FILE",
+                    "record the game as it plays in FILE, to be played again with durnhollow-driver --replay FILE");
         app.add_flag("--first-frame-exit", first_frame_exit, "close the game once the first frame is shown")
             ->disable_flag_override();
         app.add_flag("--debug-first-wave", debug_first_wave,
@@ -102,6 +105,8 @@ platform::result window_options::parse(const std::vector<std::string>& args, win
         return platform::result::failure("--export and --import go one at a time");
     out.export_file = line.export_file;
     out.import_file = line.import_file;
+    if (line.record_file && line.record_file->empty()) return platform::result::failure("--record needs a file name");
+    out.record_file = line.record_file;
     if (line.first_frame_exit) out.first_frame_exit = true;
     if (line.debug_first_wave) out.debug_first_wave = true;
     return platform::result::success();

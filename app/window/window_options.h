@@ -19,6 +19,8 @@ struct window_options {
     // output), or a game read back from one.
     std::optional<std::string> export_file;
     std::optional<std::string> import_file;
+    // Every input of the game written down as it plays, to be replayed.
+    std::optional<std::string> record_file;
 
     // Fails on an unknown flag or a bad value, naming it.
     static platform::result parse(const std::vector<std::string>& args, window_options& out);
