@@ -365,6 +365,7 @@ int run(const platform::settings& settings, const window_options& options) {
 
         const bool screenshot_pending = !options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed;
         const durnhollow::frame_pacer::outlook ahead = next_wake(runtime, redraw, options, screenshot_pending);
+        world.audio.settle();  // a sound that ended lets the audio thread sleep
         pacer.wait(seconds(), ahead);
     }
 

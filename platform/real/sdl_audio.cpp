@@ -102,6 +102,11 @@ bool sdl_audio::open_device() {
         return false;
     }
     device_open_ = true;
+    // The mixer keeps its device's id to itself; it is the one device this
+    // game opens, so the open one is it.
+    for (SDL_AudioDeviceID id = 1; id < 32 && device_id_ == 0; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_id_ = id;
+    Mix_SetPostMix([](void* count, Uint8*, int) { ++*static_cast<std::atomic<long long>*>(count); }, &buffers_mixed_);
     channels_allocated_ = Mix_AllocateChannels(-1);
     // Music made before the device opened has taken channels already.
     if (channels_used_ > channels_allocated_)
@@ -118,12 +123,15 @@ bool sdl_audio::open_device() {
 }
 
 sdl_audio::~sdl_audio() {
+    // Closing waits for the audio thread, which must not be left on the lock.
+    if (held_) SDL_UnlockAudioDevice(device_id_);
     if (device_open_) {
         Mix_HaltChannel(-1);
         for (auto& [id, s] : sources_) end_stream(s);
         for (auto& [clip, chunk] : clips_)
             if (chunk != nullptr) Mix_FreeChunk(chunk);
         if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
     }
     if (sdl_audio_started_) {
@@ -256,6 +264,7 @@ void sdl_audio::play(sound_id id) {
             Mix_PlayChannel(s->channel, carrier_, -1);
     }
     s->state = sound_state::playing;
+    settle();
 }
 
 void sdl_audio::stop(sound_id id) {
@@ -264,6 +273,7 @@ void sdl_audio::stop(sound_id id) {
     if (device_open_) Mix_HaltChannel(s->channel);
     end_stream(*s);
     s->state = sound_state::stopped;
+    settle();
 }
 
 void sdl_audio::pause(sound_id id) {
@@ -271,6 +281,7 @@ void sdl_audio::pause(sound_id id) {
     if (s == nullptr || s->state != sound_state::playing) return;
     if (device_open_) Mix_Pause(s->channel);
     s->state = sound_state::paused;
+    settle();
 }
 
 bool sdl_audio::is_playing(sound_id id) const {
@@ -289,11 +300,42 @@ void sdl_audio::destroy(sound_id id) {
     end_stream(*s);
     free_channels_.push_back(s->channel);
     sources_.erase(id);
+    settle();
 }
 
 void sdl_audio::set_volume(const volume_settings& volume) {
     volume_ = volume;
     for (const auto& [id, s] : sources_) apply_volume(s);
+    settle();
+}
+
+bool sdl_audio::heard(const source& s) const {
+    if (s.state != sound_state::playing || (s.chunk == nullptr && !s.stream)) return false;
+    if ((s.music ? volume_.heard_music() : volume_.heard_sounds()) == 0) return false;
+    if (s.stream && s.stream->finished) return false;
+    return Mix_Playing(s.channel) != 0;
+}
+
+// Pausing the device is not enough: a paused device's thread still wakes for
+// every buffer (some forty times a second) to write silence. Held on its lock
+// it sleeps. The lock is the mixer's own and taken again by each mixer call
+// from this thread, so those go on as before.
+void sdl_audio::settle() {
+    if (!device_open_ || device_id_ == 0) return;
+    bool any = false;
+    for (const auto& [id, s] : sources_) any = any || heard(s);
+    if (!any) {
+        // Held, a muted sound would wait at its start and sound on unmuting.
+        for (const auto& [id, s] : sources_)
+            if (s.state == sound_state::playing && !s.loop && !s.music && s.chunk != nullptr)
+                Mix_HaltChannel(s.channel);
+    }
+    if (any == !held_) return;
+    if (any)
+        SDL_UnlockAudioDevice(device_id_);
+    else
+        SDL_LockAudioDevice(device_id_);
+    held_ = !any;
 }
 
 void sdl_audio::apply_volume(const source& s) const {

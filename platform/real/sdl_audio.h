@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ namespace platform {
 // sound device, or for a missing clip, a source plays silently: its states
 // are kept just the same, and a silent clip counts as playing until stopped.
 // Volumes are each channel's own, set whenever a source starts on it.
+// While nothing is heard (no source playing, or all of them muted) the mixer
+// is held, so that the audio thread sleeps instead of waking for every buffer
+// of silence; a muted sound that would end by itself ends at once.
 class sdl_audio final : public audio {
 public:
     sdl_audio(std::filesystem::path sounds_dir, log& log);
@@ -34,6 +38,14 @@ public:
     bool is_playing(sound_id id) const override;
     void destroy(sound_id id) override;
     void set_volume(const volume_settings& volume) override;
+
+    // Holds or lets go of the mixer as what is heard changed; every call above
+    // does it too, this catches sounds that ended by themselves.
+    void settle();
+    // Whether the mixer is held: the audio thread does not run.
+    bool held() const { return held_; }
+    // Buffers the audio thread has mixed since the device opened.
+    long long buffers_mixed() const { return buffers_mixed_.load(); }
 
     // What the source was last told; destroyed for an unknown id.
     sound_state state(sound_id id) const;
@@ -62,6 +74,7 @@ private:
     };
 
     bool open_device();
+    bool heard(const source& s) const;
     Mix_Chunk* clip_chunk(const std::string& clip);
     std::filesystem::path music_file(const std::string& clip) const;
     bool start_stream(source& s);
@@ -76,6 +89,9 @@ private:
     bool device_tried_ = false;
     bool sdl_audio_started_ = false;
     bool device_open_ = false;
+    unsigned device_id_ = 0;  // the mixer's device, found once it is open
+    bool held_ = false;
+    std::atomic<long long> buffers_mixed_{0};
     std::unordered_map<std::string, Mix_Chunk*> clips_;  // null entries: missing or unreadable
     Mix_Chunk* carrier_ = nullptr;  // silence that a streaming channel plays, filled in by the stream
     std::unordered_map<sound_id, source> sources_;

@@ -167,4 +167,56 @@ TEST_F(sdl_audio_test, music_and_sounds_take_their_own_volumes_on_their_channels
     EXPECT_EQ(audio.mixer_volume(music), -1);
 }
 
+// The audio thread stands still while the mixer is held.
+long long buffers_mixed_in(const sdl_audio& audio, std::chrono::milliseconds wait) {
+    const long long before = audio.buffers_mixed();
+    std::this_thread::sleep_for(wait);
+    return audio.buffers_mixed() - before;
+}
+
+TEST_F(sdl_audio_test, the_audio_thread_sleeps_while_nothing_is_heard) {
+    sdl_audio audio(folder_, log_);
+    ASSERT_FALSE(audio.silent());
+    const platform::sound_id music = audio.create_source("Music", "theme", true);
+    const platform::sound_id click = audio.create_source("button", "click", false);
+    audio.settle();
+    EXPECT_TRUE(audio.held()) << "nothing plays";
+    EXPECT_EQ(buffers_mixed_in(audio, 150ms), 0);
+
+    audio.play(music);
+    EXPECT_FALSE(audio.held());
+    EXPECT_GT(buffers_mixed_in(audio, 150ms), 0);
+
+    platform::volume_settings volume;
+    volume.music_muted = true;
+    audio.set_volume(volume);
+    EXPECT_FALSE(audio.held()) << "the theme is a sound, heard with the music muted";
+    volume.music_muted = false;
+    audio.set_volume(volume);
+    audio.pause(music);
+    EXPECT_TRUE(audio.held()) << "paused";
+    audio.play(music);
+    EXPECT_FALSE(audio.held()) << "resumed";
+
+    volume.sound_muted = true;
+    audio.set_volume(volume);
+    EXPECT_TRUE(audio.held()) << "muted";
+    EXPECT_EQ(buffers_mixed_in(audio, 150ms), 0);
+    // A muted click ends at once rather than waiting to be heard on unmuting.
+    audio.play(click);
+    EXPECT_TRUE(audio.held());
+    EXPECT_FALSE(audio.is_playing(click));
+    EXPECT_TRUE(audio.is_playing(music)) << "a muted loop plays on where it was";
+
+    volume.sound_muted = false;
+    audio.set_volume(volume);
+    audio.stop(music);
+    audio.play(click);
+    EXPECT_FALSE(audio.held()) << "the click is heard";
+    for (int i = 0; i < 100 && audio.is_playing(click); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(audio.is_playing(click));
+    audio.settle();
+    EXPECT_TRUE(audio.held()) << "the click ended by itself";
+}
+
 }  // namespace
