@@ -25,6 +25,7 @@
 #include "app/window/resource_dir.h"
 #include "app/window/screenshot.h"
 #include "app/window/sdl_gl_window.h"
+#include "app/window/widget_boxes.h"
 #include "app/window/widget_renderer.h"
 #include "app/window/window_options.h"
 #include "app/window/window_services.h"
@@ -300,11 +301,13 @@ int run(const platform::settings& settings, const window_options& options) {
     for (bool running = true; running;) {
         bool input = false;
         bool snap = false;
+        bool boxes = false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             window->process(event);
             if (event.type == SDL_QUIT) running = false;
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) snap = true;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) boxes = true;
             input = input || is_input(event);
         }
         if (!running) break;
@@ -313,6 +316,13 @@ int run(const platform::settings& settings, const window_options& options) {
         if (recorder) recorder->frame(now);
         runtime.frame(now);
         ++frames_run;
+        if (boxes && !options.widget_boxes_file.empty()) {
+            const std::string text = durnhollow::widget_boxes::text(runtime.host().current());
+            if (const auto r = durnhollow::save_files::write(options.widget_boxes_file, text); r)
+                log.info("Widget boxes saved to " + options.widget_boxes_file);
+            else
+                log.warning(r.error);
+        }
 
         const platform::result& saved = runtime.last_commit();
         const std::string warning =

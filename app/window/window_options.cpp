@@ -29,6 +29,7 @@ struct window_command_line {
     CLI::App app;
     std::optional<std::string> screenshot;
     std::optional<std::string> screenshot_after;
+    std::optional<std::string> widget_boxes;
     std::optional<std::string> quit_after;
     bool first_frame_exit = false;
     bool debug_first_wave = false;
@@ -50,6 +51,8 @@ struct window_command_line {
         text_option("--screenshot", screenshot, "FILE", "save a picture of the window to FILE (PNG)");
         text_option("--screenshot-after", screenshot_after, "SECONDS",
                     "when to save it (default " + seconds_text(window_options{}.screenshot_after) + ")");
+        text_option("--widget-boxes", widget_boxes, "FILE",
+                    "for tests: F11 writes where the shown screen's widgets stand to FILE");
         text_option("--quit-after", quit_after, "SECONDS", "close the game after that long (default: never)");
         text_option("--export", export_file, "FILE",
                     "write the whole game as one line of text to FILE (- for standard output), without a window");
@@ -91,6 +94,10 @@ platform::result window_options::parse(const std::vector<std::string>& args, win
     if (line.screenshot) {
         if (line.screenshot->empty()) return platform::result::failure("--screenshot needs a file name");
         out.screenshot_file = *line.screenshot;
+    }
+    if (line.widget_boxes) {
+        if (line.widget_boxes->empty()) return platform::result::failure("--widget-boxes needs a file name");
+        out.widget_boxes_file = *line.widget_boxes;
     }
     if (auto r = take_seconds("--screenshot-after", line.screenshot_after, out.screenshot_after); !r) return r;
     if (line.quit_after) {

@@ -16,7 +16,7 @@ shot=$work/first.png
 readonly first_limit=60
 start_game first-run.log "$first_limit" --screenshot "$shot" --screenshot-after 5
 new_city_shot=$shot
-click_canvas 360 355 "English on the language chooser"
+click_widget langeng "English on the language chooser"
 city_opened=$(awk -v now="$(date +%s.%N)" 'BEGIN { printf "%.3f\n", now - 1 }') # click_canvas waits a second
 # Sleeps until SECONDS after the city opened.
 sleep_until() {

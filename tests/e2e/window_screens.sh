@@ -13,5 +13,5 @@ prepare_city $((tour_minute - 1)) "set prism $tour_prisms" "set stabilityextende
     "set scoutinglegion $tour_scouts" "set startepoch $((tour_minute - 1))"
 start_timeserver "$tour_minute"
 start_game tour-run.log "$tour_limit"
-click_canvas 360 640 "the map, once it shows" # waits for the window
+find_window
 snap_screen city_after_tutorial "opening the game"

@@ -5,13 +5,13 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_screens.sh" "$@"
 
-click_canvas 449 1125 "the politics tab"
+click_widget politicsforboot "the politics tab"
 snap_screen politics "the politics tab"
-click_canvas 360 380 "the Democracy card"
+click_widget Democracy "the Democracy card"
 snap_screen politics_democracy "the Democracy card"
-click_canvas 360 960 "Decisions"
+click_widget decisions "Decisions"
 snap_screen decisions "Decisions"
-click_canvas 85 50 "Back"
+click_widget back "Back"
 snap_screen city_after_decisions "Back"
 close_game "$tour_limit"
 

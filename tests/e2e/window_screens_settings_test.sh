@@ -5,12 +5,12 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_screens.sh" "$@"
 
-click_canvas 538 1224 "the honours button"
+click_widget achievementsbutton "the honours button"
 snap_screen achievements "the honours button"
-click_canvas 531 1118 "Back"
-click_canvas 657 1224 "the settings button"
+click_widget back "Back"
+click_widget settingsbutton "the settings button"
 snap_screen settings "the settings button"
-click_canvas 360 1110 "Back to the map"
+click_widget backbutton "Back to the map"
 snap_screen city_after_tour "Back to the map"
 close_game "$tour_limit"
 stop_timeserver

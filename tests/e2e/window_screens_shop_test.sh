@@ -5,17 +5,17 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_screens.sh" "$@"
 
-click_canvas 419 1224 "the shop button"
+click_widget shopbutton "the shop button"
 sleep 1 # the house adverts are ready a moment after the shop first opens
 snap_screen shop "the shop button"
-click_canvas 581 925 "Watch"
+click_widget advertbutton "Watch"
 snap_screen house_advert "Watch"
 is_colour "the advert's backdrop over the whole canvas" 20 1260 "r < 20 && g < 20 && b < 25"
 sleep 4.5
 snap house_advert_skippable
 sleep 10.5 # to its end, which pays
 snap_screen shop_after_advert "the advert's end"
-click_canvas 360 1062 "Back"
+click_widget back "Back"
 snap_screen city_after_shop "Back"
 close_game "$tour_limit"
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/window_screens.sh" "$@"
 
-click_canvas 628 1125 "the technology tab"
+click_widget technologyforboot "the technology tab"
 snap_screen technology "the technology tab"
 # A page shows its two cards whole and nothing of its neighbours; the cover
 # of a locked card (the right one on pages 2 and 3 of a new game) hides the
@@ -24,7 +24,7 @@ check_technology_page technology_dragged
 wheel_canvas 360 420 5 "the technology cards"
 snap_screen technology_wheeled "a notch of the wheel"
 check_technology_page technology_wheeled
-click_canvas 85 218 "Back"
+click_widget back "Back"
 snap_screen city_after_technology "Back"
 close_game "$tour_limit"
 stop_timeserver

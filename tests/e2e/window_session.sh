@@ -43,6 +43,7 @@ shots=${DURNHOLLOW_E2E_SHOTS:-$PWD/e2e-screenshots}/$scenario
 mkdir -p "$shots"
 data_dir=$work/data
 store=$data_dir/durnhollow.db
+boxes_file=$work/boxes.txt
 mkdir -p "$data_dir" "$work/home" "$work/config" "$work/share" "$work/cache" "$work/state" "$work/runtime"
 chmod 700 "$work/runtime"
 
@@ -112,7 +113,7 @@ start_game() {
         XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
         DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
         setsid --wait dbus-run-session -- "$game" --data-dir "$data_dir" --time-endpoint "$endpoint" \
-        --log-level info --quit-after "$quit_after" "$@" >"$work/$log" 2>&1 </dev/null &
+        --log-level info --quit-after "$quit_after" --widget-boxes "$boxes_file" "$@" >"$work/$log" 2>&1 </dev/null &
     game_pid=$!
     game_log=$work/$log
 }
@@ -168,6 +169,52 @@ click_canvas() {
         fail "xdotool could not click $what"
     echo "clicked $what"
     sleep 1
+}
+
+# Asks the running game (F11) where the shown screen's widgets stand: the
+# answer is in $boxes_file ("NAME KIND X Y W H VISIBLE REACHED" a line, in
+# canvas units), the screen's name in $shown_screen.
+shown_screen=
+read_boxes() {
+    local before count=0
+    find_window
+    before=$(grep -c 'Widget boxes saved to ' "$game_log" || true)
+    DISPLAY=$display xdotool key F11 || fail "xdotool could not press F11 for the widget boxes"
+    for _ in $(seq 100); do
+        count=$(grep -c 'Widget boxes saved to ' "$game_log" || true)
+        ((count > before)) && break
+        kill -0 "$game_pid" 2>/dev/null || fail "the game quit before it told its widget boxes"
+        sleep 0.05
+    done
+    ((count > before)) || fail "F11 wrote no widget boxes within 5 s"
+    read -r _ shown_screen <"$boxes_file"
+}
+
+# Sets box_kind, box_x, box_y, box_w, box_h, box_visible and box_reached
+# from the last read_boxes for widget NAME.
+widget_box() {
+    local line
+    line=$(awk -v name="$1" '$1 == name' "$boxes_file")
+    [[ -n $line ]] || fail "the screen $shown_screen has no widget $1"
+    read -r _ box_kind box_x box_y box_w box_h box_visible box_reached <<<"$line"
+}
+
+# The centre of the last widget_box: "X Y" on the canvas.
+box_centre() {
+    awk -v x="$box_x" -v y="$box_y" -v w="$box_w" -v h="$box_h" 'BEGIN { printf "%d %d\n", x + w / 2, y + h / 2 }'
+}
+
+# Clicks widget NAME at its centre, as a player would, once the game says
+# it is shown and that a click there reaches it. WHAT says what it is.
+click_widget() {
+    local name=$1 what=${2:-$1} x y
+    read_boxes
+    widget_box "$name"
+    [[ $box_visible == 1 ]] || fail "$what ($name) is hidden on the screen $shown_screen"
+    [[ $box_reached == 1 ]] ||
+        fail "$what ($name) on the screen $shown_screen is covered: a click at its centre reaches something else"
+    read -r x y < <(box_centre)
+    click_canvas "$x" "$y" "$what ($name)"
 }
 
 # The pointer's own screen position over canvas point X Y: "PX PY".

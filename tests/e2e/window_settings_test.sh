@@ -16,8 +16,8 @@ prepare_city "$battle_minute" \
 start_timeserver "$battle_minute"
 shot=$work/settings.png
 start_game settings-run.log 9 --screenshot "$shot" --screenshot-after 6
-click_canvas 657 1224 "the settings button"
-click_canvas 360 635 "Reset the game..."
+click_widget settingsbutton "the settings button"
+click_widget resetbutton "Reset the game..."
 finish_game 9
 check_screenshot "$shot" settings_reset_asked
 is_colour "the second, red reset button" 120 850 "r > 110 && g < 70 && b < 60"
@@ -26,9 +26,9 @@ expect_key tutorialstep 999 "the reset was only asked for"
 
 # --- Asked twice, the reset wipes the game in the middle of the battle.
 start_game reset-run.log 8
-click_canvas 657 1224 "the settings button"
-click_canvas 360 635 "Reset the game..."
-click_canvas 360 885 "Reset the game"
+click_widget settingsbutton "the settings button"
+click_widget resetbutton "Reset the game..."
+click_widget resetgamebutton "Reset the game"
 finish_game 8
 read_store prism tutorialstep atwar food wall
 expect_key prism 120 "prisms outlive a reset"

@@ -7,9 +7,11 @@ namespace {
 
 TEST(window_options, reads_every_flag_in_both_spellings) {
     window_options o;
-    ASSERT_TRUE(window_options::parse(
-        {"--screenshot", "a.png", "--screenshot-after=1.5", "--quit-after", "4", "--first-frame-exit"}, o));
+    ASSERT_TRUE(window_options::parse({"--screenshot", "a.png", "--screenshot-after=1.5", "--quit-after", "4",
+                                       "--first-frame-exit", "--widget-boxes=boxes.txt"},
+                                      o));
     EXPECT_EQ(o.screenshot_file, "a.png");
+    EXPECT_EQ(o.widget_boxes_file, "boxes.txt");
     EXPECT_DOUBLE_EQ(o.screenshot_after, 1.5);
     ASSERT_TRUE(o.quit_after.has_value());
     EXPECT_DOUBLE_EQ(*o.quit_after, 4.0);
@@ -21,6 +23,7 @@ TEST(window_options, reads_every_flag_in_both_spellings) {
     EXPECT_DOUBLE_EQ(defaults.screenshot_after, 3.0);
     EXPECT_FALSE(defaults.quit_after.has_value());
     EXPECT_FALSE(defaults.first_frame_exit);
+    EXPECT_EQ(defaults.widget_boxes_file, "");
 }
 
 TEST(window_options, refuses_what_it_does_not_understand) {
@@ -34,6 +37,7 @@ TEST(window_options, refuses_what_it_does_not_understand) {
         {{"--screenshot"}, "option --screenshot needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a"},
         {{"--screenshot="}, "option --screenshot needs a value"},
+        {{"--widget-boxes", ""}, "--widget-boxes needs a file name"},
         {{"--quit-after"}, "option --quit-after needs a value"},
         {{"--quit-after", "\x1b]0;owned\x07"}, "not \"\\x1b]0;owned\\x07\""},
         {{"--quit-after", "soon"}, "not \"soon\""},
@@ -54,7 +58,7 @@ TEST(window_options, refuses_what_it_does_not_understand) {
 TEST(window_options, help_names_every_flag_and_the_defaults) {
     const std::string help = window_options::help();
     for (const char* part : {"--screenshot FILE", "--screenshot-after SECONDS", "(default 3)", "--quit-after SECONDS",
-                             "--first-frame-exit", "--help", "--version"})
+                             "--first-frame-exit", "--widget-boxes FILE", "--help", "--version"})
         EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
 }
 
