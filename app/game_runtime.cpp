@@ -3,6 +3,7 @@
 #include "defence/firstwave.h"
 #include "feedback/Toast.h"
 #include "screens/screencatalog.h"
+#include "widgets/keys_help_panel.h"
 
 namespace durnhollow {
 
@@ -20,6 +21,8 @@ game_runtime::game_runtime(platform::services& os, platform::persistence& backin
         });
     }
     register_screens(host_, context_);
+    // F1 over any screen, in the window and in the driver alike.
+    host_.keep(keys_help_panel::tag, std::make_unique<keys_help_panel>(host_));
 }
 
 std::vector<std::string> game_runtime::take_faults() {

@@ -41,4 +41,8 @@ void play_recorder::chose(const std::string& widget_name, int index) {
     writer_.write({"choose", {widget_name, std::to_string(index)}, {}});
 }
 
+void play_recorder::keyed(engine::key k) {
+    writer_.write({"key", {std::string(engine::name_of(k))}, {}});
+}
+
 }  // namespace durnhollow

@@ -41,6 +41,7 @@ public:
     void pointer_held(bool held) override;
     void typed(const std::string& widget_name, const std::string& text) override;
     void chose(const std::string& widget_name, int index) override;
+    void keyed(engine::key k) override;
 
 private:
     platform::record_writer writer_;

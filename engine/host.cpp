@@ -5,7 +5,16 @@
 
 namespace engine {
 
-host::host(platform::http_client& http, platform::log& log) : log_(log), timeline_(http, log) {}
+host::host(platform::http_client& http, platform::log& log) : log_(log), timeline_(http, log) {
+    // The objects kept across screens that answer keys, in the order kept.
+    keyboard_.listen([this] {
+        std::vector<key_listener*> listeners;
+        for (const auto& [tag, kept] : kept_) {
+            if (auto* l = dynamic_cast<key_listener*>(kept.get())) listeners.push_back(l);
+        }
+        return listeners;
+    });
+}
 
 host::~host() {
     current_.reset();
@@ -38,6 +47,8 @@ bool host::apply_pending_load() {
     // built: its message panel and sequences must not outlive it.
     current_.reset();
     presses_.clear();
+    keys_.clear();
+    keyboard_.reset();
     scroll_ = {};
     current_ = std::make_unique<screen>(name, timeline_);
     ++generation_;
@@ -119,6 +130,15 @@ bool host::choose(const std::string& widget_name, int index) {
     return true;
 }
 
+void host::queue_key(key k) {
+    keys_.push_back(k);
+    if (input_listener_ != nullptr) input_listener_->keyed(k);
+}
+
+void host::press_key(key k) {
+    if (current_ && !pending_) keyboard_.press(*current_, k);
+}
+
 void host::frame(double now) {
     in_frame_ = true;
     const double seconds = now > timeline_.now() ? now - timeline_.now() : 0.0;
@@ -130,6 +150,12 @@ void host::frame(double now) {
         presses_.clear();
         for (const auto& name : presses) {
             if (widget* w = current_->find(name); w != nullptr && w->pressable()) w->press();
+        }
+        // Once a key has asked for another screen, the keys after it were
+        // pressed looking at a screen that is going: they go nowhere.
+        for (const key k : std::exchange(keys_, {})) {
+            if (pending_) break;
+            keyboard_.press(*current_, k);
         }
         current_->set_scroll_input(std::exchange(scroll_, vec2{}));
         current_->set_pointer_held(pointer_held_);

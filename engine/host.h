@@ -10,6 +10,8 @@
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/input_listener.h"
+#include "engine/key.h"
+#include "engine/keyboard.h"
 #include "engine/scheduler.h"
 #include "engine/screen.h"
 #include "platform/http_client.h"
@@ -55,6 +57,16 @@ public:
     // Input: a wheel turn or a drag, in canvas units (x to the right, y
     // down), handed to the current screen for the next frame.
     void queue_scroll(vec2 delta);
+    // Input: a key, carried out at the next frame on the screen shown then.
+    // One pressed while a screen change is pending goes nowhere: it was meant
+    // for a screen that is on its way out.
+    void queue_key(key k);
+    // A key between frames (the driver, the tests): on the current screen
+    // now, or nowhere while a screen change is pending.
+    void press_key(key k);
+    // The widget the keyboard works on, or null.
+    widget* focused() const { return current_ ? keyboard_.focused(*current_) : nullptr; }
+    keyboard& keys() { return keyboard_; }
     // Whether the pointer is held down now (a drag may be under way).
     void set_pointer_held(bool held);
     // Input: text typed into a field, an option chosen from a list, on the
@@ -86,6 +98,8 @@ private:
     std::vector<std::unique_ptr<component>> retired_;  // replaced during this frame
     bool in_frame_ = false;
     std::vector<std::string> presses_;
+    std::vector<key> keys_;
+    keyboard keyboard_;
     vec2 scroll_{};
     bool pointer_held_ = false;
     input_listener* input_listener_ = nullptr;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/key.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
     virtual void pointer_held(bool held) = 0;
     virtual void typed(const std::string& widget_name, const std::string& text) = 0;
     virtual void chose(const std::string& widget_name, int index) = 0;
+    // A key queued for the next frame.
+    virtual void keyed(key k) = 0;
 };
 
 }  // namespace engine

@@ -112,6 +112,11 @@ std::vector<std::string> screen::dead_bindings() const {
     return dead;
 }
 
+std::string screen::key_binding(key k) const {
+    const auto it = keys_.find(k);
+    return it == keys_.end() ? std::string() : it->second;
+}
+
 void screen::start(sequence s) {
     if (!s.valid()) return;
     auto handle = s.handle();

@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/easing.h"
+#include "engine/key.h"
 #include "engine/sequence.h"
 #include "engine/tween.h"
 #include "engine/widget.h"
@@ -81,6 +82,10 @@ public:
     // registered, and every binding as button and action.
     std::vector<std::string> action_names() const;
     const std::vector<std::pair<std::string, std::string>>& bindings() const { return bindings_; }
+    // A key of this screen's own that presses a button, as a click on it
+    // would (the map's tabs by number, a row's page turns); empty when none.
+    void bind_key(key k, std::string button) { keys_[k] = std::move(button); }
+    std::string key_binding(key k) const;
 
     // Timed sequences owned by this screen.
     void start(sequence s);
@@ -112,6 +117,7 @@ private:
     std::unordered_map<std::string, component*> tagged_;
     std::map<std::string, action> actions_;
     std::vector<std::pair<std::string, std::string>> bindings_;  // button, action
+    std::map<key, std::string> keys_;                            // key, button
     std::set<std::string> missing_;                              // reported once each
     std::vector<std::string> missing_unreported_;
     std::vector<sequence> sequences_;

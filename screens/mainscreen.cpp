@@ -186,6 +186,12 @@ void build_main_screen(engine::screen& screen, game& g) {
     build_layout(screen, direction_rows());
     add_resource_bar(screen);
     build_layout(screen, tab_rows);
+    // 1 to 4 press the tabs, from the left.
+    int digit = 0;
+    for (const widget_row& row : tab_rows) {
+        if (row.kind != engine::widget_kind::button) continue;
+        if (const auto k = engine::digit_key(++digit)) screen.bind_key(*k, std::string(row.name));
+    }
     build_layout(screen, menu_rows);
     build_layout(screen, pointer_rows);
     build_layout(screen, overlay_rows());

@@ -23,6 +23,9 @@ constexpr std::array<engine::handler_action<sideways_strip>, 1> actions = {{
 sideways_strip::sideways_strip(engine::screen& screen, parts p) : screen_(screen), p_(std::move(p)) {
     p_.pages = std::max(1, p_.pages);
     engine::register_actions<sideways_strip>(screen, "sideways_strip", *this, actions);
+    // The arrow keys turn the page as its arrow buttons do.
+    if (p_.left != nullptr) screen.bind_key(engine::key::left, p_.left->name());
+    if (p_.right != nullptr) screen.bind_key(engine::key::right, p_.right->name());
 }
 
 void sideways_strip::start() {

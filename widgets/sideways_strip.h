@@ -11,7 +11,8 @@ namespace durnhollow {
 // A row wider than the canvas, seen a page at a time: the row's widgets are
 // children of one object that this shifts sideways by a page per press of
 // its arrow buttons (action "sideways_strip.scroll", "left" or "right").
-// A drag sideways or a turn of the wheel turns the page too. Items wholly off
+// A drag sideways, a turn of the wheel or the Left and Right keys turn the
+// page too. Items wholly off
 // the canvas are hidden so that nothing off screen is pressed.
 class sideways_strip : public engine::component {
 public:

@@ -1,9 +1,11 @@
 #include "app/driver/replayer.h"
 
 #include <istream>
+#include <optional>
 
 #include "app/game_save.h"
 #include "app/store_digest.h"
+#include "engine/key.h"
 #include "platform/real/zlib_save_codec.h"
 
 namespace durnhollow {
@@ -69,6 +71,16 @@ bool replayer::act(const platform::record_line& line) {
         runtime_->frame(*now);
     } else if (kind == "press") {
         host.queue_press(name);
+    } else if (kind == "key" || kind == "presskey") {
+        const std::optional<engine::key> k = engine::key_named(name);
+        if (!k) return false;
+        // Queued by the window for the next frame, or pressed between frames by a script.
+        if (kind == "key") {
+            host.queue_key(*k);
+        } else {
+            host.press_key(*k);
+            runtime_->commit();
+        }
     } else if (kind == "scroll") {
         const auto dx = line.real(0);
         const auto dy = line.real(1);

@@ -13,6 +13,7 @@
 #include "app/driver/replayer.h"
 #include "app/game_save.h"
 #include "core/wholenumber.h"
+#include "engine/key.h"
 #include "feedback/Toast.h"
 #include "forecast/forecasttext.h"
 #include "forecast/schedule.h"
@@ -266,6 +267,8 @@ const std::span<const script_driver::command> script_driver::commands() {
         command{"call",          "CLASS.METHOD [ARG]",                 &script_driver::call_action},
         command{"type",          "WIDGET TEXT",                        &script_driver::type_text},
         command{"choose",        "WIDGET TEXT",                        &script_driver::choose_option},
+        command{"key",           "NAME",                               &script_driver::press_key},
+        command{"focus",         "",                                   &script_driver::print_focus},
         command{"set",           "KEY INT",                            &script_driver::set_number},
         command{"sets",          "KEY TEXT",                           &script_driver::set_text},
         command{"get",           "KEY...",                             &script_driver::print_keys},
@@ -406,6 +409,27 @@ bool script_driver::press_button(const std::string& rest, const std::string&) {
         w->press();
         commit();
     }
+    return true;
+}
+
+bool script_driver::press_key(const std::string& rest, const std::string& line) {
+    const std::optional<engine::key> k = engine::key_named(rest);
+    if (!k) {
+        std::string names;
+        for (const engine::key_row& row : engine::key_table())
+            names += (names.empty() ? "" : ", ") + std::string(row.name);
+        return fail("key needs one of " + names + ": " + line);
+    }
+    // As a press: a frame of its own, ending with the commit.
+    record({"presskey", {rest}, {}});
+    runtime_->host().press_key(*k);
+    commit();
+    return true;
+}
+
+bool script_driver::print_focus(const std::string&, const std::string&) {
+    const engine::widget* w = runtime_->host().focused();
+    out_ << "focus: " << (w != nullptr ? w->name() : std::string("none")) << '\n';
     return true;
 }
 

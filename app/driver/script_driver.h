@@ -91,6 +91,8 @@ private:
     bool call_action(const std::string& rest, const std::string& line);
     bool type_text(const std::string& rest, const std::string& line);
     bool choose_option(const std::string& rest, const std::string& line);
+    bool press_key(const std::string& rest, const std::string& line);
+    bool print_focus(const std::string& rest, const std::string& line);
     bool set_number(const std::string& rest, const std::string& line);
     bool set_text(const std::string& rest, const std::string& line);
     bool print_keys(const std::string& rest, const std::string& line);

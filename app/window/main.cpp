@@ -19,6 +19,7 @@
 #include "app/save_files.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_pacer.h"
+#include "app/window/key_mapping.h"
 #include "app/window/picture_cache.h"
 #include "app/window/picture_reader.h"
 #include "app/window/redraw_policy.h"
@@ -308,6 +309,9 @@ int run(const platform::settings& settings, const window_options& options) {
             if (event.type == SDL_QUIT) running = false;
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) snap = true;
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) boxes = true;
+            if (event.type == SDL_KEYDOWN) {
+                if (const auto k = durnhollow::key_of(event.key, window->typing())) runtime.host().queue_key(*k);
+            }
             input = input || is_input(event);
         }
         if (!running) break;

@@ -168,6 +168,10 @@ void sdl_gl_window::process(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
+bool sdl_gl_window::typing() const {
+    return imgui_ && ImGui::GetIO().WantTextInput;
+}
+
 void sdl_gl_window::begin_frame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

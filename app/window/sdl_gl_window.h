@@ -31,6 +31,8 @@ public:
 
     // Hands an event to ImGui.
     void process(const SDL_Event& event);
+    // A field is being typed into: the keys that type are its own.
+    bool typing() const;
 
     // One drawn frame: begin, submit ImGui draw calls, render, then present.
     void begin_frame();

@@ -1,6 +1,7 @@
 #include "app/window/widget_renderer.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
@@ -145,6 +146,8 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
         shown_generation_ = host_.screen_generation();
         fields_.clear();
         pressed_.clear();
+        focus_followed_.clear();
+        focus_to_edit_.clear();
         if (host_.current() != nullptr) pictures_.prefetch(pictures_shown(*host_.current()));
     }
     // Fields and lists carry ImGui ids of their screen's load: one that was
@@ -157,6 +160,7 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
             ImGui::IsMousePosValid() && contains(area, pointer) ? s->topmost_at(view_.to_canvas(pointer)) : nullptr;
         handle_clicks(*s, top);
         handle_scroll();
+        follow_focus();
 
         for (const auto& owned : s->widgets()) {
             widget& w = *owned;
@@ -175,6 +179,7 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
         }
     }
     ImGui::PopID();
+    draw_focus_ring(dl);
     if (!warning.empty()) draw_warning(dl, warning, host_.current());
     dl.PopClipRect();
     ImGui::End();
@@ -227,6 +232,34 @@ void widget_renderer::handle_scroll() {
         delta.y += io.MouseDelta.y / view_.scale;
     }
     if (delta.x != 0.0f || delta.y != 0.0f) host_.queue_scroll(delta);
+}
+
+void widget_renderer::follow_focus() {
+    const widget* focused = host_.focused();
+    const std::string now = focused != nullptr ? focused->name() : std::string();
+    if (now == focus_followed_) return;
+    focus_followed_ = now;
+    focus_to_edit_.clear();
+    if (focused != nullptr && focused->kind() == widget_kind::input_field) {
+        focus_to_edit_ = now;
+        return;
+    }
+    // Away from a field: the typing stops there.
+    for (auto& [name, f] : fields_) {
+        if (f.editing) ImGui::ClearActiveID();
+        f.editing = false;
+    }
+}
+
+void widget_renderer::draw_focus_ring(ImDrawList& dl) {
+    const widget* focused = host_.focused();
+    if (focused == nullptr) return;
+    const float s = view_.scale;
+    const float gap = std::max(2.0f, std::round(4.0f * s));
+    rect r = view_.to_window(focused->placed_frame());
+    r = {r.x - gap, r.y - gap, r.w + 2.0f * gap, r.h + 2.0f * gap};
+    const float rounding = std::min(plate_rounding * s + gap, r.h / 2.0f);
+    dl.AddRect(min_of(r), max_of(r), to_u32(focus_color), rounding, 0, std::max(2.0f, std::round(3.0f * s)));
 }
 
 void widget_renderer::draw_image(ImDrawList& dl, const widget& w, const rect& r) {
@@ -300,6 +333,10 @@ void widget_renderer::draw_input(widget& w, const rect& r) {
     ImGui::PushID(w.name().c_str());
     ImGui::SetCursorScreenPos(min_of(r));
     ImGui::SetNextItemWidth(std::round(r.w));
+    if (focus_to_edit_ == w.name()) {
+        ImGui::SetKeyboardFocusHere();
+        focus_to_edit_.clear();
+    }
     field& f = fields_[w.name()];
     // While the player types, the field's own buffer is the truth; otherwise
     // whatever the game put in the widget is.

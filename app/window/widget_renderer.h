@@ -25,6 +25,8 @@ public:
     static constexpr engine::color bar_color{0.027f, 0.031f, 0.039f, 1.0f};
     static constexpr engine::color canvas_color{0.075f, 0.08f, 0.09f, 1.0f};
     static constexpr engine::color warning_color{0.62f, 0.08f, 0.07f, 0.96f};
+    // The ring around the widget the keyboard works on.
+    static constexpr engine::color focus_color{1.0f, 0.80f, 0.30f, 1.0f};
 
     widget_renderer(engine::host& host, picture_cache& pictures, const font_set& fonts);
 
@@ -62,6 +64,10 @@ private:
     void draw_dropdown(engine::widget& w, const engine::rect& r);
     void draw_text(ImDrawList& dl, const std::string& text, const engine::rect& r, const text_style& style);
     void draw_warning(ImDrawList& dl, const std::string& warning, const engine::screen* s);
+    // The keyboard's focus moved: a field it lands on is edited at once, one
+    // it leaves stops being edited.
+    void follow_focus();
+    void draw_focus_ring(ImDrawList& dl);
 
     engine::host& host_;
     picture_cache& pictures_;
@@ -74,6 +80,8 @@ private:
         bool editing = false;
     };
     std::map<std::string, field> fields_;  // text fields, by widget name
+    std::string focus_followed_;           // the keyboard's focus, as last seen
+    std::string focus_to_edit_;            // the field to start editing when next drawn
 };
 
 }  // namespace durnhollow

@@ -153,6 +153,37 @@ TEST_F(widget_renderer_test, typing_into_a_field_writes_the_widget) {
     EXPECT_TRUE(renderer.interacting());
 }
 
+TEST_F(widget_renderer_test, the_keyboards_focus_is_ringed_and_a_field_it_lands_on_takes_the_typing) {
+    frame(0, 0, false);
+    EXPECT_EQ(drawn_in(widget_renderer::focus_color).w, 0.0f);  // no ring before a key
+    host.press_key(engine::key::tab);
+    frame(0, 0, false);
+    const engine::rect ring = drawn_in(widget_renderer::focus_color);
+    const engine::rect wall = host.current()->find("wall")->placed_frame();
+    EXPECT_LT(ring.x, wall.x);
+    EXPECT_LT(ring.y, wall.y);
+    EXPECT_GT(ring.x + ring.w, wall.x + wall.w);
+    EXPECT_GT(ring.y + ring.h, wall.y + wall.h);
+    EXPECT_LT(ring.w, wall.w + 20.0f);
+    // Tab on to the field: what is typed goes in without a click, in place of
+    // what it held (selected on the way in, as desktop fields do).
+    while (host.focused() != host.current()->find("name")) host.press_key(engine::key::tab);
+    frame(0, 0, false);
+    frame(0, 0, false);
+    ImGui::GetIO().AddInputCharactersUTF8("x");
+    frame(0, 0, false);
+    EXPECT_EQ(host.current()->find("name")->text(), "x");
+    EXPECT_TRUE(renderer.interacting());
+    // And Tab away: the field is left, and typing no longer reaches it.
+    host.press_key(engine::key::tab);
+    frame(0, 0, false);
+    ImGui::GetIO().AddInputCharactersUTF8("y");
+    frame(0, 0, false);
+    frame(0, 0, false);
+    EXPECT_EQ(host.current()->find("name")->text(), "x");
+    EXPECT_EQ(host.focused(), host.current()->find("wall"));
+}
+
 TEST_F(widget_renderer_test, the_pictures_read_ahead_are_those_the_screen_draws) {
     host.register_screen("pictured", [](engine::screen& s) {
         s.add("map", widget_kind::image, {0, 0, 720, 440}).set_picture("map");

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/key.h"
+
+namespace engine {
+
+class screen;
+
+// An object kept across screens that answers some keys before the screen
+// does (a panel drawn over whatever screen is up). True when it took the key.
+class key_listener {
+public:
+    virtual ~key_listener() = default;
+    virtual bool on_key(screen& s, key k) = 0;
+};
+
+}  // namespace engine
