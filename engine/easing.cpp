@@ -6,7 +6,7 @@
 namespace engine {
 
 float ease(easing kind, float t) {
-    if (t <= 0.0f) return kind == easing::punch ? 0.0f : 0.0f;
+    if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return kind == easing::punch ? 0.0f : 1.0f;
     constexpr float pi = std::numbers::pi_v<float>;
     switch (kind) {

@@ -118,7 +118,8 @@ void build_technology_screen(engine::screen& screen, game& g) {
     build_layout(screen, frame_rows);
     layout_rows rows;
     for (std::size_t i = 0; i < research_table.size(); ++i) {
-        const auto page = static_cast<float>(i / cards_per_page);
+        const std::size_t page_index = i / cards_per_page;  // whole pages
+        const auto page = static_cast<float>(page_index);
         const auto place = static_cast<float>(i % cards_per_page);
         card_rows(rows, research_table[i], first_card_x + page * page_width + place * card_pitch);
     }

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -29,9 +30,7 @@ int refuse(const std::string& message) {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int drive(int argc, char** argv) {
     durnhollow::script_driver::options opts;
     CLI::App app(about, program);
     app.set_help_flag("-h,--help", "show this help and exit");
@@ -89,4 +88,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     return driver.run(file);
+}
+
+}  // namespace
+
+// A failure nothing below expected still ends with our words, not a crash.
+int main(int argc, char** argv) {
+    try {
+        return drive(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << program << ": stopped: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << program << ": stopped by a failure of unknown kind\n";
+    }
+    return 1;
 }

@@ -316,7 +316,9 @@ std::string script_driver::commands_help(std::size_t width) {
 bool script_driver::execute(const std::string& line) {
     const auto [name, rest] = split_first(line);
     const auto all = commands();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const command& c) { return c.name == name; });
+    // A structured binding is not captured: not every compiler takes that yet.
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&wanted = name](const command& c) { return c.name == wanted; });
     if (found == all.end()) return fail("unknown command: " + line);
     // A command without arguments says so rather than ignoring them.
     if (found->usage.empty() && !rest.empty()) return fail(name + " takes no argument");

@@ -59,7 +59,8 @@ bool contains(const rect& r, engine::vec2 p) {
 }
 
 ImTextureID texture_id(unsigned texture) {
-    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
+    // The window's drawing library carries a texture's name in its pointer type.
+    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));  // NOLINT(performance-no-int-to-ptr)
 }
 
 constexpr ImGuiWindowFlags canvas_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |

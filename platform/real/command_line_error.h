@@ -9,7 +9,7 @@ namespace platform {
 // the two mistakes a user really makes get new words; anything else keeps
 // CLI11's own text.
 inline std::string command_line_error(const CLI::ParseError& error) {
-    const std::string text = error.what();
+    std::string text = error.what();
     const auto ends_with = [&](std::string_view tail) { return std::string_view(text).ends_with(tail); };
     // "--port: 1 required N missing"
     if (const auto colon = text.find(": "); colon != std::string::npos && text.starts_with("-") &&

@@ -112,7 +112,7 @@ public:
                         level == notification_sender::urgency::normal ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
         lib.set_app_name(note, app_name_.c_str());
         GError* error = nullptr;
-        const result shown = lib.show(note, &error) != FALSE ? result::success() : failure_of(error, "unknown error");
+        result shown = lib.show(note, &error) != FALSE ? result::success() : failure_of(error, "unknown error");
         g_object_unref(note);
         while (g_main_context_iteration(context_, FALSE)) {
         }

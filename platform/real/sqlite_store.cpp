@@ -520,7 +520,7 @@ result sqlite_store::open_own_table() {
                                     "PRAGMA user_version = " + std::to_string(store_version) + "; COMMIT;";
         if (!exec(db_, upgrade.c_str())) {
             const int code = sqlite3_extended_errcode(db_);
-            const result failed = result::failure(sqlite_failure(db_, code, file_, "write"));
+            result failed = result::failure(sqlite_failure(db_, code, file_, "write"));
             if (sqlite3_get_autocommit(db_) == 0) exec(db_, "ROLLBACK");
             return failed;
         }

@@ -123,7 +123,7 @@ TEST(politics_panel, shows_the_scouts_at_home) {
 }
 
 TEST(politics_screen, is_reached_from_the_main_screen_and_leads_back_to_it) {
-    politics_game a(std::string(screen_names::main));
+    politics_game a{std::string(screen_names::main)};
     a.store().setInt("tutorialstep", 4);
     a.game.screen().call("menubuttonhandler.open", "politics");
     a.game.frames(1);

@@ -117,7 +117,7 @@ std::string folder_of(const fs::path& file) {
     const fs::path relative = fs::relative(file, source_root);
     auto part = relative.begin();
     if (part == relative.end()) return {};
-    const std::string head = part->string();
+    std::string head = part->string();
     if (head == "platform") {
         const auto next = std::next(part);
         if (next != relative.end() && std::next(next) != relative.end()) {
