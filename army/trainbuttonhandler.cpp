@@ -18,22 +18,13 @@ constexpr std::array<engine::handler_action<trainbuttonhandler>, 1> actions = {{
 
 }  // namespace
 
-trainbuttonhandler::trainbuttonhandler(game& g, engine::screen& screen)
-    : audio(g.os.audio.create_source("trainbutton", "button", false)), g_(g) {
+trainbuttonhandler::trainbuttonhandler(game& g, engine::screen& screen) : audio(g.os.audio, "trainbutton"), g_(g) {
     engine::register_actions<trainbuttonhandler>(screen, "trainbuttonhandler", *this, actions);
-}
-
-trainbuttonhandler::~trainbuttonhandler() {
-    g_.os.audio.destroy(audio);
 }
 
 void trainbuttonhandler::press(const std::string& text) {
     train(text);
-    g_.os.audio.play(audio);
-}
-
-void trainbuttonhandler::refuse() {
-    g_.os.audio.destroy(audio);
+    audio.play();
 }
 
 void trainbuttonhandler::train(const std::string& text) {
@@ -42,9 +33,9 @@ void trainbuttonhandler::train(const std::string& text) {
     statestore& s = g_.store;
     // The tick adds one batch per run, so a second order during a run would
     // pay for troops that never come.
-    if (s.getInt(kind->training) == 1) return refuse();
+    if (s.getInt(kind->training) == 1) return audio.refuse();
     for (const auto& [resource, amount] : kind->costs) {
-        if (amount != 0 && s.getInt(resource) < amount) return refuse();
+        if (amount != 0 && s.getInt(resource) < amount) return audio.refuse();
     }
     for (const auto& [resource, amount] : kind->costs) {
         if (amount != 0) s.setInt(resource, s.getInt(resource) - amount);

@@ -1,5 +1,6 @@
 #include "clock/day.h"
 
+#include "clock/dailybonuses.h"
 #include "core/saturating.h"
 #include "state/statestore.h"
 
@@ -10,8 +11,12 @@ void daily_bonuses_and_day(game& g, const tick_pass& pass) {
     const std::int32_t stored_day = s.getInt("day", 1);
     const std::int64_t days_passed =
         (static_cast<std::int64_t>(pass.now_minute) - s.getInt("startepoch")) / minutes_per_day;
-    if (s.getInt("age", 1) >= 2 && stored_day >= 2 && days_passed >= stored_day) s.addInt("prism", 10);
-    if (s.getInt("recruitmentcamp") == 1 && stored_day >= 2 && days_passed >= stored_day) s.addInt("manpower", 500);
+    for (const daily_bonus& b : daily_bonuses) {
+        // A day that began in this pass, past the day before the first bonus.
+        if (b.earned_by(s.getInt(b.needs)) && stored_day >= first_bonus_day - 1 && days_passed >= stored_day) {
+            s.addInt(b.gives, b.amount);
+        }
+    }
     s.setInt("day", saturate(days_passed + 1));
     if (days_passed + 1 > stored_day) {
         // The newest day reached, once a pass however many began.

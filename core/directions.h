@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +38,31 @@ constexpr auto per_direction(Row row) {
         return std::array{row(directions[i])...};
     }
     (std::make_index_sequence<directions.size()>{});
+}
+
+// A text spelt from a direction at compile time ("wall" + "north"), held in
+// a table of its own so that rows can point at it for the program's life.
+struct direction_text {
+    std::array<char, 40> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr direction_text spell(std::initializer_list<std::string_view> parts) {
+    direction_text out;
+    for (const std::string_view part : parts) {
+        for (const char c : part) {
+            if (out.size == out.chars.size()) throw "a direction text longer than direction_text holds";
+            out.chars[out.size++] = c;
+        }
+    }
+    return out;
+}
+
+// `before`, then each direction's key, then `after` ("police", "return":
+// "policenorthreturn" ...), in the directions' order.
+constexpr auto spell_per_direction(std::string_view before, std::string_view after = {}) {
+    return per_direction([=](const direction& d) { return spell({before, d.key, after}); });
 }
 
 }  // namespace durnhollow

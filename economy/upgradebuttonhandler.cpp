@@ -19,21 +19,13 @@ constexpr std::array<engine::handler_action<upgradebuttonhandler>, 1> actions = 
 }  // namespace
 
 upgradebuttonhandler::upgradebuttonhandler(game& g, engine::screen& screen)
-    : audio(g.os.audio.create_source("upgradebutton", "button", false)), g_(g) {
+    : audio(g.os.audio, "upgradebutton"), g_(g) {
     engine::register_actions<upgradebuttonhandler>(screen, "upgradebuttonhandler", *this, actions);
-}
-
-upgradebuttonhandler::~upgradebuttonhandler() {
-    g_.os.audio.destroy(audio);
 }
 
 void upgradebuttonhandler::press(const std::string& text) {
     upgradebuilding(text);
-    g_.os.audio.play(audio);
-}
-
-void upgradebuttonhandler::refuse() {
-    g_.os.audio.destroy(audio);
+    audio.play();
 }
 
 void upgradebuttonhandler::upgradebuilding(const std::string& text) {
@@ -42,16 +34,16 @@ void upgradebuttonhandler::upgradebuilding(const std::string& text) {
     statestore& s = g_.store;
     // A building a decree has raised past the last level has nowhere to go.
     const auto next = upgrade_index(s.getInt(b->level));
-    if (!next) return refuse();
+    if (!next) return audio.refuse();
     const std::int32_t cost = upgrade_costs[*next];
     const std::int32_t wait = upgrade_waits[*next];
 
     const std::int32_t first_held = s.getInt(b->paid_first);
-    if (first_held < cost) return refuse();
+    if (first_held < cost) return audio.refuse();
     const std::int32_t second_held = s.getInt(b->paid_second);
-    if (second_held < cost) return refuse();
+    if (second_held < cost) return audio.refuse();
     const std::int32_t flag = s.getInt(b->inupgrade);
-    if (flag != 0) return refuse();
+    if (flag != 0) return audio.refuse();
     if (b->action == "foundries") g_.os.log.info("CAN UPGRADE FOUNDS" + std::to_string(flag));
 
     s.setInt(b->paid_first, first_held - cost);

@@ -36,7 +36,16 @@ inline constexpr std::array<upgrade_building, 3> upgrade_buildings = {{
 // and 1 are never used; there is no entry past level 6.
 inline constexpr std::array<std::int32_t, 7> upgrade_costs = {0, 0, 2000, 5000, 15000, 40000, 100000};
 inline constexpr std::array<std::int32_t, 7> upgrade_waits = {0, 0, 180, 360, 720, 1440, 2880};
-inline constexpr std::array<std::int32_t, 7> upgrade_waits_in_hours = {0, 0, 3, 6, 12, 24, 48};
+// The same waits in hours, as the economy screen shows them: each is whole.
+inline constexpr auto upgrade_waits_in_hours = [] {
+    constexpr std::int32_t minutes_an_hour = 60;
+    std::array<std::int32_t, upgrade_waits.size()> hours{};
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        if (upgrade_waits[i] % minutes_an_hour != 0) throw "an upgrade wait the screen cannot show in whole hours";
+        hours[i] = upgrade_waits[i] / minutes_an_hour;
+    }
+    return hours;
+}();
 
 inline const upgrade_building* find_upgrade_building(std::string_view action) {
     for (const upgrade_building& b : upgrade_buildings) {

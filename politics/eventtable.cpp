@@ -1,5 +1,7 @@
 #include "politics/eventtable.h"
 
+#include "core/directions.h"
+
 namespace durnhollow {
 
 namespace {
@@ -13,13 +15,10 @@ constexpr std::array<event_change, 3> bonus_production = {{
     {"wood", how::add, 3000},
     {"steel", how::add, 3000},
 }};
-// Walls may go past 100 here.
-constexpr std::array<event_change, 4> reinforce_walls = {{
-    {"wallnorth", how::add, 10},
-    {"walleast", how::add, 10},
-    {"wallsouth", how::add, 10},
-    {"wallwest", how::add, 10},
-}};
+// Every wall; walls may go past 100 here.
+constexpr auto reinforce_walls = per_direction([](const direction& d) {
+    return event_change{store_key::composed("wall", d.key), how::add, 10};
+});
 constexpr std::array<event_change, 1> take_5000_wood = {{{"wood", how::add, 5000}}};
 constexpr std::array<event_change, 1> scouts_join = {{{"scoutinglegion", how::add, 500}}};
 constexpr std::array<event_change, 1> scouts_perish = {{{"scoutinglegion", how::add, -1000}}};
@@ -30,16 +29,6 @@ constexpr std::array<event_change, 1> save_the_food = {{{"food", how::add, 5000}
 constexpr std::array<event_change, 1> grant_manpower = {{{"manpower", how::add, 3000}}};
 // Done at once, whatever the research is doing.
 constexpr std::array<event_change, 1> cavalry_done = {{{"cavalry", how::set, 1}}};
-
-// The event numbers' and done flags' keys, day by day.
-constexpr std::array<store_key, event_count> day_keys = {
-    "eventday1", "eventday2", "eventday3", "eventday4", "eventday5",
-    "eventday6", "eventday7", "eventday8", "eventday9", "eventday10",
-};
-constexpr std::array<store_key, event_count> done_keys = {
-    "eventday1done", "eventday2done", "eventday3done", "eventday4done", "eventday5done",
-    "eventday6done", "eventday7done", "eventday8done", "eventday9done", "eventday10done",
-};
 
 }  // namespace
 
@@ -126,18 +115,6 @@ const std::array<event_row, event_count> event_table = {{
 const event_row* find_event(std::int32_t e) {
     if (e < 1 || e > event_count) return nullptr;
     return &event_table[static_cast<std::size_t>(e - 1)];
-}
-
-bool is_event_day(std::int32_t d) {
-    return d >= 1 && d <= event_count;
-}
-
-store_key event_day_key(std::int32_t d) {
-    return day_keys.at(static_cast<std::size_t>(d - 1));
-}
-
-store_key event_done_key(std::int32_t d) {
-    return done_keys.at(static_cast<std::size_t>(d - 1));
 }
 
 }  // namespace durnhollow

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "state/eventdays.h"
 #include "state/storekey.h"
 
 namespace durnhollow {
@@ -64,10 +65,5 @@ extern const std::array<event_row, event_count> event_table;
 
 // Event e, or null for a number outside 1 to 10.
 const event_row* find_event(std::int32_t e);
-
-// The keys of day d's event number and done flag; d from 1 to 10.
-store_key event_day_key(std::int32_t d);
-store_key event_done_key(std::int32_t d);
-bool is_event_day(std::int32_t d);
 
 }  // namespace durnhollow

@@ -31,6 +31,23 @@ std::int32_t walk_with(const research_numbers& n, std::string_view research) {
     throw std::logic_error("No walking time is shortened by \"" + std::string(research) + "\"");
 }
 
+// "1000 to 4999": the party sizes whose odds the field engineers better
+// (rows compared from the top, so a row reaches up to the one above it).
+std::string sizes_engineers_help(std::span<const reclaim_odds> rows) {
+    std::int32_t least = 0;
+    std::int32_t most = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].engineers_help) continue;
+        if (most == 0) {
+            if (i == 0) throw std::logic_error("The field engineers help parties of any size");
+            most = rows[i - 1].least_scouts - 1;
+        }
+        least = rows[i].least_scouts;
+    }
+    if (most == 0) throw std::logic_error("The field engineers help no reclaim party");
+    return number(least) + " to " + number(most);
+}
+
 }  // namespace
 
 std::string prisms(std::int32_t amount) {
@@ -110,6 +127,13 @@ std::string research_description(const research_technology& t, const research_nu
     }
     if (key == "executionerfromhell") {
         return "Kills the last " + number(n.executioner_reach) + " titans at once; kept through a restart";
+    }
+    if (key == "fieldengineers") {
+        return "Wall reclaims with " + sizes_engineers_help(n.reclaim) + " scouts succeed more often";
+    }
+    if (key == "recruitmentcamp") {
+        return number(n.recruits.amount) + " " + std::string(n.recruits.gives.name()) +
+               " at the start of each day from day " + number(n.first_bonus_day);
     }
     return std::string(t.description);
 }

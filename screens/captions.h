@@ -6,6 +6,7 @@
 
 #include "army/trainingtable.h"
 #include "army/traveltable.h"
+#include "clock/dailybonuses.h"
 #include "core/caps.h"
 #include "defence/defencetable.h"
 #include "economy/researchtable.h"
@@ -66,6 +67,9 @@ struct research_numbers {
     std::int32_t training_run = durnhollow::training_run;
     std::int32_t training_run_with_devices = durnhollow::training_run_with_devices;
     std::int32_t executioner_reach = durnhollow::executioner_reach;
+    std::span<const reclaim_odds> reclaim = reclaim_table;
+    daily_bonus recruits = daily_bonus_of("recruitmentcamp");
+    std::int32_t first_bonus_day = durnhollow::first_bonus_day;
 };
 // The table's description, or for a technology that changes a number of the
 // rules (the table leaves its description empty), one with that number in it.

@@ -36,9 +36,11 @@ public:
         throw "not a key of the game: add it to the key table in state/keyschema.h";
     }
 
-    std::string_view name() const { return name_; }
+    constexpr std::string_view name() const { return name_; }
     // The row, when the compiler found it; null for a key made at run time.
-    const key_info* known_row() const { return index_ >= 0 ? &key_table[static_cast<std::size_t>(index_)] : nullptr; }
+    constexpr const key_info* known_row() const {
+        return index_ >= 0 ? &key_table[static_cast<std::size_t>(index_)] : nullptr;
+    }
     // The same as an index into the key table; -1 for a key made at run time.
     int known_index() const { return index_; }
 

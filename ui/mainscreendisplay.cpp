@@ -6,6 +6,10 @@
 
 #include "clock/mapwidgets.h"
 #include "clock/puppeteer.h"
+#include "core/directions.h"
+#include "core/rings.h"
+#include "defence/defencetable.h"
+#include "state/eventdays.h"
 #include "state/statestore.h"
 #include "state/storekey.h"
 #include "ui/tutorialsteps.h"
@@ -14,36 +18,19 @@ namespace durnhollow {
 
 namespace {
 
-struct direction_names {
-    std::string_view stored;  // as in "titanlocation"
-    store_key wall;
-};
-
-constexpr std::array<direction_names, 4> direction_table = {{
-    {"North", "wallnorth"},
-    {"East", "walleast"},
-    {"South", "wallsouth"},
-    {"West", "wallwest"},
-}};
-
 // Where the wall labels stand on each ring, north, east, south, west. On the
 // outer ring they stand at their anchors: a ring reclaimed from the middle
 // one brings them back out with it. The titans and their captions move with
 // them, so that a wave waits just outside the ring it attacks.
 struct ring_offsets {
     std::string_view ring;
-    std::array<engine::vec2, 4> offsets;
+    std::array<engine::vec2, durnhollow::directions.size()> offsets;
 };
-constexpr std::array<ring_offsets, 3> rings = {{
-    {"outer", {}},
-    {"middle", {{{0, -150}, {-230, 0}, {0, 150}, {230, 0}}}},
-    {"inner", {{{0, -250}, {-310, 0}, {0, 250}, {310, 0}}}},
+constexpr std::array<ring_offsets, ring_order.size()> rings = {{
+    {ring_order[0], {}},
+    {ring_order[1], {{{0, -150}, {-230, 0}, {0, 150}, {230, 0}}}},
+    {ring_order[2], {{{0, -250}, {-310, 0}, {0, 250}, {310, 0}}}},
 }};
-
-constexpr std::array<store_key, 10> event_done = {
-    "eventday1done", "eventday2done", "eventday3done", "eventday4done", "eventday5done",
-    "eventday6done", "eventday7done", "eventday8done", "eventday9done", "eventday10done",
-};
 
 }  // namespace
 
@@ -57,7 +44,7 @@ mainscreendisplay::mainscreendisplay(engine::screen& screen, std::span<const std
       directions{},
       notif(screen.need("notif")),
       skip(screen.need("skip")) {
-    for (std::size_t i = 0; i < direction_table.size(); ++i) {
+    for (std::size_t i = 0; i < directions.size(); ++i) {
         const map_direction_widgets n = map_widgets_of(durnhollow::directions[i]);
         directions[i] = {screen.need(n.wall_text), screen.need(n.wall), screen.need(n.titan),
                          screen.need(n.titan_caption), screen.need(n.marker)};
@@ -83,15 +70,15 @@ void mainscreendisplay::operator()(puppeteer& view) {
     }
 
     for (std::size_t i = 0; i < directions.size(); ++i) {
-        write(directions[i].percentagetext, std::to_string(s.getInt(direction_table[i].wall)) + "%");
+        write(directions[i].percentagetext, std::to_string(s.getInt(wave_directions[i].wall)) + "%");
     }
 
     const std::string ring = s.getString("wall");
     for (const ring_offsets& r : rings) {
         if (ring != r.ring) continue;
-        show(mapouter, r.ring == "outer");
-        show(mapmiddle, r.ring == "middle");
-        show(mapinner, r.ring == "inner");
+        show(mapouter, r.ring == ring_order[0]);
+        show(mapmiddle, r.ring == ring_order[1]);
+        show(mapinner, r.ring == ring_order[2]);
         for (std::size_t i = 0; i < directions.size(); ++i) {
             for (engine::widget* w : {directions[i].percentage, directions[i].titan, directions[i].titandesc}) {
                 if (w != nullptr) w->set_position(r.offsets[i]);
@@ -111,7 +98,7 @@ void mainscreendisplay::operator()(puppeteer& view) {
     } else {
         const std::string location = s.getString("titanlocation");
         for (std::size_t i = 0; i < directions.size(); ++i) {
-            if (direction_table[i].stored != location) continue;
+            if (wave_directions[i].name != location) continue;
             for (std::size_t j = 0; j < directions.size(); ++j) {
                 show(directions[j].titan, j == i);
                 show(directions[j].titandesc, j == i);
@@ -132,8 +119,8 @@ void mainscreendisplay::operator()(puppeteer& view) {
 
     if (s.getInt("shownotif") == 1) {
         const std::int32_t day = s.getInt("day");
-        const bool answered = day >= 1 && day <= 10 && s.getInt(event_done[static_cast<std::size_t>(day - 1)]) == 1;
-        show(notif, !answered && day < 11);
+        const bool answered = is_event_day(day) && s.getInt(event_done_key(day)) == 1;
+        show(notif, !answered && day <= event_days);
     }
 
     const std::int32_t stage = s.getInt("tutorialstep");

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/directions.h"
 #include "engine/screen.h"
 #include "engine/widget.h"
 
@@ -43,7 +44,7 @@ private:
     engine::widget* mapouter;
     engine::widget* mapmiddle;
     engine::widget* mapinner;
-    std::array<direction, 4> directions;  // North, East, South, West
+    std::array<direction, durnhollow::directions.size()> directions;  // in the directions' order
     engine::widget* notif;
     engine::widget* skip;
     std::vector<engine::widget*> closed_buttons;  // closed_in_tutorial, looked up

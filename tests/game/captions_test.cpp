@@ -86,11 +86,16 @@ TEST(captions, follow_the_numbers_of_their_rows) {
     {
         SCOPED_TRACE("research");
         const std::array<travel_row, 2> faster = {{{"gascylinders2", 40}, {"gascylinders", 50}}};
+        const std::array<reclaim_odds, 3> reclaim = {
+            {{6000, 90, false, 99}, {3500, 50, true, 99}, {1500, 10, true, 9}}};
         const captions::research_numbers n{.faster_travel = faster,
                                            .travel_on_foot = 70,
                                            .training_run = 300,
                                            .training_run_with_devices = 120,
-                                           .executioner_reach = 9};
+                                           .executioner_reach = 9,
+                                           .reclaim = reclaim,
+                                           .recruits = {"recruitmentcamp", 1, "food", 250},
+                                           .first_bonus_day = 4};
         EXPECT_EQ(captions::research_description(research("gascylinders"), n),
                   "Guards reach another wall in 50 minutes instead of 70");
         EXPECT_EQ(captions::research_description(research("gascylinders2"), n),
@@ -98,6 +103,10 @@ TEST(captions, follow_the_numbers_of_their_rows) {
         EXPECT_EQ(captions::research_description(research("trainingdevices"), n),
                   "Troops train in 2 hours instead of 5");
         expect_contains(captions::research_description(research("executionerfromhell"), n), {"the last 9 titans"});
+        EXPECT_EQ(captions::research_description(research("fieldengineers"), n),
+                  "Wall reclaims with 1500 to 5999 scouts succeed more often");
+        EXPECT_EQ(captions::research_description(research("recruitmentcamp"), n),
+                  "250 food at the start of each day from day 4");
     }
 }
 
@@ -125,6 +134,8 @@ TEST(captions, the_screens_show_the_captions_composed_from_the_rules) {
         {screen_names::decisions, "decision5", decrees[4]},
         {screen_names::technology, "gascylindersdesc", captions::research_description(research("gascylinders"))},
         {screen_names::technology, "trainingdevicesdesc", captions::research_description(research("trainingdevices"))},
+        {screen_names::technology, "fieldengineersdesc", captions::research_description(research("fieldengineers"))},
+        {screen_names::technology, "recruitmentcampdesc", captions::research_description(research("recruitmentcamp"))},
     };
     for (const shown& c : cases) {
         SCOPED_TRACE(c.widget);
