@@ -66,7 +66,6 @@ public:
     void press_key(key k);
     // The widget the keyboard works on, or null.
     widget* focused() const { return current_ ? keyboard_.focused(*current_) : nullptr; }
-    keyboard& keys() { return keyboard_; }
     // Whether the pointer is held down now (a drag may be under way).
     void set_pointer_held(bool held);
     // Input: text typed into a field, an option chosen from a list, on the

@@ -28,7 +28,6 @@ public:
 
     void press(screen& s, key k);
     widget* focused(const screen& s) const { return focus_.current(s); }
-    focus& ring() { return focus_; }
     // A new screen: nothing is focused on it.
     void reset() { focus_.clear(); }
 

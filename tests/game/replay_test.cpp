@@ -10,6 +10,11 @@
 
 #include "app/driver/replayer.h"
 #include "app/driver/script_driver.h"
+#include "app/game_runtime.h"
+#include "app/play_recorder.h"
+#include "engine/key.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/fake/memory_persistence.h"
 #include "platform/replay/record_line.h"
 #include "tests/unit/temp_folder.h"
 
@@ -100,6 +105,49 @@ std::string changed(std::string recording, const std::string& from, const std::s
     const std::size_t end = recording.find('\n', at + 1);
     recording.replace(at + 1, end - at - 1, to);
     return recording;
+}
+
+// A game on the window's path: keys queued between frames, as the window's
+// events queue them, and the frames that carry them out. 1 opens the
+// economy; Tab, Tab, Enter upgrade the farms.
+std::string recorded_by_keys() {
+    platform::fake_platform world(7);
+    platform::memory_persistence disk;
+    std::ostringstream out;
+    durnhollow::play_recorder recorder(world.os, out);
+    durnhollow::game_runtime runtime(recorder.services(), recorder.store(disk));
+    runtime.host().set_input_listener(&recorder);
+    if (!runtime.open()) return {};
+    world.http.answer(200, "29000000");
+    for (const auto& [key, value] :
+         {std::pair<const char*, int>{"firstboot", 1}, {"tutorialstep", 999}, {"wood", 5000}, {"steel", 5000}}) {
+        recorder.write({"set", {key, "i", std::to_string(value)}, {}});
+        runtime.store().setInt(std::string(key), value);
+    }
+    recorder.write({"set", {"lang", "s"}, "eng"});
+    runtime.store().setString("lang", "eng");
+    recorder.write({"open", {}, "SampleScene 1"});
+    runtime.open_screen("SampleScene 1");
+    for (int frame = 1; frame <= 180; ++frame) {
+        if (frame == 60) runtime.host().queue_key(engine::key::digit1);
+        if (frame == 120) {
+            for (engine::key k : {engine::key::tab, engine::key::tab, engine::key::enter}) runtime.host().queue_key(k);
+        }
+        world.clock.advance(1.0 / 60.0);
+        recorder.frame(frame / 60.0);
+        runtime.frame(frame / 60.0);
+    }
+    recorder.end(runtime.store());
+    return runtime.store().getInt("farmsinupgrade") == 1 ? out.str() : std::string();
+}
+
+TEST(replay, keys_queued_for_the_next_frame_replay_identical_and_another_key_differs) {
+    const std::string recording = recorded_by_keys();
+    ASSERT_FALSE(recording.empty()) << "the keys did not upgrade the farms";
+    EXPECT_EQ(replayed(recording).status, 0) << replayed(recording).message;
+    const std::string edited = changed(recording, "key enter", "key tab");
+    ASSERT_NE(edited, recording);
+    EXPECT_EQ(replayed(edited).status, 1);
 }
 
 TEST(replay, a_changed_recording_says_the_frame_and_key_where_it_differs) {
