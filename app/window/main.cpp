@@ -26,10 +26,12 @@
 #include "app/window/resource_dir.h"
 #include "app/window/screenshot.h"
 #include "app/window/sdl_gl_window.h"
+#include "app/window/store_opening.h"
 #include "app/window/widget_boxes.h"
 #include "app/window/widget_renderer.h"
 #include "app/window/window_options.h"
 #include "app/window/window_services.h"
+#include "platform/real/backup_keeper.h"
 #include "platform/real/file_log.h"
 #include "platform/real/notification_sender.h"
 #include "platform/real/settings_loader.h"
@@ -150,6 +152,48 @@ durnhollow::frame_pacer::outlook next_wake(durnhollow::game_runtime& runtime, co
     return ahead;
 }
 
+// A damaged saved game: the problem, and the newest sound backup offered in
+// its place, or quitting. True to restore.
+bool ask_to_restore(const std::string& problem, const std::string& offer) {
+    const std::string text = "The saved game cannot be used: " + problem +
+                             "\n\nThe damaged file is moved aside, never deleted; the game restored then catches up "
+                             "from its own minute.";
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, offer.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, "Durnhollow", wrap_for_box(text).c_str(),
+                                 SDL_arraysize(buttons), buttons, nullptr};
+    int chosen = 0;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        std::cerr << "durnhollow: " << text << "\n(no window to ask in: durnhollow --restore-latest restores it)\n";
+        return false;
+    }
+    return chosen == 1;
+}
+
+std::filesystem::path store_file_in(const std::filesystem::path& data_dir) {
+    return data_dir / "durnhollow.db";
+}
+
+// --restore-latest: what the window offers for a damaged saved game, without it.
+int run_restore_latest(const platform::settings& settings) {
+    const std::filesystem::path data_dir = platform::data_dir_of(settings);
+    const platform::system_device_clock clock;
+    durnhollow::store_opening::opened opened = durnhollow::store_opening::open(
+        store_file_in(data_dir), data_dir / "backups", clock.unix_seconds(), nullptr, nullptr);
+    if (!opened.store) {
+        std::cerr << "durnhollow: " << opened.outcome.error << '\n';
+        return 1;
+    }
+    if (opened.moved_aside.empty()) {
+        std::cerr << "durnhollow: the saved game " << opened.store->location() << " is sound: nothing to restore\n";
+    } else {
+        std::cerr << "durnhollow: restored; the damaged saved game is kept as " << opened.moved_aside.string() << '\n';
+    }
+    return 0;
+}
+
 // --export and --import: the store alone, no window, no network.
 int run_save_command(const platform::settings& settings, const window_options& options) {
     const std::filesystem::path data_dir = platform::data_dir_of(settings);
@@ -217,9 +261,21 @@ int run(const platform::settings& settings, const window_options& options) {
 
     const std::filesystem::path data_dir = platform::data_dir_of(settings);
     platform::result outcome;
-    std::unique_ptr<platform::sqlite_store> store =
-        platform::sqlite_store::open(data_dir / "durnhollow.db", outcome, &log);
-    if (!store) return fail("The game cannot start: " + outcome.error, options, &log);
+    const bool unattended = options.quit_after.has_value() || options.first_frame_exit;
+    durnhollow::store_opening::opened found = durnhollow::store_opening::open(
+        store_file_in(data_dir), data_dir / "backups", platform::system_device_clock().unix_seconds(), &log,
+        unattended
+            ? durnhollow::store_opening::ask_function([](const std::string&, const std::string&) { return false; })
+            : durnhollow::store_opening::ask_function(ask_to_restore));
+    if (!found.store && found.declined) {
+        log.info(found.outcome.error);
+        std::cerr << "durnhollow: " << found.outcome.error << '\n';
+        return 1;
+    }
+    if (!found.store) return fail("The game cannot start: " + found.outcome.error, options, &log);
+    std::unique_ptr<platform::sqlite_store> store = std::move(found.store);
+    // At the start and every hour of play, on a thread of its own.
+    platform::backup_keeper backups(store_file_in(data_dir), data_dir / "backups", log);
 
     const durnhollow::resource_dir resources = durnhollow::resource_dir::find();
     if (resources.path.empty()) {
@@ -327,6 +383,7 @@ int run(const platform::settings& settings, const window_options& options) {
             else
                 log.warning(r.error);
         }
+        backups.poll(world.clock.unix_seconds());
 
         const platform::result& saved = runtime.last_commit();
         const std::string warning =
@@ -430,5 +487,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.export_file || options.import_file) return run_save_command(settings, options);
+    if (options.restore_latest) return run_restore_latest(settings);
     return run(settings, options);
 }

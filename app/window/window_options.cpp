@@ -36,6 +36,7 @@ struct window_command_line {
     std::optional<std::string> export_file;
     std::optional<std::string> import_file;
     std::optional<std::string> record_file;
+    bool restore_latest = false;
 
     window_command_line() {
         app.set_help_flag();  // main() answers --help and --version before anything else
@@ -61,6 +62,10 @@ struct window_command_line {
             "replace the game with the one FILE holds (the replaced game is kept in backups/), without a window");
         text_option("--record", record_file, "FILE",
                     "record the game as it plays in FILE, to be played again with durnhollow-driver --replay FILE");
+        app.add_flag("--restore-latest", restore_latest,
+                     "put the newest sound backup in place of a damaged saved game (moved aside, never deleted), "
+                     "without a window")
+            ->disable_flag_override();
         app.add_flag("--first-frame-exit", first_frame_exit, "close the game once the first frame is shown")
             ->disable_flag_override();
         app.add_flag("--debug-first-wave", debug_first_wave,
@@ -108,8 +113,9 @@ platform::result window_options::parse(const std::vector<std::string>& args, win
     if (line.export_file && line.export_file->empty())
         return platform::result::failure("--export needs a file name or -");
     if (line.import_file && line.import_file->empty()) return platform::result::failure("--import needs a file name");
-    if (line.export_file && line.import_file)
-        return platform::result::failure("--export and --import go one at a time");
+    if ((line.export_file ? 1 : 0) + (line.import_file ? 1 : 0) + (line.restore_latest ? 1 : 0) > 1)
+        return platform::result::failure("--export, --import and --restore-latest go one at a time");
+    out.restore_latest = line.restore_latest;
     out.export_file = line.export_file;
     out.import_file = line.import_file;
     if (line.record_file && line.record_file->empty()) return platform::result::failure("--record needs a file name");

@@ -22,6 +22,8 @@ struct window_options {
     std::optional<std::string> import_file;
     // Every input of the game written down as it plays, to be replayed.
     std::optional<std::string> record_file;
+    // Without a window: a damaged saved game replaced by its newest sound backup.
+    bool restore_latest = false;
 
     // Fails on an unknown flag or a bad value, naming it.
     static platform::result parse(const std::vector<std::string>& args, window_options& out);

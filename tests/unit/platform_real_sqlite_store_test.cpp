@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/real/sqlite_store.h"
+#include "tests/unit/failing_disk.h"
 #include "tests/unit/temp_folder.h"
 
 namespace {
@@ -30,92 +31,6 @@ using testing::Not;
 struct recording_log final : platform::log {
     std::vector<std::string> lines;
     void write(platform::log_level, std::string_view line) override { lines.emplace_back(line); }
-};
-
-// A VFS over SQLite's own that fails one kind of call the way a full or a
-// failing disk does, for as long as it is installed as the default.
-class failing_disk {
-public:
-    enum class where { main_reads, shm_map, writes };
-
-    failing_disk(where at, int code, int error) {
-        at_ = at;
-        code_ = code;
-        error_ = error;
-        real_ = sqlite3_vfs_find(nullptr);
-        vfs_ = *real_;
-        vfs_.zName = "failing-disk";
-        vfs_.szOsFile = static_cast<int>(sizeof(file)) + real_->szOsFile;
-        vfs_.xOpen = &open;
-        vfs_.xGetLastError = [](sqlite3_vfs*, int, char*) { return error_; };
-        sqlite3_vfs_register(&vfs_, 1);
-    }
-    ~failing_disk() {
-        sqlite3_vfs_unregister(&vfs_);
-        sqlite3_vfs_register(real_, 1);
-    }
-    failing_disk(const failing_disk&) = delete;
-    failing_disk& operator=(const failing_disk&) = delete;
-
-private:
-    static inline where at_{};
-    static inline int code_ = 0;
-    static inline int error_ = 0;
-    static inline sqlite3_vfs* real_ = nullptr;
-
-    struct file {
-        sqlite3_file base;
-        bool main;
-        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-    };
-    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<file*>(f)->real(); }
-    static int fail() {
-        errno = error_;
-        return code_;
-    }
-
-    static int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out_flags) {
-        auto* mine = reinterpret_cast<file*>(f);
-        mine->main = (flags & SQLITE_OPEN_MAIN_DB) != 0;
-        const int code = real_->xOpen(real_, name, mine->real(), flags, out_flags);
-        mine->base.pMethods = mine->real()->pMethods != nullptr ? &methods : nullptr;
-        return code;
-    }
-
-    static inline const sqlite3_io_methods methods = {
-        3,
-        [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
-        [](sqlite3_file* f, void* data, int n, sqlite3_int64 at) {
-            if (at_ == where::main_reads && reinterpret_cast<file*>(f)->main) return fail();
-            return real(f)->pMethods->xRead(real(f), data, n, at);
-        },
-        [](sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
-            if (at_ == where::writes) return fail();
-            return real(f)->pMethods->xWrite(real(f), data, n, at);
-        },
-        [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
-        [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
-        [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
-        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
-        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },
-        [](sqlite3_file* f, int* held) { return real(f)->pMethods->xCheckReservedLock(real(f), held); },
-        [](sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
-        [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
-        [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
-        [](sqlite3_file* f, int region, int size, int extend, void volatile** at) {
-            if (at_ == where::shm_map) return fail();
-            return real(f)->pMethods->xShmMap(real(f), region, size, extend, at);
-        },
-        [](sqlite3_file* f, int offset, int n, int flags) {
-            return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
-        },
-        [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); },
-        [](sqlite3_file* f, int remove) { return real(f)->pMethods->xShmUnmap(real(f), remove); },
-        [](sqlite3_file* f, sqlite3_int64 at, int n, void** p) { return real(f)->pMethods->xFetch(real(f), at, n, p); },
-        [](sqlite3_file* f, sqlite3_int64 at, void* p) { return real(f)->pMethods->xUnfetch(real(f), at, p); },
-    };
-
-    sqlite3_vfs vfs_{};
 };
 
 class sqlite_store_test : public testing::Test {
@@ -302,8 +217,10 @@ TEST_F(sqlite_store_test, empty_commit_touches_nothing) {
 TEST_F(sqlite_store_test, second_open_is_refused_while_the_first_lives) {
     auto first = open_ok();
     result outcome;
-    EXPECT_EQ(sqlite_store::open(file_, outcome), nullptr);
+    bool recoverable = true;
+    EXPECT_EQ(sqlite_store::open(file_, outcome, nullptr, &recoverable), nullptr);
     EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(recoverable);
     EXPECT_THAT(outcome.error, HasSubstr("already running"));
     EXPECT_THAT(outcome.error, HasSubstr(file_.string()));
 
@@ -317,6 +234,8 @@ TEST_F(sqlite_store_test, refuses_foreign_or_broken_files_without_touching_them)
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
         const char* says;
+        // Damaged or not a store: a backup may take its place.
+        bool recoverable = true;
     };
     // A store of ours whose table lost its checks, then given a row they would have refused.
     const auto edited = [](const std::string& insert) {
@@ -349,7 +268,7 @@ TEST_F(sqlite_store_test, refuses_foreign_or_broken_files_without_touching_them)
          [](const std::filesystem::path& f) {
              run_sql(f, "PRAGMA application_id = 1146244680; PRAGMA user_version = 99; CREATE TABLE other (x);");
          },
-         "newer version"},
+         "newer version", false},
         {"index out of step with its table",  // a quick check passes this one
          [](const std::filesystem::path& f) {
              {
@@ -399,7 +318,7 @@ TEST_F(sqlite_store_test, refuses_foreign_or_broken_files_without_touching_them)
              EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr), SQLITE_OK);
              sqlite3_close(db);
          },
-         "newer version"},
+         "newer version", false},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
@@ -409,8 +328,10 @@ TEST_F(sqlite_store_test, refuses_foreign_or_broken_files_without_touching_them)
         const std::vector<std::filesystem::path> around = files_in(folder_);
 
         result outcome;
-        EXPECT_EQ(sqlite_store::open(file, outcome), nullptr);
+        bool recoverable = !c.recoverable;
+        EXPECT_EQ(sqlite_store::open(file, outcome, nullptr, &recoverable), nullptr);
         EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(recoverable, c.recoverable);
         EXPECT_THAT(outcome.error, HasSubstr(c.says));
         EXPECT_THAT(outcome.error, HasSubstr(file.string()));
         EXPECT_THAT(outcome.error, Not(HasSubstr("\n")));
@@ -462,10 +383,12 @@ TEST_F(sqlite_store_test, full_and_failing_disks_are_not_called_damage) {
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
         result outcome;
+        bool recoverable = true;
         {
             const failing_disk disk(c.at, c.code, c.error);
-            EXPECT_EQ(sqlite_store::open(file_, outcome), nullptr);
+            EXPECT_EQ(sqlite_store::open(file_, outcome, nullptr, &recoverable), nullptr);
         }
+        EXPECT_FALSE(recoverable);
         EXPECT_THAT(outcome.error, HasSubstr(c.says));
         EXPECT_THAT(outcome.error, HasSubstr(file_.string()));
         EXPECT_THAT(outcome.error, Not(HasSubstr("damaged")));
