@@ -19,27 +19,15 @@ struct guard_wall {
 
 namespace detail {
 
-inline constexpr std::string_view wall_option_suffix = " Wall";
-
 // "North Wall" and the others, kept here so that the rows can point at them.
-struct wall_option_text {
-    std::array<char, 16> chars{};
-    std::size_t size = 0;
-};
-
-inline constexpr auto wall_option_texts = per_direction([](const direction& d) {
-    wall_option_text out;
-    for (const char c : d.name) out.chars[out.size++] = c;
-    for (const char c : wall_option_suffix) out.chars[out.size++] = c;
-    return out;
-});
+inline constexpr auto wall_option_texts = per_direction([](const direction& d) { return spell({d.name, " Wall"}); });
 
 }  // namespace detail
 
 inline constexpr auto guard_walls = per_direction([](const direction& d) {
-    const detail::wall_option_text& option = detail::wall_option_texts[direction_index(d.name)];
-    return guard_wall{std::string_view(option.chars.data(), option.size), store_key::composed("stationaryguard", d.key),
-                      store_key::composed(d.key, "move"), store_key::composed(d.key, "movetime")};
+    return guard_wall{detail::wall_option_texts[direction_index(d.name)].view(),
+                      store_key::composed("stationaryguard", d.key), store_key::composed(d.key, "move"),
+                      store_key::composed(d.key, "movetime")};
 });
 
 // The row whose option text is `option`; null for any other text.
