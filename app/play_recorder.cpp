@@ -9,8 +9,16 @@ play_recorder::play_recorder(platform::services& world, std::ostream& out)
       http_(world.http, writer_),
       random_(world.random, writer_),
       clock_(world.clock, writer_),
-      services_{world.log, http_,          world.audio,   world.notifications, world.browser,   random_,
-                clock_,    world.settings, world.adverts, world.review,        world.clipboard, world.settings_store} {}
+      adverts_(world.adverts, writer_),
+      review_(world.review, writer_),
+      services_{world.log,      http_,    world.audio, world.notifications, world.browser,       random_, clock_,
+                world.settings, adverts_, review_,     world.clipboard,     world.settings_store} {}
+
+void play_recorder::frame(double now) {
+    // What the review service finished since the last frame, the game sees in this one.
+    review_.sync();
+    writer_.frame(now);
+}
 
 platform::persistence& play_recorder::store(platform::persistence& backing) {
     store_ = std::make_unique<platform::recording_persistence>(backing, writer_);

@@ -5,10 +5,12 @@
 #include "engine/input_listener.h"
 #include "platform/persistence.h"
 #include "platform/replay/record_writer.h"
+#include "platform/replay/recording_adverts.h"
 #include "platform/replay/recording_clock.h"
 #include "platform/replay/recording_http.h"
 #include "platform/replay/recording_persistence.h"
 #include "platform/replay/recording_random.h"
+#include "platform/replay/recording_review.h"
 #include "platform/services.h"
 #include "state/statestore.h"
 
@@ -29,7 +31,7 @@ public:
     // time (a new one replaces the last).
     platform::persistence& store(platform::persistence& backing);
 
-    void frame(double now) { writer_.frame(now); }
+    void frame(double now);
     // What a front end did to the game beyond the player's input.
     void write(const platform::record_line& line) { writer_.write(line); }
     // The game's last frame is committed: the recording ends with its store.
@@ -48,6 +50,8 @@ private:
     platform::recording_http http_;
     platform::recording_random random_;
     platform::recording_clock clock_;
+    platform::recording_adverts adverts_;
+    platform::recording_review review_;
     platform::services services_;
     std::unique_ptr<platform::recording_persistence> store_;
 };

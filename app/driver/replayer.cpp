@@ -15,8 +15,10 @@ replayer::replayer(platform::record_reader& in)
       http_(in),
       random_(in),
       clock_(in),
-      os_{world_.log, http_,           world_.audio,   world_.notifications, world_.browser,   random_,
-          clock_,     world_.settings, world_.adverts, world_.review,        world_.clipboard, world_.settings_store},
+      adverts_(in),
+      review_(in),
+      os_{world_.log,      http_,    world_.audio, world_.notifications, world_.browser,       random_, clock_,
+          world_.settings, adverts_, review_,      world_.clipboard,     world_.settings_store},
       store_(in) {}
 
 replayer::~replayer() {
@@ -56,6 +58,13 @@ replayer::outcome replayer::run() {
         const platform::record_line line = *next;
         in_.skip();
         if (line.kind == "end") return finish(line);
+        // The recorded game saved where this one has nothing to save: its
+        // first change names the key.
+        if (const platform::record_line* change = in_.peek(); line.kind == "commit" && change != nullptr &&
+                                                              !change->fields.empty() &&
+                                                              (change->kind == "write" || change->kind == "delete")) {
+            return differs(change->fields.front());
+        }
         if (!act(line)) return differs("the recording has \"" + line.to_text() + "\" where the game asks for nothing");
     }
 }
@@ -131,27 +140,10 @@ bool replayer::act(const platform::record_line& line) {
             runtime_->open_screen(shown);
         }
     } else if (kind == "advert") {
-        platform::scripted_adverts& ads = world_.adverts;
-        if (name == "ready") {
-            ads.make_ready("rewardedVideo");
-        } else if (name == "unready") {
-            ads.make_unready();
-        } else if (name == "finish") {
-            (void)ads.finish();
-        } else if (name == "skip") {
-            (void)ads.skip();
-        } else if (name == "fail") {
-            ads.fail(text);
-        } else {
-            return false;
-        }
-        ads.poll(host.now());
-    } else if (kind == "review") {
-        if (name == "ok") {
-            (void)world_.review.answer_ok();
-        } else {
-            (void)world_.review.answer_error(text);
-        }
+        // A callback the service made between frames.
+        return adverts_.deliver(line);
+    } else if (kind == "answered") {
+        return review_.answer(line);
     } else {
         return false;
     }

@@ -6,10 +6,12 @@
 #include "app/game_runtime.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/replay/record_reader.h"
+#include "platform/replay/replaying_adverts.h"
 #include "platform/replay/replaying_clock.h"
 #include "platform/replay/replaying_http.h"
 #include "platform/replay/replaying_persistence.h"
 #include "platform/replay/replaying_random.h"
+#include "platform/replay/replaying_review.h"
 
 namespace durnhollow {
 
@@ -26,8 +28,6 @@ namespace durnhollow {
 //   between            a pending screen load carried out, then the commit
 //   restart            the game closed and opened again on the same store
 //   import MINUTE :TEXT   a save line imported, MINUTE taken as now
-//   advert ready|unready|finish|skip | advert fail :TEXT   the advert service's side
-//   review ok|error    the review prompt's answer
 class replayer {
 public:
     struct outcome {
@@ -57,6 +57,8 @@ private:
     platform::replaying_http http_;
     platform::replaying_random random_;
     platform::replaying_clock clock_;
+    platform::replaying_adverts adverts_;
+    platform::replaying_review review_;
     platform::services os_;
     platform::replaying_persistence store_;
     std::unique_ptr<game_runtime> runtime_;

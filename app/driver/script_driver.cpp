@@ -600,7 +600,6 @@ bool script_driver::play_advert(const std::string& rest, const std::string& line
     } else {
         return fail("advert needs ready, unready, finish, skip or fail TEXT: " + line);
     }
-    record({"advert", {what}, text.empty() ? std::optional<std::string>() : text});
     if (!ended) refuse(ended.error);
     // Between commands is between frames, where the service calls back.
     ads.poll(runtime_->host().now());
@@ -610,11 +609,9 @@ bool script_driver::play_advert(const std::string& rest, const std::string& line
 bool script_driver::answer_review(const std::string& rest, const std::string& line) {
     platform::result answered;
     if (rest == "ok") {
-        record({"review", {"ok"}, {}});
         answered = world_->review.answer_ok();
     } else if (rest == "error") {
         const std::string why = "the store could not show the review prompt";
-        record({"review", {"error"}, why});
         answered = world_->review.answer_error(why);
     } else {
         return fail("review needs ok or error: " + line);

@@ -31,6 +31,10 @@ namespace platform {
 //   clear | write KEY i N | write KEY s :TEXT | delete KEY
 //   own KEY i N | own KEY s :TEXT | journal MINUTE KIND :DETAILS | cut MINUTE
 //   saved | unsaved :ERROR          how the commit ended
+//   ready 0|1 :PLACEMENT            the advert service asked whether a placement is ready
+//   advert ready|error|started :TEXT | advert finished HOW :PLACEMENT   its callbacks
+//   asked N                         the review service called (the game's Nth call)
+//   answered N OK FLOW :ERROR       call N done, seen from the next frame on
 //   press NAME, scroll DX DY, held 0|1, type NAME :TEXT, choose NAME INDEX
 //                                   the player's input, as the host took it
 //   ...                             the driver's own commands (see the replayer)

@@ -45,7 +45,7 @@ durnhollow::replayer::outcome replayed(const std::string& recording) {
 }
 
 // Some of everything a driver session gives the game: answers, draws, a
-// press, an action, typing, a restart, a month away.
+// press, an advert service's callbacks, a restart, a month away.
 const std::string session =
     "minute 29000000\n"
     "sets lang eng\n"
@@ -63,6 +63,14 @@ const std::string session =
     "press farmsupgrade\n"
     "run 2\n"
     "draws 3 1 4\n"
+    "open shop\n"
+    "run 1\n"
+    "advert ready\n"
+    "frames 2\n"
+    "press advertbutton\n"
+    "frames 2\n"
+    "advert finish\n"
+    "frames 2\n"
     "restart\n"
     "minute 29043200\n"
     "open SampleScene 1\n"
@@ -167,6 +175,8 @@ TEST(replay, a_changed_recording_says_the_frame_and_key_where_it_differs) {
         {"a key saved otherwise", "write wood i 5000", "write wood i 5001", "replay: differs at frame [0-9]+: wood"},
         {"a press of another button", "click economyforboot", "click armyforboot",
          "replay: differs at frame [0-9]+: there is no button farmsupgrade to press"},
+        {"an advert skipped, not watched", "advert finished finished :rewardedVideo",
+         "advert finished skipped :rewardedVideo", "replay: differs at frame [0-9]+: prism"},
         {"the end's digest", "end ", "end 00", "replay: differs at frame [0-9]+: .+"},
     };
     for (const change& c : changes) {
