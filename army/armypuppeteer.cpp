@@ -13,6 +13,8 @@ namespace durnhollow {
 
 namespace {
 
+constexpr std::int32_t minutes_an_hour = 60;
+
 // "Train", or the time left in the run under way.
 std::string caption(const statestore& s, const training_kind& kind) {
     if (s.getInt(kind.training) != 1) return "Train";
@@ -35,7 +37,15 @@ armypuppeteer::armypuppeteer(game& g, engine::screen& screen)
       guardssouth(screen.need("guardssouth")),
       guardswest(screen.need("guardswest")),
       enroute(screen.need("enroute")),
-      g_(g) {}
+      g_(g) {
+    for (std::size_t i = 0; i < training_kinds.size(); ++i) {
+        const training_kind& k = training_kinds[i];
+        for (const training_cost& c : k.costs) {
+            if (c.amount > 0) costs_[i].push_back({screen.need(training_cost_widget(k, c)), c});
+        }
+        run_times_[i] = screen.need(training_time_widget(k));
+    }
+}
 
 void armypuppeteer::update(float /*seconds*/) {
     const statestore& s = g_.store;
@@ -51,6 +61,14 @@ void armypuppeteer::update(float /*seconds*/) {
         write(available[i], "Available:\n" + std::to_string(s.getInt(training_kinds[i].troop)));
     }
     for (std::size_t i = 0; i < training_kinds.size(); ++i) write(buttons[i], caption(s, training_kinds[i]));
+    // What an order would pay and how long it would run: a cost the stores
+    // cannot pay is warned (the press is still the handler's to refuse).
+    const std::string run_time =
+        std::to_string(training_run_minutes(s.getInt("trainingdevices") == 1) / minutes_an_hour) + " hours";
+    for (std::size_t i = 0; i < training_kinds.size(); ++i) {
+        for (const cost_label& c : costs_[i]) warn(c.label, s.getInt(c.cost.resource) < c.cost.amount);
+        write(run_times_[i], run_time);
+    }
 
     const guard_wall* wall = find_guard_wall(walldropdown != nullptr ? walldropdown->selected_text() : std::string());
     if (wall == nullptr) return;

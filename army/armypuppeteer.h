@@ -1,12 +1,25 @@
 #pragma once
 #include <array>
+#include <string>
+#include <vector>
 
+#include "army/trainingtable.h"
 #include "engine/component.h"
 #include "engine/screen.h"
 #include "engine/widget.h"
 #include "state/game.h"
 
 namespace durnhollow {
+
+// The panel's labels beside a training button, named after the kind: what a
+// batch costs in one resource ("militarypolicefoodcost") and how long it
+// trains ("militarypoliceruntime").
+inline std::string training_cost_widget(const training_kind& k, const training_cost& c) {
+    return std::string(k.action) + std::string(c.resource.name()) + "cost";
+}
+inline std::string training_time_widget(const training_kind& k) {
+    return std::string(k.action) + "runtime";
+}
 
 // The army panel: troops at home, the training buttons' captions, the guards
 // on every wall and the details of the wall chosen in `walldropdown`.
@@ -33,6 +46,14 @@ public:
     engine::widget* enroute;
 
 private:
+    // Beside each training button: its costs, warned while the stores
+    // cannot pay them, and the time a run takes.
+    struct cost_label {
+        engine::widget* label;
+        training_cost cost;
+    };
+    std::array<std::vector<cost_label>, training_kinds.size()> costs_;
+    std::array<engine::widget*, training_kinds.size()> run_times_{};
     game& g_;
 };
 

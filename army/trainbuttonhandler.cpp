@@ -41,7 +41,7 @@ void trainbuttonhandler::train(const std::string& text) {
         if (amount != 0) s.setInt(resource, s.getInt(resource) - amount);
     }
     s.setInt(kind->training, 1);
-    const std::int32_t run_minutes = s.getInt("trainingdevices") == 1 ? training_run_with_devices : training_run;
+    const std::int32_t run_minutes = training_run_minutes(s.getInt("trainingdevices") == 1);
     s.setInt(kind->trainingtime, saturating_add(s.getInt("epochminutes"), run_minutes));
     sendnotification(g_, "Training Completed", std::string(kind->trained), run_minutes);
 }

@@ -54,6 +54,10 @@ inline constexpr std::array<training_kind, 3> training_kinds = {{
 // Minutes a run takes, and with the training devices researched.
 inline constexpr std::int32_t training_run = 240;
 inline constexpr std::int32_t training_run_with_devices = 180;
+// The minutes of a run ordered now, with or without the training devices.
+constexpr std::int32_t training_run_minutes(bool devices) {
+    return devices ? training_run_with_devices : training_run;
+}
 
 inline const training_kind* find_training_kind(std::string_view action) {
     for (const training_kind& k : training_kinds) {

@@ -44,7 +44,11 @@ economypuppeteer::economypuppeteer(game& g, engine::screen& screen)
       foundriestimetobuild(screen.need("foundriestimetobuild")),
       foundriesupgrade(screen.need("foundriesupgrade")),
       foundriesbuttontext(screen.need("foundriesbuttontext")),
-      g_(g) {}
+      g_(g) {
+    for (std::size_t i = 0; i < upgrade_buildings.size(); ++i) {
+        reasons_[i] = screen.need(std::string(upgrade_buildings[i].action) + "reason");
+    }
+}
 
 void economypuppeteer::start() {
     upgradecosts = upgrade_costs;
@@ -72,6 +76,10 @@ void economypuppeteer::update(float /*seconds*/) {
         const std::string cost = next ? std::to_string(upgradecosts[*next]) : max_level;
         write(rows[i].first_cost, cost);
         write(rows[i].second_cost, cost);
+        // A cost the stores cannot pay is warned; the press stays the handler's.
+        const upgrade_building& b = upgrade_buildings[i];
+        warn(rows[i].first_cost, next && s.getInt(b.paid_first) < upgradecosts[*next]);
+        warn(rows[i].second_cost, next && s.getInt(b.paid_second) < upgradecosts[*next]);
         write(rows[i].time, next ? std::to_string(upgradewaitsinhours[*next]) + " hours" : max_level);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -84,6 +92,7 @@ void economypuppeteer::update(float /*seconds*/) {
             caption = max_level;
         }
         write(rows[i].button_text, caption);
+        write(reasons_[i], s.getInt(b.inupgrade) == 1 ? "One upgrade at a time: this one is under way" : "");
     }
 }
 

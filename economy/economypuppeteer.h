@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "economy/upgradetable.h"
 #include "engine/component.h"
 #include "engine/screen.h"
 #include "engine/widget.h"
@@ -46,6 +47,9 @@ public:
     engine::widget* foundriesbuttontext;
 
 private:
+    // Why a press on a building's button would now do nothing, in the order
+    // of upgrade_buildings ("farmsreason"...).
+    std::array<engine::widget*, upgrade_buildings.size()> reasons_{};
     game& g_;
 };
 

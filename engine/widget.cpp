@@ -106,6 +106,12 @@ void widget::set_interactable(bool interactable) {
     touch();
 }
 
+void widget::set_warned(bool warned) {
+    if (warned_ == warned) return;
+    warned_ = warned;
+    touch();
+}
+
 void widget::set_color(color c) {
     if (tint_ == c) return;
     tint_ = c;

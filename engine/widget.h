@@ -21,6 +21,8 @@ struct widget_style {
     bool wrap = true;
     // Buttons, fields and dropdowns draw a plate of this colour behind them.
     color plate{0.16f, 0.14f, 0.12f, 0.92f};
+    // The text's colour while the widget is warned (a cost the stores cannot pay).
+    color warning_color{0.95f, 0.36f, 0.26f, 1.0f};
     // A picture or panel that keeps clicks from everything under it (a cover
     // over the whole screen); other pictures let them through.
     bool blocks_clicks = false;
@@ -74,6 +76,12 @@ public:
 
     bool interactable() const { return interactable_; }
     void set_interactable(bool interactable);
+
+    // A view's mark that what the widget says cannot be had now (a cost the
+    // stores cannot pay): its text is drawn in the style's warning colour.
+    // Changes nothing a press does.
+    bool warned() const { return warned_; }
+    void set_warned(bool warned);
 
     color tint() const { return tint_; }
     void set_color(color c);
@@ -140,6 +148,7 @@ private:
     bool removed_ = false;
     std::string text_;
     bool interactable_ = true;
+    bool warned_ = false;
     color tint_{1.0f, 1.0f, 1.0f, 1.0f};
     float scale_ = 1.0f;
     std::string picture_;
@@ -160,6 +169,9 @@ inline void write(widget* w, const std::string& text) {
 }
 inline void show(widget* w, bool shown) {
     if (w != nullptr) w->set_active(shown);
+}
+inline void warn(widget* w, bool warned) {
+    if (w != nullptr) w->set_warned(warned);
 }
 
 }  // namespace engine

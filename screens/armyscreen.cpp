@@ -8,11 +8,16 @@
 #include "army/armypuppeteer.h"
 #include "army/guardwalls.h"
 #include "army/trainbuttonhandler.h"
+#include "army/trainingtable.h"
 #include "clock/puppeteer.h"
 #include "core/directions.h"
+#include "journal/runningtimers.h"
+#include "journal/timerwatch.h"
+#include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
+#include "screens/timerbars.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
@@ -41,17 +46,6 @@ constexpr auto army_rows = std::to_array<widget_row>({
     button("back", {20, 192, 130, 52}, "Back", open("main"), order),
     label("armytitle", {170, 192, 380, 52}, "Army", look::text(34)),
 
-    // Training: one row a kind; a button's caption is the time left in its run.
-    label("militarypolicename",       {20, 256, 230, 72},  "Military Police",  look::caption(24)),
-    label("militarypoliceavailable",  {480, 256, 220, 72}, "Available:\n0",    look::caption(22)),
-    label("scoutinglegionname",       {20, 336, 230, 72},  "Scouting Legion",  look::caption(24)),
-    label("scoutinglegionavailable",  {480, 336, 220, 72}, "Available:\n0",    look::caption(22)),
-    label("stationaryguardname",      {20, 416, 230, 72},  "Stationary Guard", look::caption(24)),
-    label("stationaryguardavailable", {480, 416, 220, 72}, "Available:\n0",    look::caption(22)),
-    button("trainmilitarypolice",  {260, 256, 200, 72}, "Train", train("militarypolice"),  order),
-    button("trainscoutinglegion",  {260, 336, 200, 72}, "Train", train("scoutinglegion"),  order),
-    button("trainstationaryguard", {260, 416, 200, 72}, "Train", train("stationaryguard"), order),
-
     // The guard order: how many guards the chosen wall should have.
     label("guardwallcaption",   {20, 622, 240, 26},  "Wall",          look::caption(18)),
     label("guardamountcaption", {276, 622, 180, 26}, "Guards wanted", look::caption(18)),
@@ -78,6 +72,39 @@ constexpr auto army_rows = std::to_array<widget_row>({
     button("policebutton",      {370, 972, 330, 64}, "Police duty",        open("police"),      order),
 });
 // clang-format on
+
+// The troops' names, in the order of the training table.
+constexpr std::array<std::string_view, training_kinds.size()> troop_names = {"Military Police", "Scouting Legion",
+                                                                             "Stationary Guard"};
+
+// Training: one row a kind, 80 apart. A button's caption is the time left in
+// its run, with the run's bar under it; below, what a batch costs and how
+// long it trains (written by the panel: the training devices shorten it).
+layout_rows training_rows() {
+    layout_rows rows;
+    for (std::size_t i = 0; i < training_kinds.size(); ++i) {
+        const training_kind& k = training_kinds[i];
+        const float y = 256 + 80 * static_cast<float>(i);
+        const std::string name(k.action);
+        // clang-format off
+        rows.add(label(rows.own(name + "name"), {20, y, 200, 44}, troop_names[i], look::caption(22).left()));
+        rows.add(button(rows.own("train" + name), {230, y, 320, 44}, "Train", train(k.action), order));
+        add_timer_bar(rows, rows.own(name + "bar"), {240, y + 37, 300, 5});
+        rows.add(label(rows.own(name + "available"), {560, y, 140, 72}, "Available:\n0", look::caption(20)));
+        // clang-format on
+        float x = 20;
+        for (const training_cost& c : k.costs) {
+            if (c.amount == 0) continue;
+            const std::string_view text = rows.own(captions::cost(c.amount, c.resource.name()));
+            // As wide as its text, so that the costs read as one line.
+            const float w = 12 + 9.5f * static_cast<float>(text.size());
+            rows.add(label(rows.own(training_cost_widget(k, c)), {x, y + 46, w, 28}, text, look::text(18).left()));
+            x += w;
+        }
+        rows.add(label(rows.own(name + "runtime"), {470, y + 46, 80, 28}, {}, look::caption(18).right()));
+    }
+    return rows;
+}
 
 // Guards standing on each wall, a column a direction in the directions' order.
 layout_rows wall_rows() {
@@ -110,6 +137,7 @@ void offer(engine::screen& screen, const std::string& dropdown, std::vector<std:
 
 void build_army_screen(engine::screen& screen, game& g) {
     build_layout(screen, army_rows);
+    build_layout(screen, training_rows());
     build_layout(screen, wall_rows());
     std::vector<std::string> walls;
     walls.reserve(guard_walls.size());
@@ -126,6 +154,10 @@ void build_army_screen(engine::screen& screen, game& g) {
     screen.attach<armybuttonhandler>(g, screen);
     screen.attach<trainbuttonhandler>(g, screen);
     screen.attach<armypuppeteer>(g, screen);
+    for (std::size_t i = 0; i < training_kinds.size(); ++i) {
+        attach_timer_bar(screen, g, std::string(training_kinds[i].action) + "bar", timers::training[i]);
+    }
+    screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);
 }

@@ -54,6 +54,10 @@ std::string prisms(std::int32_t amount) {
     return number(amount) + " prisms";
 }
 
+std::string cost(std::int32_t amount, std::string_view resource) {
+    return resource == "prism" ? prisms(amount) : number(amount) + " " + std::string(resource);
+}
+
 std::string shop_amount(const shop_item& item) {
     return number(item.amount) + " " + std::string(item.item);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "army/trainingtable.h"
 #include "army/traveltable.h"
@@ -21,6 +22,8 @@ namespace durnhollow::captions {
 // read, so that a number changed there shows where the player reads it.
 
 std::string prisms(std::int32_t amount);  // "500 prisms"
+// An amount of a resource the player pays: "4000 food", "1000 manpower".
+std::string cost(std::int32_t amount, std::string_view resource);
 
 // The shop: a stock item's amount ("10000 food") and every item's price.
 std::string shop_amount(const shop_item& item);

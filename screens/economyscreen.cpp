@@ -6,9 +6,12 @@
 #include "clock/puppeteer.h"
 #include "economy/economypuppeteer.h"
 #include "economy/upgradebuttonhandler.h"
+#include "journal/runningtimers.h"
+#include "journal/timerwatch.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
+#include "screens/timerbars.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
@@ -54,7 +57,9 @@ void card_rows(layout_rows& rows, const building_card& c) {
     // clang-format off
     rows.add(plate(name("card"), {12, y, 696, 264}, palette::card));
     rows.add(picture(name("picture"), {28, y + 16, 120, 120}, rows.own("building_" + b)));
-    rows.add(label(name("desc"), {164, y + 12, 532, 120}, {}, value));
+    rows.add(label(name("desc"), {164, y + 12, 532, 88}, {}, value));
+    // Why a press now would do nothing, where the player can see why.
+    rows.add(label(name("reason"), {164, y + 102, 532, 40}, {}, look::text(22).left().in(palette::warning_ink)));
     rows.add(label(name("costcaption"), {28, y + 150, 104, 44}, "Cost", caption));
     rows.add(picture(name(first + "icon"), {136, y + 152, 40, 40}, rows.own("icon_" + first)));
     rows.add(label(name(first + "cost"), {182, y + 150, 120, 44}, {}, value));
@@ -64,6 +69,7 @@ void card_rows(layout_rows& rows, const building_card& c) {
     rows.add(label(name("timetobuild"), {136, y + 204, 338, 44}, {}, value));
     rows.add(button(name("upgrade"), {490, y + 150, 206, 98}, {}, {"upgradebuttonhandler.upgradebuilding", c.building}, widget_look{}.on(palette::order_plate)));
     rows.add(label(name("buttontext"), {490, y + 150, 206, 98}, "Upgrade", look::text(26)));
+    add_timer_bar(rows, name("bar"), {502, y + 232, 182, 7});
     // clang-format on
 }
 
@@ -87,6 +93,10 @@ void build_economy_screen(engine::screen& screen, game& g) {
     screen.attach<puppeteer>(g, screen, puppeteer_options{.hides_first_pointer = true, .tutorial = startgame});
     screen.attach<upgradebuttonhandler>(g, screen);
     screen.attach<economypuppeteer>(g, screen);
+    for (std::size_t i = 0; i < building_cards.size(); ++i) {
+        attach_timer_bar(screen, g, std::string(building_cards[i].building) + "bar", timers::upgrades[i]);
+    }
+    screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);
 }

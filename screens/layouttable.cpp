@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "widgets/colours.h"
+
 namespace durnhollow {
 
 void build_layout(engine::screen& screen, std::span<const widget_row> rows) {
@@ -17,6 +19,7 @@ void build_layout(engine::screen& screen, std::span<const widget_row> rows) {
         style.align = look.align;
         style.text_color = look.text_color;
         style.plate = look.plate;
+        style.warning_color = palette::warning_ink;
         w.set_scale(look.scale);
         if (look.hidden) w.set_active(false);
         if (!row.action.method.empty()) {

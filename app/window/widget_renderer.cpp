@@ -42,6 +42,10 @@ color greyed(color c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {(c.r + grey) / 2, (c.g + grey) / 2, (c.b + grey) / 2, c.a};
 }
+// A warned widget says so in its warning colour.
+color text_color_of(const widget& w) {
+    return w.warned() ? w.style().warning_color : w.style().text_color;
+}
 bool light(color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.55f;
 }
@@ -288,7 +292,7 @@ void widget_renderer::draw_image(ImDrawList& dl, const widget& w, const rect& r)
 void widget_renderer::draw_label(ImDrawList& dl, const widget& w, const rect& r) {
     if (w.text().empty()) return;
     const auto& st = w.style();
-    const color c = with_alpha(st.text_color, w.alpha());
+    const color c = with_alpha(text_color_of(w), w.alpha());
     if (c.a <= 0.0f) return;
     // Large type is a heading: bold reads better there.
     draw_text(dl, w.text(), r,
@@ -321,7 +325,7 @@ void widget_renderer::draw_button(ImDrawList& dl, const widget& w, const rect& r
         dl.AddRect(a, b, to_u32(with_alpha(lighter(plate, 0.16f), 0.8f)), rounding, 0, std::max(1.0f, 1.5f * s));
     }
     if (w.text().empty()) return;
-    color text = with_alpha(st.text_color, w.alpha() * (enabled ? 1.0f : 0.5f));
+    color text = with_alpha(text_color_of(w), w.alpha() * (enabled ? 1.0f : 0.5f));
     rect inner = r;
     if (held) inner.y += 1.0f;
     draw_text(dl, w.text(), inner,

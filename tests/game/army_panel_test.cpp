@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "army/armypuppeteer.h"
 #include "engine/host.h"
@@ -89,6 +91,37 @@ TEST(army_panel, training_captions_count_the_time_left_in_hours_then_minutes) {
         EXPECT_EQ(screen.find("trainscoutinglegion")->text(), c.caption) << c.left;
         EXPECT_EQ(screen.find("trainmilitarypolice")->text(), "Train");
     }
+}
+
+TEST(army_panel, training_rows_show_their_costs_warned_when_short_and_their_time) {
+    army_game a;
+    // Police affordable; scouts short of food; guards short of food and wood.
+    a.store().setInt("food", 4000);
+    a.store().setInt("wood", 3999);
+    a.store().setInt("steel", 6000);
+    a.store().setInt("manpower", 1000);
+    a.game.frames(1);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"militarypolicefoodcost", false},      {"militarypolicemanpowercost", false},
+        {"scoutinglegionfoodcost", true},       {"scoutinglegionsteelcost", false},
+        {"scoutinglegionmanpowercost", false},  {"stationaryguardfoodcost", true},
+        {"stationaryguardwoodcost", true},      {"stationaryguardsteelcost", false},
+        {"stationaryguardmanpowercost", false},
+    };
+    for (const auto& [label, warned] : expected) EXPECT_EQ(a.widget(label).warned(), warned) << label;
+    EXPECT_EQ(a.text("scoutinglegionsteelcost"), "6000 steel");
+    EXPECT_TRUE(a.enabled("trainscoutinglegion"));
+    EXPECT_EQ(a.text("stationaryguardruntime"), "4 hours");
+    a.store().setInt("trainingdevices", 1);
+    a.game.frames(1);
+    EXPECT_EQ(a.text("stationaryguardruntime"), "3 hours");
+
+    a.press("trainmilitarypolice");
+    a.game.frames(1);
+    EXPECT_TRUE(a.widget("militarypolicefoodcost").warned());  // 0 food left
+    ASSERT_TRUE(a.widget("militarypolicebar").visible());
+    a.at_minute(a.start + 90);  // of the 180 the devices leave
+    EXPECT_NEAR(a.widget("militarypolicebarfill").frame().w / a.widget("militarypolicebar").frame().w, 0.5f, 1e-4);
 }
 
 TEST(expeditions_panel, a_box_shows_its_report_once_its_slot_is_back_and_keeps_its_text_while_out) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/game/economy_game.h"
 
@@ -96,6 +98,58 @@ TEST(economy_panel, the_tick_completes_the_upgrade_and_the_panel_moves_to_the_ne
     const std::string effective = e.store().getString("foodeffective");
     EXPECT_FALSE(effective.empty());
     EXPECT_EQ(e.text("farmsdesc"), "food farms level: 2\n+11/min (effective: " + effective + "/min)");
+}
+
+TEST(economy_panel, a_cost_the_stores_cannot_pay_is_warned_and_its_press_stays_a_press) {
+    struct stock_case {
+        std::int32_t food, wood, steel;
+        std::vector<std::string_view> warned;
+    };
+    const std::vector<std::string_view> costs = {"farmswoodcost",  "farmssteelcost",    "campsfoodcost",
+                                                 "campssteelcost", "foundriesfoodcost", "foundrieswoodcost"};
+    for (const stock_case& c :
+         {stock_case{2000, 2000, 2000, {}}, stock_case{1999, 2000, 2000, {"campsfoodcost", "foundriesfoodcost"}},
+          stock_case{2000, 2000, 1999, {"farmssteelcost", "campssteelcost"}}, stock_case{0, 0, 0, costs}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<std::int32_t>{c.food, c.wood, c.steel}));
+        economy_game e;
+        e.store().setInt("food", c.food);
+        e.store().setInt("wood", c.wood);
+        e.store().setInt("steel", c.steel);
+        e.game.frames(1);
+        for (const std::string_view cost : costs) {
+            const bool short_of = std::find(c.warned.begin(), c.warned.end(), cost) != c.warned.end();
+            EXPECT_EQ(e.widget(std::string(cost)).warned(), short_of) << cost;
+        }
+        // The buttons stay as they are: a press the stores cannot pay is the
+        // handler's to refuse, silently.
+        for (const char* button : {"farmsupgrade", "campsupgrade", "foundriesupgrade"}) {
+            EXPECT_TRUE(e.enabled(button)) << button;
+        }
+        if (c.warned.empty()) continue;
+        const auto before = e.snapshot();
+        e.press("campsupgrade");
+        if (c.food < 2000 || c.steel < 2000) {
+            EXPECT_EQ(e.snapshot(), before);
+        }
+    }
+}
+
+TEST(economy_panel, an_upgrade_under_way_says_why_a_press_waits_and_its_bar_fills_with_the_time) {
+    economy_game e;
+    e.press("farmsupgrade");
+    e.game.frames(1);
+    EXPECT_FALSE(e.text("farmsreason").empty());
+    EXPECT_EQ(e.text("campsreason"), "");
+    ASSERT_TRUE(e.widget("farmsbar").visible());
+    EXPECT_FALSE(e.widget("campsbar").visible());
+    const auto share = [&] { return e.widget("farmsbarfill").frame().w / e.widget("farmsbar").frame().w; };
+    EXPECT_FLOAT_EQ(share(), 0.0f);
+    e.at_minute(start + 60);  // of 180
+    EXPECT_NEAR(share(), 1.0f / 3.0f, 1e-4);
+    e.at_minute(start + 180);
+    EXPECT_EQ(e.store().getInt("foodfarms"), 2);
+    EXPECT_FALSE(e.widget("farmsbar").visible());
+    EXPECT_EQ(e.text("farmsreason"), "");
 }
 
 }  // namespace
