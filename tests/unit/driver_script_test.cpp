@@ -77,6 +77,19 @@ TEST(driver_script, every_command_the_help_lists_is_one_the_driver_runs) {
     EXPECT_THAT(play("jump\n").out, HasSubstr("error: unknown command: jump"));
 }
 
+TEST(driver_script, a_key_the_game_has_no_name_for_ends_the_script_and_lists_those_it_has) {
+    for (const char* line : {"key", "key Tab", "key ctrl+tab", "key 5", "key tab tab"}) {
+        SCOPED_TRACE(line);
+        const played p = play(std::string(line) + "\nget food\n");
+        EXPECT_EQ(p.status, 2);
+        EXPECT_THAT(p.out, HasSubstr("error: key needs one of tab, shift+tab, enter, space, escape, left, right, up, "
+                                     "down, 1, 2, 3, 4, f1: " +
+                                     std::string(line)));
+        EXPECT_THAT(p.out, Not(HasSubstr("food")));
+    }
+    EXPECT_EQ(play("key tab\nfocus\n").out, "focus: none\n");  // no screen opened: nowhere to go
+}
+
 TEST(driver_script, a_byte_order_mark_before_the_first_line_is_skipped_and_a_nul_is_an_error_never_echoed) {
     const played marked = play("\xEF\xBB\xBFset food 12\nget food\n");
     EXPECT_EQ(marked.status, 0) << marked.out;
