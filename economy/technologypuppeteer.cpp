@@ -58,6 +58,12 @@ technologypuppeteer::technologypuppeteer(game& g, engine::screen& screen)
     for (std::size_t i = 0; i < panel_rows.size(); ++i) {
         labels[i] = screen.need(std::string(panel_rows[i].label));
         buttons[i] = screen.need(std::string(panel_rows[i].button));
+        const research_technology* t = find_research(panel_rows[i].key);
+        for (std::size_t c = 0; t != nullptr && c < t->costs.size(); ++c) {
+            if (!t->costs[c].resource.empty()) {
+                costs_[i][c] = screen.need(research_cost_widget(t->keys.done, t->costs[c].resource));
+            }
+        }
     }
 }
 
@@ -67,6 +73,12 @@ void technologypuppeteer::update(float /*seconds*/) {
         const research_technology* t = find_research(panel_rows[i].key);
         if (t == nullptr) continue;
         engine::widget* label = labels[i];
+        // A cost the stores cannot pay is warned; a done technology pays nothing more.
+        const bool done = s.getInt(t->keys.done) == 1;
+        for (std::size_t c = 0; c < t->costs.size(); ++c) {
+            const research_cost& cost = t->costs[c];
+            warn(costs_[i][c], !done && !cost.resource.empty() && s.getInt(cost.resource) < cost.amount);
+        }
         if (s.getInt(t->keys.done) == 1) {
             if (label != nullptr) label->set_text("Done");
             // The formations are one choice: the first done closes all three.

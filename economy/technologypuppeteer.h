@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "economy/technologies.h"
@@ -17,6 +18,11 @@ struct technology_panel_row {
     std::string_view label;
     std::string_view button;
 };
+
+// A technology card's label of its cost in one resource ("vmecostwood").
+inline std::string research_cost_widget(std::string_view key, std::string_view resource) {
+    return std::string(key) + "cost" + std::string(resource);
+}
 
 // The technology panel: a technology under research shows its time left, a
 // done one reads "Done" and its button is closed, and one formation done
@@ -39,6 +45,9 @@ public:
 
 private:
     game& g_;
+    // Each technology's cost labels, in the order of its costs; warned while
+    // the stores cannot pay them.
+    std::array<std::array<engine::widget*, 2>, technologies.size()> costs_{};
     engine::widget* form1button_;
     engine::widget* form2button_;
     engine::widget* form3button_;

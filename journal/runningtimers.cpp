@@ -7,8 +7,12 @@
 
 namespace durnhollow {
 
+bool running_timer::runs(const statestore& s) const {
+    return s.getInt(running) > 0 && (done.empty() || s.getInt(store_key(done)) != 1);
+}
+
 std::optional<float> timer_progress(const statestore& s, const running_timer& t) {
-    if (s.getInt(t.running) <= 0) return std::nullopt;
+    if (!t.runs(s)) return std::nullopt;
     const std::int32_t now = s.getInt("epochminutes");
     const std::int32_t ends = s.getInt(t.ends);
     const std::int32_t until = s.own_int(own_keys::timer_until_of(t.ends.name()), timer_not_seen);

@@ -26,6 +26,10 @@ class statestore;
 struct running_timer {
     store_key running;
     store_key ends;
+    // A research's flag stays up once it is done: then it runs no more.
+    std::string_view done = {};
+
+    bool runs(const statestore& s) const;
 };
 
 namespace detail {
@@ -50,7 +54,7 @@ inline constexpr auto training = detail::timers_of(training_kinds, [](const trai
     return running_timer{k.training, k.trainingtime};
 });
 inline constexpr auto research = detail::timers_of(research_table, [](const research_technology& t) {
-    return running_timer{store_key::composed(t.keys.started), store_key::composed(t.keys.minute)};
+    return running_timer{store_key::composed(t.keys.started), store_key::composed(t.keys.minute), t.keys.done};
 });
 inline constexpr std::array<running_timer, 3> expedition_slots = {{
     {"expedition1", "expedition1return"},

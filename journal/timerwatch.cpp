@@ -19,7 +19,7 @@ void timer_watch::record(statestore& s) {
     const std::int32_t now = s.getInt("epochminutes");
     for (const std::span<const running_timer> kind : timers::all) {
         for (const running_timer& t : kind) {
-            if (s.getInt(t.running) <= 0) continue;
+            if (!t.runs(s)) continue;
             const std::int32_t ends = s.getInt(t.ends);
             const std::string until = own_keys::timer_until_of(t.ends.name());
             // Seen with this end before: its start is kept.

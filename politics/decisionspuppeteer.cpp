@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rings.h"
 #include "politics/decreetable.h"
 #include "politics/eventtable.h"
 #include "state/statestore.h"
@@ -15,6 +16,19 @@ void disable(engine::widget* w) {
 }
 void drop(engine::widget* w) {
     if (w != nullptr) w->remove();
+}
+
+// Why the sixth decree would now do nothing, where the player can see why.
+std::string sixth_decree_reason(const statestore& s) {
+    if (s.getInt(decree_table::issued[5]) == 1) return {};
+    const std::string ideology = s.getString("ideology");
+    if (ideology.empty()) return "Choose an ideology first";
+    for (const decree_table::sixth_decree* sixth : decree_table::sixth_decrees) {
+        if (sixth->ideology == ideology && sixth->boost == nullptr && s.getString("wall") != innermost_ring) {
+            return "Only once the titans stand at the inner wall";
+        }
+    }
+    return {};
 }
 
 constexpr std::int32_t riots_loss = 20;
@@ -36,6 +50,7 @@ decisionspuppeteer::decisionspuppeteer(game& g, engine::screen& screen)
       Democracy(screen.need("Democracy")),
       Monarchy(screen.need("Monarchy")),
       decisionsstatus(screen.need("decisionsstatus")),
+      decision6reason(screen.need("decision6reason")),
       g_(g) {}
 
 void decisionspuppeteer::update(float /*seconds*/) {
@@ -84,6 +99,20 @@ void decisionspuppeteer::show_decrees() {
     for (std::size_t i = 0; i < decisions.size(); ++i) {
         if (s.getInt(decree_table::issued[i]) == 1) disable(decisions[i]);
     }
+    // What a decree asks that the city lacks is warned: the stability of
+    // decrees 1 to 3, the stores of decrees 4 and 5. A press stays a press.
+    for (std::size_t i = 0; i < decree_table::stability_decrees.size(); ++i) {
+        warn(decisions[i], s.getInt(decree_table::issued[i]) != 1 &&
+                               s.getInt("stability") < decree_table::stability_decrees[i].trade.at_least);
+    }
+    bool stores_short = false;
+    for (const store_key stock : {store_key("food"), store_key("wood"), store_key("steel")}) {
+        stores_short = stores_short || s.getInt(stock) < decree_table::resources_needed;
+    }
+    for (std::size_t i = decree_table::stability_decrees.size(); i + 1 < decisions.size(); ++i) {
+        warn(decisions[i], s.getInt(decree_table::issued[i]) != 1 && stores_short);
+    }
+    write(decision6reason, sixth_decree_reason(s));
     const std::string ideology = s.getString("ideology");
     const std::array<engine::widget*, 3> emblems = {Collectivism, Democracy, Monarchy};
     for (std::size_t i = 0; i < decree_table::sixth_decrees.size(); ++i) {

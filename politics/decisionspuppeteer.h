@@ -30,8 +30,10 @@ public:
     engine::widget* Collectivism;
     engine::widget* Democracy;
     engine::widget* Monarchy;
-    // Our own: what the decrees' thresholds and costs are judged on.
+    // Our own: what the decrees' thresholds and costs are judged on, and why
+    // the sixth would now do nothing.
     engine::widget* decisionsstatus;
+    engine::widget* decision6reason;
 
 private:
     void show_event();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/fieldnumber.h"
 #include "core/rings.h"
 #include "feedback/timelefttext.h"
 #include "politics/politicstables.h"
@@ -31,11 +32,16 @@ std::string time_to_choose(const statestore& s) {
     return "Choose an ideology: " + std::to_string(left) + (left == 1 ? " minute left" : " minutes left");
 }
 
-std::string reclaim_status(const statestore& s, bool outer_stands) {
+std::string reclaim_status(const statestore& s, bool outer_stands, const engine::widget* amount) {
     if (s.getInt("reclaiming") == 1) {
         return "A party is out: " + time_left_text(s.getInt("reclaimingtime"), s.getInt("epochminutes"));
     }
     if (outer_stands) return "The outer wall stands: nothing to reclaim";
+    // What the typed number would meet at the press.
+    const std::int32_t home = s.getInt("scoutinglegion");
+    if (const auto n = field_number(amount); n && *n > home) {
+        return "Only " + std::to_string(home) + " scouts are at home";
+    }
     return "Send scouts to retake the fallen ring";
 }
 
@@ -58,6 +64,8 @@ politicspuppeteer::politicspuppeteer(game& g, engine::screen& screen)
               screen.need(std::string(ideologies[2].emblem))},
       decisionsscroll(screen.need("decisionsscroll")),
       reclaimstatus(screen.need("reclaimstatus")),
+      conscriptionreason_(screen.need("conscriptionreason")),
+      reclaimamount_(screen.need("reclaimscoutinglegionamount")),
       g_(g) {}
 
 void politicspuppeteer::update(float /*seconds*/) {
@@ -82,7 +90,9 @@ void politicspuppeteer::update(float /*seconds*/) {
     const bool outer_stands = s.getString("wall") == outermost_ring;
     // A party already out keeps the button off until the tick brings it back.
     enable(wallreclaim, !outer_stands && s.getInt("reclaiming") != 1);
-    write(reclaimstatus, reclaim_status(s, outer_stands));
+    write(reclaimstatus, reclaim_status(s, outer_stands, reclaimamount_));
+    // A level's button is lit by the level alone; its press waits for the ideology.
+    write(conscriptionreason_, chosen ? std::string() : std::string("Conscription opens once an ideology is chosen"));
 
     // Only the next level is offered, up to the ideology's cap; `one` never.
     const std::int32_t level = s.getInt("conscription");

@@ -38,6 +38,10 @@ public:
     engine::widget* reclaimstatus;
 
 private:
+    // Our own: why a conscription press would now do nothing, and the field
+    // whose scouts a reclaim would send.
+    engine::widget* conscriptionreason_;
+    engine::widget* reclaimamount_;
     game& g_;
 };
 

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "clock/puppeteer.h"
+#include "journal/runningtimers.h"
+#include "journal/timerwatch.h"
 #include "politics/decisionbuttonhandler.h"
 #include "politics/decisionspuppeteer.h"
 #include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
+#include "screens/timerbars.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
@@ -65,6 +68,13 @@ layout_rows decisions_rows() {
     rows.add(picture("Democracy", {28, 928, 140, 140}, "emblem_democracy"));
     rows.add(picture("Monarchy", {28, 928, 140, 140}, "emblem_monarchy"));
     rows.add(label("decision6text", {184, 924, 512, 148}, {}, look::text(24).left()));
+    rows.add(label("decision6reason", {184, 1038, 512, 26}, {}, look::text(18).left().in(palette::warning_ink)));
+    // The timers decrees leave running: stability back after 1 and 3, the
+    // ideology's boost after 6 (only one of the two can run).
+    add_timer_bar(rows, "decision1bar", {24, 684, 318, 6});
+    add_timer_bar(rows, "decision3bar", {24, 806, 318, 6});
+    add_timer_bar(rows, "capitalismbar", {24, 1068, 672, 6});
+    add_timer_bar(rows, "honorablespiritbar", {24, 1068, 672, 6});
     return rows;
 }
 // clang-format on
@@ -78,6 +88,11 @@ void build_decisions_screen(engine::screen& screen, game& g) {
     screen.attach<puppeteer>(g, screen);
     screen.attach<decisionbuttonhandler>(g, screen);
     screen.attach<decisionspuppeteer>(g, screen);
+    attach_timer_bar(screen, g, "decision1bar", timers::decree_checks[0]);
+    attach_timer_bar(screen, g, "decision3bar", timers::decree_checks[1]);
+    attach_timer_bar(screen, g, "capitalismbar", timers::boosts[0]);
+    attach_timer_bar(screen, g, "honorablespiritbar", timers::boosts[1]);
+    screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);
 }

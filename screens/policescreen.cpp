@@ -9,9 +9,12 @@
 #include "army/policepuppeteer.h"
 #include "clock/puppeteer.h"
 #include "core/directions.h"
+#include "journal/runningtimers.h"
+#include "journal/timerwatch.h"
 #include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
+#include "screens/timerbars.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
@@ -47,6 +50,7 @@ layout_rows duty_rows() {
         const std::string key(directions[i].key);
         rows.add(label(rows.own(key + "dutyname"), {x, 270, column, 36}, duty.option, caption));
         rows.add(label(rows.own(std::string(duty.group.name())), {x, 310, column, 56}, "0", count));
+        add_timer_bar(rows, rows.own(key + "dutybar"), {x + 16, 370, column - 32, 8});
     }
     return rows;
 }
@@ -80,6 +84,10 @@ void build_police_screen(engine::screen& screen, game& g) {
     screen.attach<puppeteer>(g, screen);
     screen.attach<policebuttonhandler>(g, screen);
     screen.attach<policepuppeteer>(g, screen);
+    for (std::size_t i = 0; i < police_duties.size(); ++i) {
+        attach_timer_bar(screen, g, std::string(directions[i].key) + "dutybar", timers::police[i]);
+    }
+    screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);
 }

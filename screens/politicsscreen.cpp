@@ -6,6 +6,8 @@
 #include <string>
 
 #include "clock/puppeteer.h"
+#include "journal/runningtimers.h"
+#include "journal/timerwatch.h"
 #include "politics/politicsbuttonhandler.h"
 #include "politics/politicspuppeteer.h"
 #include "politics/politicstables.h"
@@ -13,6 +15,7 @@
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
+#include "screens/timerbars.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
@@ -82,6 +85,7 @@ constexpr auto lever_rows = std::to_array<widget_row>({
     // The wall reclaim: scouts sent to retake the fallen ring, back in an hour.
     label("reclaimheader", {20, 704, 680, 32}, "Wall reclaim", look::text(24)),
     label("reclaimstatus", {20, 738, 680, 34}, {}, look::caption(20)),
+    label("conscriptionreason", {20, 686, 680, 18}, {}, look::text(16).in(palette::warning_ink)),
     label("scoutinglegion", {20, 800, 220, 64}, "Available: 0", look::caption(22)),
     label("reclaimamountcaption", {256, 774, 180, 26}, "Scouts to send", look::caption(18)),
     field("reclaimscoutinglegionamount", {256, 800, 180, 64}, look::field(26)),
@@ -118,6 +122,9 @@ void build_politics_screen(engine::screen& screen, game& g) {
     build_layout(screen, card_rows());
     build_layout(screen, conscription_rows());
     build_layout(screen, lever_rows);
+    layout_rows bar;
+    add_timer_bar(bar, "reclaimbar", {20, 776, 220, 8});
+    build_layout(screen, bar);
     add_resource_bar(screen);
     build_layout(screen, loading_cover);
     add_toast_panel(screen);
@@ -125,6 +132,8 @@ void build_politics_screen(engine::screen& screen, game& g) {
     screen.attach<puppeteer>(g, screen, puppeteer_options{.tutorial = startgame});
     screen.attach<politicsbuttonhandler>(g, screen);
     screen.attach<politicspuppeteer>(g, screen);
+    attach_timer_bar(screen, g, "reclaimbar", timers::reclaim);
+    screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);
 }

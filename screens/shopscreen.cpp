@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "screens/captions.h"
 #include "screens/layouttable.h"
@@ -95,7 +96,11 @@ void build_shop_screen(engine::screen& screen, game& g) {
     // Below the way back, so that a message never hides it.
     add_toast_panel(screen, 1112.0f);
 
-    screen.attach<shoppuppeteer>(g, screen);
+    std::vector<shoppuppeteer::offer> offers;
+    for (const shop_item& item : shop_catalogue) {
+        offers.push_back({screen.need("buy" + std::string(card_of(item).card)), &item});
+    }
+    screen.attach<shoppuppeteer>(g, screen, std::move(offers));
     screen.attach<rManager>(g, screen);
     screen.attach<AdsManager>(g, screen);
     screen.attach<menubuttonhandler>(g, screen);

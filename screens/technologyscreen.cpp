@@ -9,10 +9,13 @@
 #include "economy/technology_locks.h"
 #include "economy/technologybuttonhandler.h"
 #include "economy/technologypuppeteer.h"
+#include "journal/runningtimers.h"
+#include "journal/timerwatch.h"
 #include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
+#include "screens/timerbars.h"
 #include "screens/toastpanel.h"
 #include "ui/menubuttonhandler.h"
 #include "ui/musicscript.h"
@@ -53,16 +56,6 @@ constexpr auto arrow_rows = std::to_array<widget_row>({
 });
 // clang-format on
 
-std::string cost_text(const research_technology& t) {
-    std::string out;
-    for (const research_cost& c : t.costs) {
-        if (c.resource.empty()) continue;
-        if (!out.empty()) out += "\n";
-        out += std::to_string(c.amount) + " " + std::string(c.resource == "prism" ? "prisms" : c.resource);
-    }
-    return out;
-}
-
 std::string needs_text(const research_technology& t) {
     std::string out;
     for (const research_need& n : t.needs) {
@@ -98,12 +91,23 @@ void card_rows(layout_rows& rows, const research_technology& t, float x) {
     rows.add(label(name("name"), {in, y + 12, w, 80}, t.name, look::text(30)).under(card_name));
     rows.add(label(name("desc"), {in, y + 96, w, 140}, rows.own(captions::research_description(t)), look::caption(22)).under(card_name));
     rows.add(label(name("costcaption"), {in, y + 244, w, 30}, "Cost", look::caption(20)).under(card_name));
-    rows.add(label(name("cost"), {in, y + 276, w, 76}, rows.own(cost_text(t)), look::text(26)).under(card_name));
+    // clang-format on
+    // One line a cost, so that a cost the stores cannot pay is warned alone.
+    float cost_y = y + 276;
+    for (const research_cost& c : t.costs) {
+        if (c.resource.empty()) continue;
+        rows.add(label(rows.own(research_cost_widget(t.keys.done, c.resource)), {in, cost_y, w, 38},
+                       rows.own(captions::cost(c.amount, c.resource)), look::text(26))
+                     .under(card_name));
+        cost_y += 38;
+    }
+    // clang-format off
     rows.add(label(name("needscaption"), {in, y + 360, w, 30}, "Needs", look::caption(20)).under(card_name));
     rows.add(label(name("needs"), {in, y + 392, w, 92}, rows.own(needs_text(t)), look::text(22)).under(card_name));
     rows.add(label(name("time"), {in, y + 490, w, 36}, time, look::caption(22)).under(card_name));
-    rows.add(label(panel.label, {in, y + 530, w, 60}, "Not started", look::text(28)).under(card_name));
+    rows.add(label(panel.label, {in, y + 526, w, 56}, "Not started", look::text(28)).under(card_name));
     rows.add(sprite(name("done"), {x + 24, y + 528, 56, 56}, "tech_done").under(card_name).hidden());
+    add_timer_bar(rows, name("bar"), {in + 20, y + 584, w - 40, 8}, card_name);
     rows.add(button(panel.button, {x + 24, y + 604, card_width - 48, 112}, "Research", {"technologybuttonhandler.research", t.keys.done}, look::order(28)).under(card_name));
     // Over the state and the button while the technology cannot be started.
     rows.add(plate(lock_name, {x, y + 484, card_width, card_height - 484}, lock_plate).under(card_name).hidden());
@@ -144,6 +148,10 @@ void build_technology_screen(engine::screen& screen, game& g) {
     screen.attach<technologybuttonhandler>(g, screen);
     screen.attach<technologypuppeteer>(g, screen);
     screen.attach<technology_locks>(g, screen);
+    for (std::size_t i = 0; i < research_table.size(); ++i) {
+        attach_timer_bar(screen, g, std::string(research_table[i].keys.done) + "bar", timers::research[i]);
+    }
+    screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);
     screen.attach<sideways_strip>(screen, std::move(strip));

@@ -7,8 +7,8 @@
 
 namespace durnhollow {
 
-void add_timer_bar(layout_rows& rows, std::string_view name, engine::rect box) {
-    rows.add(plate(name, box, palette::bar_track).hidden());
+void add_timer_bar(layout_rows& rows, std::string_view name, engine::rect box, std::string_view parent) {
+    rows.add(plate(name, box, palette::bar_track).hidden().under(parent));
     rows.add(plate(rows.own(std::string(name) + "fill"), box, palette::bar_fill).under(name));
 }
 

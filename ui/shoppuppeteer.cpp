@@ -4,14 +4,16 @@
 
 namespace durnhollow {
 
-shoppuppeteer::shoppuppeteer(game& g, engine::screen& screen)
-    : prismsheld(screen.need("prismsheld")), buyskin(screen.need("buyskin")), g_(g) {
+shoppuppeteer::shoppuppeteer(game& g, engine::screen& screen, std::vector<offer> offers)
+    : prismsheld(screen.need("prismsheld")), buyskin(screen.need("buyskin")), g_(g), offers_(std::move(offers)) {
     if (buyskin != nullptr) skin_offer_ = buyskin->text();
 }
 
 void shoppuppeteer::update(float /*seconds*/) {
     const statestore& s = g_.store;
     if (prismsheld != nullptr) prismsheld->set_text(std::to_string(s.getInt("prism", 0)));
+    const std::int32_t held = s.getInt("prism", 0);
+    for (const offer& o : offers_) warn(o.button, held < o.item->price);
     const bool owned = s.getInt("christmasmap2020") == 1;
     if (buyskin == nullptr) return;
     buyskin->set_interactable(!owned);

@@ -1,18 +1,26 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/screen.h"
 #include "engine/widget.h"
 #include "state/game.h"
+#include "ui/shopcatalogue.h"
 
 namespace durnhollow {
 
 // The prism shop: the prisms held, and the map skin's button, which is off
-// while the skin is owned.
+// while the skin is owned. A price the prisms held cannot pay is warned.
 class shoppuppeteer : public engine::component {
 public:
-    shoppuppeteer(game& g, engine::screen& screen);
+    // A buy button and the item it buys.
+    struct offer {
+        engine::widget* button;
+        const shop_item* item;
+    };
+
+    shoppuppeteer(game& g, engine::screen& screen, std::vector<offer> offers = {});
 
     void update(float seconds) override;
 
@@ -21,6 +29,7 @@ public:
 
 private:
     game& g_;
+    std::vector<offer> offers_;
     std::string skin_offer_;  // the skin button's caption as the screen defines it
 };
 

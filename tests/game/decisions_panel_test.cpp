@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,51 @@ TEST(decisions_screen, leads_back_to_the_main_screen_and_its_buttons_all_reach_a
     EXPECT_TRUE(d.game.screen().dead_bindings().empty());
     d.press("back");
     EXPECT_EQ(d.game.screen().name(), "SampleScene 1");
+}
+
+TEST(decisions_panel, what_a_decree_asks_that_the_city_lacks_is_shown_before_the_press) {
+    struct lack_case {
+        std::int32_t stability, steel;
+        const char* ideology;
+        const char* wall;
+        std::array<bool, 5> warned;  // decrees 1 to 5
+        bool sixth_waits;
+    };
+    for (const lack_case& c : {
+             lack_case{60, 5000, "Democracy", "outer", {false, false, false, false, false}, false},
+             lack_case{59, 5000, "Democracy", "outer", {false, false, true, false, false}, false},
+             lack_case{29, 5000, "Monarchy", "outer", {true, false, true, false, false}, false},
+             lack_case{19, 4999, "Collectivism", "middle", {true, true, true, true, true}, true},
+             lack_case{100, 5000, "Collectivism", "inner", {false, false, false, false, false}, false},
+             lack_case{100, 5000, "", "outer", {false, false, false, false, false}, true},
+         }) {
+        SCOPED_TRACE(std::to_string(c.stability) + " " + c.ideology + " " + c.wall);
+        decisions_game d({{"stability", c.stability}, {"steel", c.steel}});
+        d.store().setString("ideology", c.ideology);
+        d.store().setString("wall", c.wall);
+        d.game.frames(1);
+        for (std::size_t i = 0; i < c.warned.size(); ++i) {
+            const std::string decree = "decision" + std::to_string(i + 1);
+            EXPECT_EQ(d.widget(decree).warned(), c.warned[i]) << decree;
+            EXPECT_TRUE(d.enabled(decree)) << decree;  // a press stays the handler's
+        }
+        EXPECT_EQ(d.text("decision6reason").empty(), !c.sixth_waits);
+    }
+}
+
+TEST(decisions_panel, a_decree_that_gives_back_later_shows_its_bar_until_then) {
+    decisions_game d({{"stability", 100}});
+    d.store().setString("ideology", "Democracy");
+    d.press("decision1");
+    d.game.frames(1);
+    ASSERT_TRUE(d.widget("decision1bar").visible());
+    EXPECT_FALSE(d.widget("decision3bar").visible());
+    d.at_minute(d.start + 360);  // a quarter of the day
+    EXPECT_NEAR(d.widget("decision1barfill").frame().w / d.widget("decision1bar").frame().w, 0.25f, 1e-4);
+    d.press("decision6");
+    d.game.frames(1);
+    EXPECT_TRUE(d.widget("capitalismbar").visible());
+    EXPECT_FALSE(d.widget("honorablespiritbar").visible());
 }
 
 }  // namespace

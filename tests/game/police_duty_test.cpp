@@ -112,5 +112,29 @@ TEST(police_duty, the_direction_dropdown_offers_the_four_directions) {
     EXPECT_EQ(a.widget("m_Dropdown").options(), (std::vector<std::string>{"North", "East", "South", "West"}));
 }
 
+TEST(police_duty, a_group_bar_is_timed_from_the_last_order_and_kept_across_a_restart) {
+    army_game a("police");
+    a.store().setInt("militarypolice", 3000);
+    const auto share = [&] { return a.widget("northdutybarfill").frame().w / a.widget("northdutybar").frame().w; };
+    send_police(a, "North", "500");
+    a.game.frames(1);
+    ASSERT_TRUE(a.widget("northdutybar").visible());
+    EXPECT_FALSE(a.widget("eastdutybar").visible());
+    a.at_minute(army_game::start + 120);
+    EXPECT_NEAR(share(), 1.0f / 3.0f, 1e-4);
+    // The group joined returns 360 minutes after the second order: its bar
+    // starts again from there.
+    send_police(a, "North", "300");
+    a.game.frames(1);
+    EXPECT_FLOAT_EQ(share(), 0.0f);
+    a.at_minute(army_game::start + 210);
+    EXPECT_NEAR(share(), 0.25f, 1e-4);
+    // The start is the game's own, saved with the frame.
+    a.game.restart();
+    a.open("police");
+    a.at_minute(army_game::start + 300);
+    EXPECT_NEAR(share(), 0.5f, 1e-4);
+}
+
 }  // namespace
 }  // namespace durnhollow

@@ -136,5 +136,30 @@ TEST(politics_screen, is_reached_from_the_main_screen_and_leads_back_to_it) {
     EXPECT_EQ(a.store().getInt("tutorialstep"), 6);
 }
 
+TEST(politics_panel, says_why_a_press_would_wait_and_shows_the_party_out) {
+    politics_game a("politics");
+    a.game.frames(1);
+    EXPECT_FALSE(a.text("conscriptionreason").empty());  // no ideology yet
+    a.press("Monarchy");
+    a.game.frames(1);
+    EXPECT_EQ(a.text("conscriptionreason"), "");
+
+    a.store().setString("wall", "middle");
+    a.store().setInt("scoutinglegion", 1500);
+    a.type("reclaimscoutinglegionamount", "2000");
+    a.game.frames(1);
+    EXPECT_EQ(a.text("reclaimstatus"), "Only 1500 scouts are at home");
+    a.type("reclaimscoutinglegionamount", "1500");
+    a.game.frames(1);
+    EXPECT_EQ(a.text("reclaimstatus"), "Send scouts to retake the fallen ring");
+    EXPECT_FALSE(a.widget("reclaimbar").visible());
+    a.draws({50});
+    a.press("wallreclaim");
+    a.game.frames(1);
+    ASSERT_TRUE(a.widget("reclaimbar").visible());
+    a.at_minute(start + 30);  // of the hour
+    EXPECT_NEAR(a.widget("reclaimbarfill").frame().w / a.widget("reclaimbar").frame().w, 0.5f, 1e-4);
+}
+
 }  // namespace
 }  // namespace durnhollow

@@ -130,5 +130,18 @@ TEST(shop, every_button_passes_its_item) {
     }
 }
 
+TEST(shop, a_price_the_prisms_held_cannot_pay_is_warned) {
+    for (const std::int32_t prisms : {0, 99, 100, 399, 400}) {
+        SCOPED_TRACE(prisms);
+        headless_game game;
+        game.store().setInt("prism", prisms);
+        open_shop(game);
+        game.frames(1);
+        EXPECT_EQ(game.widget("buyfood").warned(), prisms < 100);
+        EXPECT_EQ(game.widget("buyskin").warned(), prisms < 400);
+        EXPECT_TRUE(game.widget("buyfood").pressable());
+    }
+}
+
 }  // namespace
 }  // namespace durnhollow

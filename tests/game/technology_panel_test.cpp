@@ -26,9 +26,11 @@ TEST(technology_panel, lists_every_technology_once_with_its_label_and_button) {
     }
     EXPECT_EQ(keys.size(), research_table.size());
     EXPECT_EQ(t.text("recruitment"), "Not started");
-    EXPECT_EQ(t.text("gascylinderscost"), "10000 steel");
-    EXPECT_EQ(t.text("ultrahardsteelcost"), "8000 steel\n5000 wood");
-    EXPECT_EQ(t.text("capturesquadscost"), "200 prisms");
+    // A label a cost, so that one short in the stores is warned alone.
+    EXPECT_EQ(t.text("gascylinderscoststeel"), "10000 steel");
+    EXPECT_EQ(t.text("ultrahardsteelcoststeel"), "8000 steel");
+    EXPECT_EQ(t.text("ultrahardsteelcostwood"), "5000 wood");
+    EXPECT_EQ(t.text("capturesquadscostprism"), "200 prisms");
     EXPECT_EQ(t.text("vmeneeds"), "Gas Cylinders, Ultrahard Steel, Support Equipment");
     EXPECT_EQ(t.text("gascylindersneeds"), "Nothing");
 }
@@ -247,6 +249,30 @@ TEST(technology_panel, back_opens_the_main_screen) {
     t.press("back");
     t.game.frames(1);
     EXPECT_EQ(t.game.screen().name(), screen_names::main);
+}
+
+TEST(technology_panel, a_cost_short_in_the_stores_is_warned_alone_and_a_run_fills_its_bar) {
+    technology_game t;
+    const research_technology& camp = *find_research("recruitmentcamp");
+    const research_cost& first = camp.costs[0];
+    const research_cost& second = camp.costs[1];
+    ASSERT_FALSE(second.resource.empty());
+    t.store().setInt(std::string(first.resource), first.amount - 1);
+    t.store().setInt(std::string(second.resource), second.amount);
+    t.game.frames(1);
+    EXPECT_TRUE(t.widget(research_cost_widget(camp.keys.done, first.resource)).warned());
+    EXPECT_FALSE(t.widget(research_cost_widget(camp.keys.done, second.resource)).warned());
+    EXPECT_TRUE(t.widget("recruitmentbutton").interactable());  // the handler refuses, silently
+
+    t.store().setInt(std::string(first.resource), first.amount);
+    t.research("recruitmentcamp");
+    t.game.frames(1);
+    // Its card stands on a later page: the bar is shown with it.
+    ASSERT_TRUE(t.widget("recruitmentcampbar").active());
+    t.at_minute(T + camp.minutes / 2);
+    EXPECT_NEAR(t.widget("recruitmentcampbarfill").frame().w / t.widget("recruitmentcampbar").frame().w, 0.5f, 1e-4);
+    t.at_minute(T + camp.minutes);
+    EXPECT_FALSE(t.widget("recruitmentcampbar").active());
 }
 
 }  // namespace
