@@ -162,7 +162,8 @@ bool ask_to_restore(const std::string& problem, const std::string& offer) {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, offer.c_str()},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, "Durnhollow", wrap_for_box(text).c_str(),
+    const std::string wrapped = wrap_for_box(text);  // outlives the box that points into it
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, "Durnhollow", wrapped.c_str(),
                                  SDL_arraysize(buttons), buttons, nullptr};
     int chosen = 0;
     if (SDL_ShowMessageBox(&box, &chosen) != 0) {

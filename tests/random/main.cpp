@@ -41,9 +41,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         const bool has_value = i + 1 < argc;
-        if (arg == "--seconds" && has_value && number(argv[i + 1], seconds)) {
-            ++i;
-        } else if (arg == "--seed" && has_value && number(argv[i + 1], seed)) {
+        if ((arg == "--seconds" && has_value && number(argv[i + 1], seconds)) ||
+            (arg == "--seed" && has_value && number(argv[i + 1], seed))) {
             ++i;
         } else if (arg == "--keep") {
             keep = true;

@@ -12,8 +12,6 @@
 
 namespace {
 
-using testing::HasSubstr;
-
 // A bounded run of one fixed seed; its recording must replay identical. A
 // failing seed leaves its recording and its script beside the test for
 // anyone to play again.
