@@ -10,6 +10,8 @@
 #     then its steps (start_timeserver, prepare_store, start_game, click_widget,
 #     snap, read_store, expect_key, ...) and a last `pass "what it showed"`;
 #   - window_scenario(NAME) in tests/e2e/CMakeLists.txt.
+# A scenario's readonly names must not be the helpers' locals (limit,
+# minute, name, what, x, y...): bash refuses a local over a readonly.
 # Its screenshots are kept in $DURNHOLLOW_E2E_SHOTS/NAME (default:
 # e2e-screenshots/NAME in the working folder); DURNHOLLOW_E2E_KEEP=1 keeps a
 # failed scenario's scratch folder.
