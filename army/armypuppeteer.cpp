@@ -4,6 +4,7 @@
 
 #include "army/guardwalls.h"
 #include "army/trainingtable.h"
+#include "core/fieldnumber.h"
 #include "core/movelist.h"
 #include "core/saturating.h"
 #include "feedback/timelefttext.h"
@@ -23,6 +24,24 @@ std::string caption(const statestore& s, const training_kind& kind) {
 
 }  // namespace
 
+void armypuppeteer::show_order_reasons(const statestore& s) {
+    // Guards wanted on a wall beyond those there walk from the reserve.
+    std::string guards;
+    const guard_wall* target = find_guard_wall(guard_wall_ != nullptr ? guard_wall_->selected_text() : std::string());
+    if (const auto wanted = field_number(guard_amount_); wanted && target != nullptr) {
+        const std::int64_t needed = std::int64_t{*wanted} - s.getInt(target->guards);
+        const std::int32_t reserve = s.getInt("stationaryguard");
+        if (needed > reserve) guards = "Only " + std::to_string(reserve) + " guards are in the reserve";
+    }
+    write(guard_reason_, guards);
+    std::string scouts;
+    const std::int32_t home = s.getInt("scoutinglegion");
+    if (const auto sent = field_number(scout_amount_); sent && *sent > home) {
+        scouts = "Only " + std::to_string(home) + " scouts are at home";
+    }
+    write(scout_reason_, scouts);
+}
+
 armypuppeteer::armypuppeteer(game& g, engine::screen& screen)
     : walldropdown(screen.need("walldropdown")),
       currentlyherestationaryguards(screen.need("currentlyherestationaryguards")),
@@ -37,6 +56,11 @@ armypuppeteer::armypuppeteer(game& g, engine::screen& screen)
       guardssouth(screen.need("guardssouth")),
       guardswest(screen.need("guardswest")),
       enroute(screen.need("enroute")),
+      guard_wall_(screen.need("guard_Dropdown")),
+      guard_amount_(screen.need("stationaryguardamount")),
+      guard_reason_(screen.need("guardreason")),
+      scout_amount_(screen.need("scoutinglegionamount")),
+      scout_reason_(screen.need("expeditionreason")),
       g_(g) {
     for (std::size_t i = 0; i < training_kinds.size(); ++i) {
         const training_kind& k = training_kinds[i];
@@ -69,6 +93,8 @@ void armypuppeteer::update(float /*seconds*/) {
         for (const cost_label& c : costs_[i]) warn(c.label, s.getInt(c.cost.resource) < c.cost.amount);
         write(run_times_[i], run_time);
     }
+
+    show_order_reasons(s);
 
     const guard_wall* wall = find_guard_wall(walldropdown != nullptr ? walldropdown->selected_text() : std::string());
     if (wall == nullptr) return;

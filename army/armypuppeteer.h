@@ -8,6 +8,7 @@
 #include "engine/screen.h"
 #include "engine/widget.h"
 #include "state/game.h"
+#include "state/statestore.h"
 
 namespace durnhollow {
 
@@ -46,6 +47,8 @@ public:
     engine::widget* enroute;
 
 private:
+    void show_order_reasons(const statestore& s);
+
     // Beside each training button: its costs, warned while the stores
     // cannot pay them, and the time a run takes.
     struct cost_label {
@@ -54,6 +57,13 @@ private:
     };
     std::array<std::vector<cost_label>, training_kinds.size()> costs_;
     std::array<engine::widget*, training_kinds.size()> run_times_{};
+    // The orders' fields, and why a press would now do nothing with what
+    // they hold.
+    engine::widget* guard_wall_;
+    engine::widget* guard_amount_;
+    engine::widget* guard_reason_;
+    engine::widget* scout_amount_;
+    engine::widget* scout_reason_;
     game& g_;
 };
 

@@ -22,6 +22,9 @@ public:
     engine::widget* availablepolice;
 
 private:
+    // Our own: the amount typed, and why a press would now do nothing with it.
+    engine::widget* amount_;
+    engine::widget* reason_;
     game& g_;
 };
 

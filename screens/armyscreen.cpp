@@ -52,6 +52,7 @@ constexpr auto army_rows = std::to_array<widget_row>({
     dropdown("guard_Dropdown",       {20, 650, 240, 64},  field_look),
     field("stationaryguardamount",   {276, 650, 180, 64}, field_look),
     button("reinforce", {472, 650, 228, 64}, "Reinforce this wall", command("moveguards"), order),
+    label("guardreason", {276, 714, 424, 20}, {}, look::text(16).right().in(palette::warning_ink)),
 
     // One wall in detail.
     label("wallcaption", {20, 734, 240, 26}, "Wall in detail", look::caption(18)),
@@ -67,6 +68,7 @@ constexpr auto army_rows = std::to_array<widget_row>({
     field("scoutinglegionamount",     {236, 874, 140, 64}, field_look),
     field("scoutinglegiondistance",   {392, 874, 120, 64}, field_look),
     button("sendexpedition", {528, 874, 172, 64}, "Send on expedition", command("expedition"), order),
+    label("expeditionreason", {236, 940, 464, 24}, {}, look::text(16).right().in(palette::warning_ink)),
 
     button("expeditionsbutton", {20, 972, 330, 64},  "Expedition reports", open("expeditions"), order),
     button("policebutton",      {370, 972, 330, 64}, "Police duty",        open("police"),      order),

@@ -61,6 +61,7 @@ layout_rows order_rows() {
     const std::string_view send = rows.own(captions::police_duty_order(police_duty_minutes));
     // clang-format off
     rows.add(button("sendpolice", {40, 560, 640, 80}, send, {"policebuttonhandler.command", "duty"}, look::order(26)));
+    rows.add(label("policereason", {40, 648, 640, 30}, {}, look::text(20).in(palette::warning_ink)));
     rows.add(button("back",       {40, 1000, 300, 72},  "Back to the army", open("army"), look::order(26)));
     rows.add(button("backtomain", {380, 1000, 300, 72}, "Back to the city", open("main"), look::order(26)));
     // clang-format on

@@ -124,6 +124,31 @@ TEST(army_panel, training_rows_show_their_costs_warned_when_short_and_their_time
     EXPECT_NEAR(a.widget("militarypolicebarfill").frame().w / a.widget("militarypolicebar").frame().w, 0.5f, 1e-4);
 }
 
+TEST(army_panel, an_order_the_troops_at_home_cannot_fill_says_so_as_it_is_typed) {
+    struct typed_case {
+        const char* field;
+        const char* text;
+        const char* reason;  // the label
+        bool waits;
+    };
+    // 250 guards on the north wall, 0 in the reserve, 100 scouts at home.
+    for (const typed_case& c : {
+             typed_case{"stationaryguardamount", "250", "guardreason", false},
+             typed_case{"stationaryguardamount", "100", "guardreason", false},  // the wall gives guards back
+             typed_case{"stationaryguardamount", "251", "guardreason", true},
+             typed_case{"stationaryguardamount", "many", "guardreason", false},
+             typed_case{"scoutinglegionamount", "100", "expeditionreason", false},
+             typed_case{"scoutinglegionamount", "101", "expeditionreason", true},
+         }) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text);
+        army_game a;
+        a.store().setInt("stationaryguard", 0);
+        a.type(c.field, c.text);
+        a.game.frames(1);
+        EXPECT_EQ(a.text(c.reason).empty(), !c.waits) << a.text(c.reason);
+    }
+}
+
 TEST(expeditions_panel, a_box_shows_its_report_once_its_slot_is_back_and_keeps_its_text_while_out) {
     army_game a("expeditions");
     // Slots never used have return minute 0: their stored text shows at once.

@@ -112,6 +112,17 @@ TEST(police_duty, the_direction_dropdown_offers_the_four_directions) {
     EXPECT_EQ(a.widget("m_Dropdown").options(), (std::vector<std::string>{"North", "East", "South", "West"}));
 }
 
+TEST(police_duty, more_police_typed_than_at_home_says_so_before_the_press) {
+    army_game a("police");
+    a.store().setInt("militarypolice", 1000);
+    a.type("policeamountbox", "1001");
+    a.game.frames(1);
+    EXPECT_EQ(a.text("policereason"), "Only 1000 police are at home");
+    a.type("policeamountbox", "1000");
+    a.game.frames(1);
+    EXPECT_EQ(a.text("policereason"), "");
+}
+
 TEST(police_duty, a_group_bar_is_timed_from_the_last_order_and_kept_across_a_restart) {
     army_game a("police");
     a.store().setInt("militarypolice", 3000);
