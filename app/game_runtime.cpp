@@ -64,6 +64,11 @@ void game_runtime::frame(double now) {
 void game_runtime::commit() {
     const bool was_saving = last_commit_.ok;
     last_commit_ = store_.commit();
+    // An import brought a journal of its own.
+    if (store_.journal_replacements() != journal_replacements_) {
+        journal_replacements_ = store_.journal_replacements();
+        journal_.load(store_, os_.log);
+    }
     // Said once when saving starts failing and once when it works again.
     if (was_saving && !last_commit_) os_.log.warning("The game could not be saved: " + last_commit_.error);
     if (!was_saving && last_commit_) os_.log.warning("The game is saved again");

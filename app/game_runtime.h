@@ -49,9 +49,6 @@ public:
     // left as it is and the error says what is wrong and where.
     platform::result open();
 
-    // Reads the journal again: after the store was replaced whole (an import).
-    void reload_journal() { journal_.load(store_, os_.log); }
-
     // Loads a screen by name right away (between frames).
     bool open_screen(const std::string& name);
 
@@ -86,6 +83,7 @@ private:
     game context_;
     platform::result last_commit_;
     bool first_wave_due_;
+    std::uint64_t journal_replacements_ = 0;  // as the journal was last read
     std::vector<std::string> layout_faults_;
 };
 

@@ -11,8 +11,8 @@ play_recorder::play_recorder(platform::services& world, std::ostream& out)
       clock_(world.clock, writer_),
       adverts_(world.adverts, writer_),
       review_(world.review, writer_),
-      services_{world.log,      http_,    world.audio, world.notifications, world.browser,       random_, clock_,
-                world.settings, adverts_, review_,     world.clipboard,     world.settings_store} {}
+      services_{world.log,      http_,    world.audio, world.notifications, world.browser,        random_,    clock_,
+                world.settings, adverts_, review_,     world.clipboard,     world.settings_store, world.saves} {}
 
 void play_recorder::frame(double now) {
     // What the review service finished since the last frame, the game sees in this one.

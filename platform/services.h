@@ -9,6 +9,7 @@
 #include "platform/no_adverts.h"
 #include "platform/no_clipboard.h"
 #include "platform/no_review.h"
+#include "platform/no_save_shelf.h"
 #include "platform/no_settings_store.h"
 #include "platform/notifications.h"
 #include "platform/random_source.h"
@@ -32,6 +33,8 @@ struct services {
     platform::review& review = no_review::instance();
     platform::clipboard& clipboard = no_clipboard::instance();
     platform::settings_store& settings_store = no_settings_store::instance();
+    // Export and import of the whole game as one line.
+    save_shelf& saves = no_save_shelf::instance();
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "ui/musictracks.h"
 #include "ui/opendiscord.h"
 #include "ui/rManager.h"
+#include "ui/save_buttons.h"
 #include "ui/volume_controls.h"
 #include "widgets/confirm_button.h"
 
@@ -28,6 +29,7 @@ constexpr float confirm_seconds = 4.0f;
 
 constexpr engine::color level_text{1.0f, 0.92f, 0.78f, 1.0f};
 constexpr engine::color warning_text{1.0f, 0.80f, 0.70f, 1.0f};
+constexpr engine::color message_plate{0.20f, 0.22f, 0.16f, 0.96f};
 
 // The volume rows: a level label, then quieter, louder and mute.
 constexpr widget_look step = look::menu(40);
@@ -60,6 +62,17 @@ constexpr auto rows = std::to_array<widget_row>({
     button("resetgamebutton", {90, 830, 330, 110}, "Reset the game", {"opendiscord.resetgame"}, look::plain(34).on(danger)).under("resetconfirm"),
     button("resetcancel", {440, 830, 190, 110}, "Cancel", {"confirm_button.hide", "resetconfirm"}, look::menu(32)).under("resetconfirm"),
     button("backbutton", {110, 1058, 500, 82}, "Back to the map", open("main"), look::menu(32)),
+    // The game carried as one line, in the band between the sounds and the
+    // reset: the row, the question an import asks, or a message, one at a time.
+    group("saverow", {30, 528, 660, 48}),
+    button("exportbutton", {30, 528, 200, 48}, "Export the game", {"save_buttons.exportgame"}, look::menu(22)).under("saverow"),
+    field("importfield", {240, 528, 250, 48}, look::field(16).left()).under("saverow"),
+    button("importbutton", {500, 528, 190, 48}, "Import a game", {"save_buttons.importgame"}, look::menu(22)).under("saverow"),
+    group("importconfirm", {30, 528, 660, 48}).hidden(),
+    label("importquestion", {30, 528, 380, 48}, "Replace this game with the pasted one?", look::plain(18).left().in(warning_text)).under("importconfirm"),
+    button("importyes", {420, 528, 130, 48}, "Replace", {"save_buttons.confirmimport"}, look::plain(22).on(danger)).under("importconfirm"),
+    button("importno", {560, 528, 130, 48}, "Cancel", {"save_buttons.cancelimport"}, look::menu(22)).under("importconfirm"),
+    button("savemessage", {30, 528, 660, 48}, {}, {"save_buttons.cancelimport"}, look::plain(14).on(message_plate)).hidden(),
 });
 // clang-format on
 
@@ -91,6 +104,7 @@ void build_settings_screen(engine::screen& screen, game& g) {
     musicscript::place(g, music_tracks::background);
     screen.attach<confirm_button>(screen, confirm_seconds);
     screen.attach<volume_controls>(g, screen);
+    screen.attach<save_buttons>(g, screen);
 }
 
 }  // namespace durnhollow

@@ -214,6 +214,7 @@ platform::result statestore::commit() {
     }
     journal_appends_.clear();
     journal_drop_before_.reset();
+    if (journal_clear_) ++journal_replacements_;
     journal_clear_ = false;
     committed_.insert(committed_.end(), std::make_move_iterator(scheduled_.begin()),
                       std::make_move_iterator(scheduled_.end()));

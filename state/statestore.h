@@ -85,6 +85,9 @@ public:
     // The journal as the next commit will leave it: what is stored, with
     // what waits for the commit applied.
     platform::result journal_rows(std::vector<platform::journal_row>& out);
+    // How many commits have replaced the journal whole: whoever keeps the
+    // journal's events in memory reads it again when this changes.
+    std::uint64_t journal_replacements() const { return journal_replacements_; }
 
     bool has_changes() const {
         return clear_all_ || !dirty_.empty() || !scheduled_.empty() || !own_dirty_.empty() ||
@@ -141,6 +144,7 @@ private:
     std::vector<platform::journal_row> journal_appends_;
     std::optional<std::int32_t> journal_drop_before_;
     bool journal_clear_ = false;
+    std::uint64_t journal_replacements_ = 0;
     mutable access_counts accesses_;
     key_checking checking_ = key_checking::strict;
     platform::log* log_ = nullptr;

@@ -3,10 +3,10 @@
 #include <istream>
 #include <optional>
 
-#include "app/game_save.h"
 #include "app/store_digest.h"
 #include "engine/key.h"
 #include "platform/real/zlib_save_codec.h"
+#include "state/game_save.h"
 
 namespace durnhollow {
 

@@ -11,7 +11,6 @@
 
 #include "app/driver/json_text.h"
 #include "app/driver/replayer.h"
-#include "app/game_save.h"
 #include "core/wholenumber.h"
 #include "engine/key.h"
 #include "feedback/Toast.h"
@@ -20,6 +19,7 @@
 #include "journal/journaltext.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/zlib_save_codec.h"
+#include "state/game_save.h"
 #include "state/keyschema.h"
 
 namespace durnhollow {
@@ -94,6 +94,7 @@ script_driver::~script_driver() {
 bool script_driver::start_app() {
     if (!world_) {
         world_ = std::make_unique<platform::fake_platform>(opts_.seed);
+        world_->saves.use(save_codec_);
         if (opts_.record_file) {
             record_out_.open(*opts_.record_file, std::ios::binary | std::ios::trunc);
             if (!record_out_) {
@@ -672,7 +673,6 @@ bool script_driver::import_game(const std::string& rest, const std::string&) {
         out_ << "error: import: " << imported.error << '\n';
         return true;
     }
-    runtime_->reload_journal();
     // The shown screen was drawn from the replaced game.
     if (const engine::screen* s = shown(); s != nullptr) {
         const std::string name = s->name();  // the screen goes as it reloads

@@ -17,6 +17,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
 #include "platform/persistence.h"
+#include "platform/real/zlib_save_codec.h"
 
 namespace durnhollow {
 
@@ -120,6 +121,9 @@ private:
 
     options opts_;
     std::ostream& out_;
+    // The real codec under the fake shelf: the settings screen's export and
+    // import work as in the window.
+    platform::zlib_save_codec save_codec_;
     std::unique_ptr<platform::fake_platform> world_;
     platform::memory_persistence memory_;
     std::unique_ptr<platform::persistence> file_store_;

@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "app/game_runtime.h"
-#include "app/game_save.h"
 #include "app/play_recorder.h"
-#include "app/save_files.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/key_mapping.h"
@@ -34,10 +32,12 @@
 #include "platform/real/backup_keeper.h"
 #include "platform/real/file_log.h"
 #include "platform/real/notification_sender.h"
+#include "platform/real/save_files.h"
 #include "platform/real/settings_loader.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/xdg_paths.h"
 #include "platform/real/zlib_save_codec.h"
+#include "state/game_save.h"
 #include "state/screennames.h"
 #include "widgets/house_panel.h"
 
@@ -219,7 +219,7 @@ int run_save_command(const platform::settings& settings, const window_options& o
             std::cout << line << '\n' << std::flush;
             return std::cout ? 0 : 1;
         }
-        if (auto written = durnhollow::save_files::write(*options.export_file, line); !written) {
+        if (auto written = platform::save_files::write(*options.export_file, line); !written) {
             std::cerr << "durnhollow: export: " << written.error << '\n';
             return 1;
         }
@@ -227,7 +227,7 @@ int run_save_command(const platform::settings& settings, const window_options& o
         return 0;
     }
     std::string text;
-    if (auto read = durnhollow::save_files::read(*options.import_file, text); !read) {
+    if (auto read = platform::save_files::read(*options.import_file, text); !read) {
         std::cerr << "durnhollow: import: " << read.error << '\n';
         return 1;
     }
@@ -245,8 +245,8 @@ int run_save_command(const platform::settings& settings, const window_options& o
     const platform::result imported =
         saves.import_text(store, text, durnhollow::game_save::current_minute(store, clock.unix_seconds()),
                           [&](const std::string& replaced) {
-                              kept_at = durnhollow::save_files::replaced_game_path(data_dir, clock.unix_seconds());
-                              return durnhollow::save_files::write(kept_at, replaced);
+                              kept_at = platform::save_files::replaced_game_path(data_dir, clock.unix_seconds());
+                              return platform::save_files::write(kept_at, replaced);
                           });
     if (!imported) {
         std::cerr << "durnhollow: import: " << imported.error << '\n';
@@ -379,7 +379,7 @@ int run(const platform::settings& settings, const window_options& options) {
         ++frames_run;
         if (boxes && !options.widget_boxes_file.empty()) {
             const std::string text = durnhollow::widget_boxes::text(runtime.host().current());
-            if (const auto r = durnhollow::save_files::write(options.widget_boxes_file, text); r)
+            if (const auto r = platform::save_files::write(options.widget_boxes_file, text); r)
                 log.info("Widget boxes saved to " + options.widget_boxes_file);
             else
                 log.warning(r.error);

@@ -1,5 +1,7 @@
 #include "app/window/window_services.h"
 
+#include "platform/real/settings_loader.h"
+
 namespace durnhollow {
 
 window_services::window_services(const platform::settings& settings, platform::log& log, platform::sqlite_store& store,
@@ -10,8 +12,9 @@ window_services::window_services(const platform::settings& settings, platform::l
       adverts(resources / "pictures", log),
       review(browser, settings.store_page_link, log),
       settings_store(settings.file, settings.volume),
-      services{log,   http,     audio,   notifications, browser,   random,
-               clock, settings, adverts, review,        clipboard, settings_store} {
+      saves(platform::data_dir_of(settings), clock),
+      services{log,      http,    audio,  notifications, browser,        random, clock,
+               settings, adverts, review, clipboard,     settings_store, saves} {
     audio.set_volume(settings.volume);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/real/desktop_notifications.h"
 #include "platform/real/house_adverts.h"
 #include "platform/real/house_review.h"
+#include "platform/real/save_folder.h"
 #include "platform/real/sdl_audio.h"
 #include "platform/real/sdl_clipboard.h"
 #include "platform/real/settings_file_store.h"
@@ -35,6 +36,7 @@ struct window_services {
     platform::house_review review;
     platform::sdl_clipboard clipboard;
     platform::settings_file_store settings_store;
+    platform::save_folder saves;
     platform::services services;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/fake/recording_clipboard.h"
 #include "platform/fake/recording_log.h"
 #include "platform/fake/recording_notifications.h"
+#include "platform/fake/recording_save_shelf.h"
 #include "platform/fake/recording_settings_store.h"
 #include "platform/fake/scripted_adverts.h"
 #include "platform/fake/scripted_http.h"
@@ -35,8 +36,9 @@ struct fake_platform {
     scripted_review review;
     recording_clipboard clipboard;
     recording_settings_store settings_store;
-    services os{log,   http,     audio,   notifications, browser,   random,
-                clock, settings, adverts, review,        clipboard, settings_store};
+    recording_save_shelf saves;
+    services os{log,      http,    audio,  notifications, browser,        random, clock,
+                settings, adverts, review, clipboard,     settings_store, saves};
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/real/backup_keeper.h"
 
 #include <algorithm>
-#include <chrono>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -34,31 +33,74 @@ result back_up(const std::filesystem::path& store_file, const std::filesystem::p
 }  // namespace
 
 backup_keeper::backup_keeper(std::filesystem::path store_file, std::filesystem::path folder, log& log)
-    : store_file_(std::move(store_file)), folder_(std::move(folder)), log_(log) {}
+    : store_file_(std::move(store_file)), folder_(std::move(folder)), log_(log) {
+    try {
+        worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error& e) {
+        hear(result::failure(std::string("no thread to make backups on (") + e.what() + ")"));
+    }
+}
 
 backup_keeper::~backup_keeper() {
-    if (worker_.valid()) worker_.wait();
+    {
+        const std::lock_guard held(lock_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void backup_keeper::work() {
+    std::unique_lock held(lock_);
+    for (;;) {
+        wake_.wait(held, [this] { return stopping_ || asked_.has_value(); });
+        // A backup asked for is made even when quitting: never left half made.
+        if (!asked_) return;
+        const std::int64_t stamp = *std::exchange(asked_, std::nullopt);
+        held.unlock();
+        result outcome = back_up(store_file_, folder_, stamp);
+        held.lock();
+        done_ = std::move(outcome);
+        busy_ = false;
+        wake_.notify_all();
+    }
+}
+
+bool backup_keeper::running() const {
+    const std::lock_guard held(lock_);
+    return busy_;
 }
 
 void backup_keeper::poll(std::int64_t unix_seconds) {
-    using namespace std::chrono_literals;
-    if (worker_.valid()) {
-        if (worker_.wait_for(0s) != std::future_status::ready) return;
-        hear(worker_.get());
+    std::optional<result> finished;
+    {
+        // Never waits on the copy: the worker holds the lock only to trade.
+        const std::lock_guard held(lock_);
+        if (busy_) return;
+        finished = std::exchange(done_, std::nullopt);
     }
+    if (finished) hear(std::move(*finished));
+    if (!worker_.joinable()) return;
     // A clock set back starts the hour again rather than waiting for it.
     const bool due = !last_started_ || unix_seconds >= *last_started_ + every_seconds || unix_seconds < *last_started_;
     if (!due) return;
     last_started_ = unix_seconds;
-    try {
-        worker_ = std::async(std::launch::async, back_up, store_file_, folder_, unix_seconds);
-    } catch (const std::system_error& e) {
-        hear(result::failure(std::string("no thread to make it on (") + e.what() + ")"));
+    {
+        const std::lock_guard held(lock_);
+        asked_ = unix_seconds;
+        busy_ = true;
     }
+    wake_.notify_one();
 }
 
 void backup_keeper::finish() {
-    if (worker_.valid()) hear(worker_.get());
+    std::optional<result> finished;
+    {
+        std::unique_lock held(lock_);
+        wake_.wait(held, [this] { return !busy_; });
+        finished = std::exchange(done_, std::nullopt);
+    }
+    if (finished) hear(std::move(*finished));
 }
 
 void backup_keeper::hear(result outcome) {

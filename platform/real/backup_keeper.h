@@ -1,8 +1,10 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <future>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/result.h"
@@ -10,10 +12,10 @@
 namespace platform {
 
 // Keeps the rotating backups of the saved game: one when the game starts and
-// one every hour of play after, each made on a worker thread so that no
-// frame waits for it, checked, and the rotation applied. A backup that fails
-// (a full disk, a backups folder that is a file) is one warning in the log;
-// the game plays on and the next hour tries again.
+// one every hour of play after, each made on a worker thread of its own
+// (started once, so that no frame even waits for a thread to start), checked, and the rotation applied. A backup that
+// fails (a full disk, a backups folder that is a file) is one warning in the log; the game plays on and the next hour
+// tries again.
 class backup_keeper {
 public:
     static constexpr std::int64_t every_seconds = 3600;
@@ -28,7 +30,7 @@ public:
     // finished, and starts the next one when it is due.
     void poll(std::int64_t unix_seconds);
 
-    bool running() const { return worker_.valid(); }
+    bool running() const;
     // Waits for the backup under way and hears of it (tests, quitting).
     void finish();
     // The last finished backup's outcome.
@@ -36,11 +38,20 @@ public:
 
 private:
     void hear(result outcome);
+    void work();
 
     std::filesystem::path store_file_;
     std::filesystem::path folder_;
     log& log_;
-    std::future<result> worker_;
+    // What the frame and the worker share, under the lock.
+    mutable std::mutex lock_;
+    std::condition_variable wake_;
+    std::optional<std::int64_t> asked_;  // a backup to make, stamped so
+    bool busy_ = false;                  // asked, or being made
+    std::optional<result> done_;         // made, not yet heard of
+    bool stopping_ = false;
+    std::thread worker_;
+
     std::optional<std::int64_t> last_started_;
     result last_;
     bool warned_ = false;

@@ -1,4 +1,4 @@
-#include "app/game_save.h"
+#include "state/game_save.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

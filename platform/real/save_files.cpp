@@ -1,11 +1,11 @@
-#include "app/save_files.h"
+#include "platform/real/save_files.h"
 
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-namespace durnhollow {
+namespace platform {
 
 namespace {
 
@@ -38,12 +38,10 @@ std::filesystem::path save_files::replaced_game_path(const std::filesystem::path
     return file;
 }
 
-platform::result save_files::write(const std::filesystem::path& file, const std::string& text) {
+result save_files::write(const std::filesystem::path& file, const std::string& text) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (error)
-        return platform::result::failure("cannot make the folder " + file.parent_path().string() + ": " +
-                                         error.message());
+    if (error) return result::failure("cannot make the folder " + file.parent_path().string() + ": " + error.message());
     std::filesystem::path partial = file;
     partial += ".partial";
     {
@@ -52,28 +50,28 @@ platform::result save_files::write(const std::filesystem::path& file, const std:
         out.flush();
         if (!out) {
             std::filesystem::remove(partial, error);
-            return platform::result::failure("cannot write " + file.string() + " (is the disk full?)");
+            return result::failure("cannot write " + file.string() + " (is the disk full?)");
         }
     }
     std::filesystem::rename(partial, file, error);
     if (error) {
         std::filesystem::remove(partial, error);
-        return platform::result::failure("cannot write " + file.string() + ": " + error.message());
+        return result::failure("cannot write " + file.string() + ": " + error.message());
     }
-    return platform::result::success();
+    return result::success();
 }
 
-platform::result save_files::read(const std::filesystem::path& file, std::string& out) {
+result save_files::read(const std::filesystem::path& file, std::string& out) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return platform::result::failure("cannot read " + file.string() + ": " + error.message());
-    if (size > longest_file) return platform::result::failure(file.string() + " is too large to be a save");
+    if (error) return result::failure("cannot read " + file.string() + ": " + error.message());
+    if (size > longest_file) return result::failure(file.string() + " is too large to be a save");
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in) return platform::result::failure("cannot read " + file.string());
+    if (!in) return result::failure("cannot read " + file.string());
     out = text.str();
-    return platform::result::success();
+    return result::success();
 }
 
-}  // namespace durnhollow
+}  // namespace platform

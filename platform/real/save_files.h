@@ -5,7 +5,7 @@
 
 #include "platform/result.h"
 
-namespace durnhollow {
+namespace platform {
 
 // Where export lines and the games an import replaced are kept, and how
 // they reach the disk.
@@ -21,8 +21,8 @@ public:
     static std::filesystem::path replaced_game_path(const std::filesystem::path& data_dir, std::int64_t unix_seconds);
 
     // Writes through a temporary file renamed into place, creating folders.
-    static platform::result write(const std::filesystem::path& file, const std::string& text);
-    static platform::result read(const std::filesystem::path& file, std::string& out);
+    static result write(const std::filesystem::path& file, const std::string& text);
+    static result read(const std::filesystem::path& file, std::string& out);
 };
 
-}  // namespace durnhollow
+}  // namespace platform

@@ -34,6 +34,10 @@ public:
     // when that is later.
     static std::int64_t current_minute(const statestore& store, std::int64_t device_unix_seconds);
 
+    // Every check an import makes, without replacing anything: for asking
+    // the player about a save already known to be good.
+    platform::result verify(std::string_view text, std::int64_t now_minute) const;
+
     // The checks of the keys alone, after the codec's of the envelope.
     static platform::result check(const platform::save_document& document, std::int64_t now_minute);
 

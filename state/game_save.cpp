@@ -1,4 +1,4 @@
-#include "app/game_save.h"
+#include "state/game_save.h"
 
 #include <algorithm>
 #include <array>
@@ -95,6 +95,12 @@ platform::result game_save::check(const platform::save_document& document, std::
 
 std::int64_t game_save::current_minute(const statestore& store, std::int64_t device_unix_seconds) {
     return std::max<std::int64_t>(device_unix_seconds / 60, store.getInt("epochminutes"));
+}
+
+platform::result game_save::verify(std::string_view text, std::int64_t now_minute) const {
+    platform::save_document document;
+    if (auto decoded = codec_.decode(text, document); !decoded) return decoded;
+    return check(document, now_minute);
 }
 
 platform::result game_save::import_text(statestore& store, std::string_view text, std::int64_t now_minute,
