@@ -1,7 +1,8 @@
 // What one pass of the tick costs against the hash-map work it stands on (hot,
 // and with the caches emptied before it), what a long time away and a big wave
-// cost against a one-minute pass, and what saving a pass costs against SQLite
-// doing the same writes by hand. Each is timed by turns with its floor in the
+// cost against a one-minute pass, what the journal listening to a pass adds
+// to it, and what saving a pass costs against SQLite doing the same writes by
+// hand. Each is timed by turns with its floor in the
 // same loop (bench/interleaved.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,6 +20,7 @@
 #include "bench/ratio_reporter.h"
 #include "clock/tick.h"
 #include "engine/host.h"
+#include "journal/journal.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
 #include "platform/real/sqlite_store.h"
@@ -234,6 +236,36 @@ void BM_pass_vs_pass(benchmark::State& state) {
     }
     t.report(state);
     put_counters(state, counts);
+}
+
+// A pass heard by the game's journal against the same pass with nobody
+// listening, by turns in the same game: the journal's whole cost, from the
+// totals it reads before the pass to the rows it leaves for the commit.
+void BM_journal_pass_vs_plain(benchmark::State& state) {
+    const pass_case c = case_of(state);
+    pass_rig rig;
+    journal heard;
+    rig.g.journal = &heard;
+    settled_counts(rig, c);
+    pass_counts counts;
+    std::size_t events = 0;
+    interleaved t;
+    for (auto _ : state) {
+        arm_pass(rig, c);
+        // Empties the journal (the store keeps no rows of it), so that it
+        // does not grow over the run.
+        heard.load(rig.store, rig.world.log);
+        rig.g.journal = &heard;
+        t.measured([&] { counts = run_pass(rig); });
+        events = heard.events().size();
+        arm_pass(rig, c);
+        rig.g.journal = nullptr;
+        t.floor([&] { run_pass(rig); });
+        t.next(state);
+    }
+    t.report(state);
+    put_counters(state, counts);
+    state.counters["journal_events"] = static_cast<double>(events);
 }
 
 // A scratch folder for one benchmark's database, gone with it.
@@ -498,6 +530,9 @@ BENCHMARK(BM_pass_vs_pass)
     ->Args({2 * year, 1, year, 1})
     ->Args({2 * year, 10, year, 10})
     ->UseManualTime();
+// {minutes, wave day}: one minute, a one-minute guard battle, a year away
+// fighting a wave of 249.
+BENCHMARK(BM_journal_pass_vs_plain)->Args({1, 0})->Args({1, 1})->Args({year, 1})->UseManualTime();
 BENCHMARK(BM_commit_vs_bare_sqlite)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_idle_frame);
 
@@ -518,6 +553,9 @@ int main(int argc, char** argv) {
         {"year away, wave of 2490 / one minute", vs + y + "/10/1/0", 0.0},
         {"two years / one year away, wave of 249", vs + y2 + "/1/" + y + "/1", 1.2},
         {"two years / one year away, wave of 2490", vs + y2 + "/10/" + y + "/10", 1.2},
+        {"full pass heard by the journal / unheard, all due", "BM_journal_pass_vs_plain/1/0", 1.1},
+        {"full pass heard by the journal / unheard, guard battle M=1", "BM_journal_pass_vs_plain/1/1", 1.1},
+        {"year away, wave of 249, heard by the journal / unheard", "BM_journal_pass_vs_plain/" + y + "/1", 1.1},
         {"commit / bare SQLite floor", "BM_commit_vs_bare_sqlite/0", 1.5},
         {"commit / bare SQLite into the store's table", "BM_commit_vs_bare_sqlite/1", 0.0},
     });
