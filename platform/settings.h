@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/time_port.h"
 #include "platform/volume_settings.h"
+#include "platform/window_settings.h"
 
 namespace platform {
 
@@ -20,6 +21,7 @@ struct settings {
     std::string advert_game_id = "durnhollow-desktop";
     log_level terminal_log_level = log_level::warning;
     volume_settings volume;
+    window_settings window;  // saved by the window as it closes
     // The settings file they were read from (whether or not it exists yet):
     // the volumes set in the game are saved back to it.
     std::filesystem::path file;

@@ -27,4 +27,9 @@ engine::rect canvas_view::area() const {
     return {left, top, engine::canvas_width * scale, engine::canvas_height * scale};
 }
 
+engine::vec2 canvas_view::to_pixels(engine::vec2 p, engine::vec2 window_size, engine::vec2 drawable_size) {
+    if (window_size.x <= 0.0f || window_size.y <= 0.0f) return p;
+    return {p.x * drawable_size.x / window_size.x, p.y * drawable_size.y / window_size.y};
+}
+
 }  // namespace durnhollow

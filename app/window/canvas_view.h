@@ -16,6 +16,10 @@ struct canvas_view {
     engine::vec2 to_canvas(engine::vec2 window_point) const;
     // The canvas itself, in window coordinates.
     engine::rect area() const;
+
+    // A point in window units as a point in the drawable's pixels, which a
+    // dense display has more of.
+    static engine::vec2 to_pixels(engine::vec2 window_point, engine::vec2 window_size, engine::vec2 drawable_size);
 };
 
 }  // namespace durnhollow

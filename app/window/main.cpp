@@ -27,6 +27,7 @@
 #include "app/window/store_opening.h"
 #include "app/window/widget_boxes.h"
 #include "app/window/widget_renderer.h"
+#include "app/window/window_geometry.h"
 #include "app/window/window_options.h"
 #include "app/window/window_services.h"
 #include "platform/real/backup_keeper.h"
@@ -50,8 +51,6 @@ namespace {
 using durnhollow::window_options;
 
 const std::string first_screen(durnhollow::screen_names::main);
-constexpr int window_width = 450;
-constexpr int window_height = 800;
 
 std::string usage() {
     return "Usage: durnhollow [options]\n\nSettings:\n" + platform::settings_help() + "\nWindow:\n" +
@@ -332,8 +331,12 @@ int run(const platform::settings& settings, const window_options& options) {
                               resources.font(durnhollow::font_set::default_bold()));
         });
 
+    std::vector<std::string> geometry_warnings;
+    const durnhollow::window_geometry remembered = durnhollow::window_geometry::remembered(
+        settings.window, durnhollow::sdl_gl_window::displays(), geometry_warnings);
+    for (const std::string& warning : geometry_warnings) log.warning(warning);
     std::unique_ptr<durnhollow::sdl_gl_window> window =
-        durnhollow::sdl_gl_window::open("Durnhollow", window_width, window_height, outcome);
+        durnhollow::sdl_gl_window::open("Durnhollow", remembered, outcome);
     if (!window) return fail(outcome.error, options, &log);
     log.info(window->description());
     if (auto built = fonts_built.get(); !built) return fail(built.error, options, &log, window->handle());
@@ -365,7 +368,9 @@ int run(const platform::settings& settings, const window_options& options) {
             window->process(event);
             if (event.type == SDL_QUIT) running = false;
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) snap = true;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) boxes = true;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F10 && event.key.repeat == 0) boxes = true;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)
+                window->toggle_fullscreen();
             if (event.type == SDL_KEYDOWN) {
                 if (const auto k = durnhollow::key_of(event.key, window->typing())) runtime.host().queue_key(*k);
             }
@@ -441,6 +446,13 @@ int run(const platform::settings& settings, const window_options& options) {
         pacer.wait(seconds(), ahead);
     }
 
+    // Remembered for the next start; a script's run leaves the player's window as it was.
+    if (!unattended) {
+        if (const platform::window_settings place = window->geometry().saved(); place != settings.window) {
+            if (const auto r = world.settings_store.save_window(place); !r)
+                log.warning("The window's size and place cannot be remembered: " + r.error);
+        }
+    }
     if (recorder) {
         runtime.commit();
         recorder->end(runtime.store());

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/window/canvas_view.h"
+
 namespace durnhollow {
 namespace {
 
@@ -87,15 +89,26 @@ platform::result upload_fonts(ImFontAtlas& atlas, bool swizzle) {
 
 }  // namespace
 
-std::unique_ptr<sdl_gl_window> sdl_gl_window::open(const std::string& title, int width, int height,
+std::unique_ptr<sdl_gl_window> sdl_gl_window::open(const std::string& title, const window_geometry& where,
                                                    platform::result& outcome) {
     std::unique_ptr<sdl_gl_window> window(new sdl_gl_window());
-    outcome = window->create(title, width, height);
+    outcome = window->create(title, where);
     if (!outcome) return nullptr;
     return window;
 }
 
-platform::result sdl_gl_window::create(const std::string& title, int width, int height) {
+std::vector<display_bounds> sdl_gl_window::displays() {
+    std::vector<display_bounds> found;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0) found.push_back({r.x, r.y, r.w, r.h});
+    }
+    return found;
+}
+
+platform::result sdl_gl_window::create(const std::string& title, const window_geometry& where) {
+    windowed_ = where;
     // A click on the window while it is not focused still counts as a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -114,8 +127,12 @@ platform::result sdl_gl_window::create(const std::string& title, int width, int 
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         if (window_ == nullptr) {
-            window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            const int x = where.placed ? where.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+            const int y = where.placed ? where.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+            window_ =
+                SDL_CreateWindow(title.c_str(), x, y, where.width, where.height,
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                     (where.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
             if (window_ == nullptr)
                 return platform::result::failure(std::string("The window cannot open: ") + SDL_GetError());
         }
@@ -175,7 +192,50 @@ bool sdl_gl_window::typing() const {
 void sdl_gl_window::begin_frame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The backend speaks window units, which a dense display draws two (or
+    // more) pixels to: ImGui is given the drawable's pixels instead, and the
+    // pointer brought to them.
+    int window_w = 0, window_h = 0, pixels_w = 0, pixels_h = 0;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    drawable_size(pixels_w, pixels_h);
+    if (window_w > 0 && window_h > 0 && pixels_w > 0 && pixels_h > 0) {
+        ImGuiIO& io = ImGui::GetIO();
+        const engine::vec2 window{static_cast<float>(window_w), static_cast<float>(window_h)};
+        const engine::vec2 pixels{static_cast<float>(pixels_w), static_cast<float>(pixels_h)};
+        io.DisplaySize = ImVec2(pixels.x, pixels.y);
+        io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+        if (ImGui::IsMousePosValid(&io.MousePos)) {
+            const engine::vec2 p = canvas_view::to_pixels({io.MousePos.x, io.MousePos.y}, window, pixels);
+            io.MousePos = ImVec2(p.x, p.y);
+        }
+    }
     ImGui::NewFrame();
+}
+
+bool sdl_gl_window::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void sdl_gl_window::toggle_fullscreen() {
+    if (fullscreen()) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return;
+    }
+    windowed_ = geometry();
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+window_geometry sdl_gl_window::geometry() const {
+    if (fullscreen()) {
+        window_geometry g = windowed_;
+        g.fullscreen = true;
+        return g;
+    }
+    window_geometry g;
+    SDL_GetWindowSize(window_, &g.width, &g.height);
+    SDL_GetWindowPosition(window_, &g.x, &g.y);
+    g.placed = true;
+    return g;
 }
 
 void sdl_gl_window::render(engine::color clear) {
@@ -194,7 +254,7 @@ void sdl_gl_window::present() {
 
 engine::vec2 sdl_gl_window::size() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    drawable_size(w, h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 

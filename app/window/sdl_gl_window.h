@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/window/window_geometry.h"
 #include "engine/geometry.h"
 #include "platform/result.h"
 
@@ -18,8 +20,10 @@ class sdl_gl_window {
 public:
     // Opens the window and its GL context: the slow part, which touches no
     // ImGui, so that the fonts can be built meanwhile.
-    static std::unique_ptr<sdl_gl_window> open(const std::string& title, int width, int height,
+    static std::unique_ptr<sdl_gl_window> open(const std::string& title, const window_geometry& where,
                                                platform::result& outcome);
+    // The displays there are now (SDL's video must be started).
+    static std::vector<display_bounds> displays();
     ~sdl_gl_window();
     sdl_gl_window(const sdl_gl_window&) = delete;
     sdl_gl_window& operator=(const sdl_gl_window&) = delete;
@@ -39,7 +43,13 @@ public:
     void render(engine::color clear);
     void present();
 
-    // The window's size in the units ImGui draws in.
+    // Full screen on the desktop's own resolution, or back to the window.
+    void toggle_fullscreen();
+    // What the window would open as again: its windowed size and place.
+    window_geometry geometry() const;
+
+    // The window's size in the units ImGui draws in: the drawable's pixels,
+    // so that a dense display gets letters rasterised at its own size.
     engine::vec2 size() const;
     // The framebuffer's size in pixels (what a screenshot holds).
     void drawable_size(int& width, int& height) const;
@@ -49,7 +59,8 @@ public:
 
 private:
     sdl_gl_window() = default;
-    platform::result create(const std::string& title, int width, int height);
+    platform::result create(const std::string& title, const window_geometry& where);
+    bool fullscreen() const;
 
     bool video_ = false;
     SDL_Window* window_ = nullptr;
@@ -60,6 +71,7 @@ private:
     bool sdl_backend_ = false;
     bool gl_backend_ = false;
     std::string description_;
+    window_geometry windowed_;  // the window as it was before full screen
 };
 
 }  // namespace durnhollow

@@ -53,7 +53,7 @@ struct window_command_line {
         text_option("--screenshot-after", screenshot_after, "SECONDS",
                     "when to save it (default " + seconds_text(window_options{}.screenshot_after) + ")");
         text_option("--widget-boxes", widget_boxes, "FILE",
-                    "for tests: F11 writes where the shown screen's widgets stand to FILE");
+                    "for tests: F10 writes where the shown screen's widgets stand to FILE");
         text_option("--quit-after", quit_after, "SECONDS", "close the game after that long (default: never)");
         text_option("--export", export_file, "FILE",
                     "write the whole game as one line of text to FILE (- for standard output), without a window");

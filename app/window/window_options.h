@@ -15,7 +15,7 @@ struct window_options {
     std::optional<double> quit_after;  // seconds after start
     bool first_frame_exit = false;     // leave once the first frame is on screen
     bool debug_first_wave = false;     // developers: the first titan wave comes at once, as the tutorial's
-    std::string widget_boxes_file;     // empty: F11 writes no widget boxes
+    std::string widget_boxes_file;     // empty: F10 writes no widget boxes
     // Without a window: the game as one line to this file ("-": standard
     // output), or a game read back from one.
     std::optional<std::string> export_file;

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/real/settings_file_text.h"
 
@@ -21,17 +21,25 @@ namespace {
 
 constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 
-struct volume_line {
+struct setting_line {
     std::string_view key;
     std::string value;
 };
 
-std::array<volume_line, 4> volume_lines(const volume_settings& v) {
+std::vector<setting_line> volume_lines(const volume_settings& v) {
     const auto on_off = [](bool on) { return std::string(on ? "on" : "off"); };
-    return {{{"music_volume", std::to_string(v.music_volume)},
-             {"sound_volume", std::to_string(v.sound_volume)},
-             {"music_muted", on_off(v.music_muted)},
-             {"sound_muted", on_off(v.sound_muted)}}};
+    return {{"music_volume", std::to_string(v.music_volume)},
+            {"sound_volume", std::to_string(v.sound_volume)},
+            {"music_muted", on_off(v.music_muted)},
+            {"sound_muted", on_off(v.sound_muted)}};
+}
+
+std::vector<setting_line> window_lines(const window_settings& w) {
+    const std::string values[] = {w.size, w.position, w.fullscreen};
+    std::vector<setting_line> lines;
+    for (std::size_t i = 0; i < window_setting_keys.size(); ++i)
+        if (!values[i].empty()) lines.push_back({window_setting_keys[i], values[i]});
+    return lines;
 }
 
 bool blank(char c) {
@@ -106,14 +114,10 @@ result replace_file(const std::filesystem::path& target, const std::string& text
     return result::success();
 }
 
-}  // namespace
-
-settings_file_store::settings_file_store(std::filesystem::path file, const volume_settings& volume)
-    : file_(std::move(file)), volume_(volume) {}
-
-std::string settings_file_store::with_volume(const std::string& text, const volume_settings& volume) {
-    const std::array<volume_line, 4> lines = volume_lines(volume);
-    std::array<bool, 4> written{};
+// The text with each line of a key in lines given its value (the player's
+// spacing and line ends kept), and the keys it lacks added at its end.
+std::string with_lines(const std::string& text, const std::vector<setting_line>& lines) {
+    std::vector<bool> written(lines.size(), false);
     std::string out;
     out.reserve(text.size() + 80);
     bool crlf = false;
@@ -154,8 +158,29 @@ std::string settings_file_store::with_volume(const std::string& text, const volu
     return out;
 }
 
+}  // namespace
+
+settings_file_store::settings_file_store(std::filesystem::path file, const volume_settings& volume)
+    : file_(std::move(file)), volume_(volume) {}
+
+std::string settings_file_store::with_volume(const std::string& text, const volume_settings& volume) {
+    return with_lines(text, volume_lines(volume));
+}
+
+std::string settings_file_store::with_window(const std::string& text, const window_settings& window) {
+    return with_lines(text, window_lines(window));
+}
+
 result settings_file_store::save_volume(const volume_settings& volume) {
     volume_ = volume;
+    return save([&volume](const std::string& text) { return with_volume(text, volume); });
+}
+
+result settings_file_store::save_window(const window_settings& window) {
+    return save([&window](const std::string& text) { return with_window(text, window); });
+}
+
+result settings_file_store::save(const std::function<std::string(const std::string&)>& changed) const {
     const std::string shown = "the settings file " + file_.string();
     std::error_code error;
     // A link to a settings file kept elsewhere stays a link.
@@ -179,7 +204,7 @@ result settings_file_store::save_volume(const volume_settings& volume) {
         const std::filesystem::file_status status = std::filesystem::status(target, error);
         if (!error) mode = status.permissions() & std::filesystem::perms::mask;  // the player's own, kept
     }
-    return replace_file(target, with_volume(text, volume), mode);
+    return replace_file(target, changed(text), mode);
 }
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/settings_store.h"
+#include "platform/window_settings.h"
 
 namespace platform {
 
-// Saves the volumes into the settings file: only their own lines change
+// Saves the volumes and the window's place into the settings file: only
+// their own lines change
 // (added at the end when missing); every other line, comment and blank line
 // stays as the player wrote it. The file is replaced whole, through a new
 // file renamed over it, so a crash leaves either the old file or the new one.
@@ -20,7 +23,14 @@ public:
     // The file's text with the volume lines set to volume.
     static std::string with_volume(const std::string& text, const volume_settings& volume);
 
+    // The window's lines, as it closes; an empty value writes no line.
+    result save_window(const window_settings& window);
+    static std::string with_window(const std::string& text, const window_settings& window);
+
 private:
+    // The file's text replaced by changed(text).
+    result save(const std::function<std::string(const std::string&)>& changed) const;
+
     std::filesystem::path file_;
     volume_settings volume_;
 };

@@ -185,10 +185,15 @@ const std::array<option, 11>& options() {
 // Every value goes through here first: a NUL would cut the value short for
 // the C libraries it ends up in, and an escape sequence has no business in a
 // path, a link or an id.
-result set_checked(const option& target, settings& out, const std::string& value, const std::string& where) {
+result plain_text(std::string_view key, const std::string& value, const std::string& where) {
     if (std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
-        return result::failure(where + ": the value of " + std::string(target.key) + ", " + quoted_text(value) +
+        return result::failure(where + ": the value of " + std::string(key) + ", " + quoted_text(value) +
                                ", holds a control character");
+    return result::success();
+}
+
+result set_checked(const option& target, settings& out, const std::string& value, const std::string& where) {
+    if (result plain = plain_text(target.key, value, where); !plain) return plain;
     return target.set(out, value, where);
 }
 
@@ -201,6 +206,7 @@ const option* option_by_key(std::string_view key) {
 std::string known_keys() {
     std::string list;
     for (const option& o : options()) list += (list.empty() ? "" : ", ") + std::string(o.key);
+    for (const std::string_view key : window_setting_keys) list += ", " + std::string(key);
     return list;
 }
 
@@ -231,6 +237,11 @@ result read_settings_file(const std::filesystem::path& file, bool must_exist, se
             return result::failure(where + ": expected \"key = value\", found " + quoted_text(text));
         const std::string key(trimmed(text.substr(0, equals)));
         const std::string value(trimmed(text.substr(equals + 1)));
+        if (std::string* remembered = window_setting(out.window, key); remembered != nullptr) {
+            if (result plain = plain_text(key, value, where); !plain) return plain;
+            *remembered = value;  // read by the window, which falls back from a value it cannot use
+            continue;
+        }
         const option* known = option_by_key(key);
         if (known == nullptr)
             return result::failure(where + ": unknown setting " + quoted_text(key, '"', 40) +

@@ -173,7 +173,7 @@ click_canvas() {
     sleep 1
 }
 
-# Asks the running game (F11) where the shown screen's widgets stand: the
+# Asks the running game (F10) where the shown screen's widgets stand: the
 # answer is in $boxes_file ("NAME KIND X Y W H VISIBLE REACHED" a line, in
 # canvas units), the screen's name in $shown_screen.
 shown_screen=
@@ -181,14 +181,14 @@ read_boxes() {
     local before count=0
     find_window
     before=$(grep -c 'Widget boxes saved to ' "$game_log" || true)
-    DISPLAY=$display xdotool key F11 || fail "xdotool could not press F11 for the widget boxes"
+    DISPLAY=$display xdotool key F10 || fail "xdotool could not press F10 for the widget boxes"
     for _ in $(seq 100); do
         count=$(grep -c 'Widget boxes saved to ' "$game_log" || true)
         ((count > before)) && break
         kill -0 "$game_pid" 2>/dev/null || fail "the game quit before it told its widget boxes"
         sleep 0.05
     done
-    ((count > before)) || fail "F11 wrote no widget boxes within 5 s"
+    ((count > before)) || fail "F10 wrote no widget boxes within 5 s"
     read -r _ shown_screen <"$boxes_file"
 }
 
