@@ -20,13 +20,6 @@ constexpr std::array<engine::handler_action<armybuttonhandler>, 1> actions = {{
     {"command", &armybuttonhandler::command},
 }};
 
-std::int32_t travel_time(const statestore& s) {
-    for (const auto& [research, minutes] : faster_travel) {
-        if (s.getInt(research) == 1) return minutes;
-    }
-    return travel_on_foot;
-}
-
 std::string selected(const engine::widget* dropdown) {
     return dropdown != nullptr ? dropdown->selected_text() : std::string();
 }

@@ -1,7 +1,6 @@
 #include "army/expeditiondeparture.h"
 
 #include <array>
-#include <limits>
 
 #include "feedback/Toast.h"
 #include "feedback/localnotification.h"
@@ -39,8 +38,6 @@ constexpr std::array<report_box, 3> report_boxes = {{
     {"expedition1report", own_keys::report_back[0]},
     {"expedition2report", own_keys::report_back[1]},
 }};
-
-constexpr std::int32_t minutes_per_km = 10;
 
 // A direction matches a stored one when it contains it (an empty one matches all).
 bool matches(const std::string& direction, const std::string& stored) {
@@ -137,9 +134,9 @@ void depart_expedition(game& g, const expedition_order& order, platform::sound_i
     // Nobody sets out alone with fewer than one scout.
     if (scouts < amount || scouts < 1 || distance < 1 || amount < 1) return;
     // The return minute must be a minute the store can hold.
-    const std::int64_t absence = static_cast<std::int64_t>(distance) * minutes_per_km;
-    const std::int64_t back = s.getInt("epochminutes") + absence;
-    if (back > std::numeric_limits<std::int32_t>::max()) return;
+    const std::optional<std::int32_t> back = expedition_back(s.getInt("epochminutes"), distance);
+    if (!back) return;
+    const std::int64_t absence = static_cast<std::int64_t>(*back) - s.getInt("epochminutes");
 
     const slot_keys* slot = nullptr;
     int slot_number = 0;
@@ -165,7 +162,7 @@ void depart_expedition(game& g, const expedition_order& order, platform::sound_i
           9);
     s.setInt(slot->out, 1);
     const std::int32_t r1 = g.os.random.range(1, 10);
-    s.setInt(slot->back, static_cast<std::int32_t>(back));
+    s.setInt(slot->back, *back);
 
     const expedition_outcome outcome = decide(g, *slot, r1, order);
     set_outcome_keys(s, *slot, outcome);
@@ -181,7 +178,7 @@ void depart_expedition(game& g, const expedition_order& order, platform::sound_i
     s.setInt(slot->survivers, survivors);
     const report_box& box = report_boxes[static_cast<std::size_t>(ordinal % 3)];
     s.setString(box.report, expedition_report(outcome, ordinal, slot_number, survivors, order, titanlocation));
-    s.set_own_int(box.writer_back, static_cast<std::int32_t>(back));
+    s.set_own_int(box.writer_back, *back);
 }
 
 }  // namespace durnhollow

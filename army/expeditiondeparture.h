@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "army/expeditiontable.h"
@@ -15,6 +17,16 @@ struct expedition_order {
     std::int32_t distance = 0;  // km; each costs 10 minutes away
     std::string distance_text;  // as typed, for the report
 };
+
+inline constexpr std::int32_t minutes_per_km = 10;
+
+// The minute an expedition of `distance` km sent at `now` comes back; none
+// when that lies past what the store can hold.
+inline std::optional<std::int32_t> expedition_back(std::int32_t now, std::int32_t distance) {
+    const std::int64_t back = static_cast<std::int64_t>(now) + static_cast<std::int64_t>(distance) * minutes_per_km;
+    if (back > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(back);
+}
 
 // Sends the expedition, deciding at once everything about it: when it comes
 // back, what it finds, who survives and what the report says. A refused order

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "state/statestore.h"
 #include "state/storekey.h"
 
 namespace durnhollow {
@@ -14,5 +15,13 @@ struct travel_row {
 };
 inline constexpr std::array<travel_row, 2> faster_travel = {{{"gascylinders2", 48}, {"gascylinders", 54}}};
 inline constexpr std::int32_t travel_on_foot = 60;
+
+// How long guards sent now walk.
+inline std::int32_t travel_time(const statestore& s) {
+    for (const auto& [research, minutes] : faster_travel) {
+        if (s.getInt(research) == 1) return minutes;
+    }
+    return travel_on_foot;
+}
 
 }  // namespace durnhollow

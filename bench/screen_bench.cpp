@@ -127,7 +127,7 @@ constexpr std::string_view screens[] = {
     screen_names::main,         screen_names::economy,   screen_names::army,        screen_names::politics,
     screen_names::technology,   screen_names::decisions, screen_names::expeditions, screen_names::police,
     screen_names::achievements, screen_names::shop,      screen_names::settings,    screen_names::forwardbase,
-    screen_names::fbeconomy,    screen_names::lang,
+    screen_names::fbeconomy,    screen_names::lang,      screen_names::forecast,
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ void forecastpuppeteer::refresh() {
     const std::vector<projected_stores> projection = project_stores(g_);
     for (std::size_t i = 0; i < projection.size() && i < stores_.size(); ++i) {
         const projected_stores& p = projection[i];
-        engine::write(stores_[i], "In " + duration_words(static_cast<std::int64_t>(p.hours) * 60) + ": " +
+        engine::write(stores_[i], "In " + std::to_string(p.hours) + (p.hours == 1 ? " hour: " : " hours: ") +
                                       std::to_string(p.food) + " food \xC2\xB7 " + std::to_string(p.wood) +
                                       " wood \xC2\xB7 " + std::to_string(p.steel) + " steel");
         engine::write(affordable_[i], affordable_words(p));

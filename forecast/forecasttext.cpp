@@ -87,6 +87,29 @@ std::string due_caption(const due_item& item) {
     return {};
 }
 
+std::string short_caption(const due_item& item) {
+    switch (item.kind) {
+        case due_kind::upgrade: {
+            const upgrade_building* b = find_upgrade_building(item.detail("building"));
+            return capitalised(b != nullptr ? b->name : item.detail("building")) + " level " + item.detail("level");
+        }
+        case due_kind::decree: {
+            const std::string full = decree_caption(item);
+            return full.starts_with("Decree") ? full.substr(0, 8) + " returns" : std::string("Boost ends");
+        }
+        case due_kind::training: return training_caption(item);
+        case due_kind::expedition: return expedition_caption(item);
+        case due_kind::research: return std::string(research_name(item.detail("technology")));
+        case due_kind::police: return item.detail("count") + " police back";
+        case due_kind::ideology: return "Democracy by default";
+        case due_kind::reclaim: return "Reclaim party back";
+        case due_kind::day: return "Day " + item.detail("day");
+        case due_kind::guards: return item.detail("count") + " guards reach " + item.detail("direction");
+        case due_kind::wave: return item.detail("titans") + " titans strike " + item.detail("direction");
+    }
+    return {};
+}
+
 std::string affordable_words(const projected_stores& p) {
     std::string names;
     const auto add = [&](const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
@@ -110,7 +133,7 @@ std::string short_due_line(const due_item& item, std::int64_t now) {
     else
         when = std::to_string(left / 1440) + " d" +
                (left % 1440 / 60 != 0 ? " " + std::to_string(left % 1440 / 60) + " h" : "");
-    return when + " \xC2\xB7 " + due_caption(item);
+    return when + " \xC2\xB7 " + short_caption(item);
 }
 
 std::string duration_words(std::int64_t minutes) {

@@ -14,6 +14,9 @@ nextdue::nextdue(game& g, engine::screen& screen, std::int32_t open_from) : g_(g
 
 void nextdue::update(float) {
     const statestore& s = g_.store;
+    if (written_ && s.accesses().writes == writes_ && s.getInt("epochminutes") == minute_) return;
+    writes_ = s.accesses().writes;
+    minute_ = s.getInt("epochminutes");
     const bool open = s.getInt("tutorialstep") >= open_from_;
     const std::int32_t now = s.getInt("epochminutes");
     const std::vector<due_item> due = open ? scheduled(s) : std::vector<due_item>{};

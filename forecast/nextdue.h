@@ -26,6 +26,10 @@ private:
     std::array<engine::widget*, forecast_widgets::next_rows> lines_{};
     std::vector<std::string> shown_;
     bool written_ = false;
+    // The store's write count and minute the lines were made at: nothing
+    // else changes them, so a frame with neither changed reads two keys.
+    std::uint64_t writes_ = 0;
+    std::int32_t minute_ = 0;
 };
 
 }  // namespace durnhollow

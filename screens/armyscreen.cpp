@@ -14,6 +14,7 @@
 #include "journal/runningtimers.h"
 #include "journal/timerwatch.h"
 #include "screens/captions.h"
+#include "forecast/formtimes.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
@@ -53,6 +54,7 @@ constexpr auto army_rows = std::to_array<widget_row>({
     field("stationaryguardamount",   {276, 650, 180, 64}, field_look),
     button("reinforce", {472, 650, 228, 64}, "Reinforce this wall", command("moveguards"), order),
     label("guardreason", {276, 714, 424, 20}, {}, look::text(16).right().in(palette::warning_ink)),
+    label("guardarrival", {472, 622, 228, 26}, {}, look::caption(16)),
 
     // One wall in detail.
     label("wallcaption", {20, 734, 240, 26}, "Wall in detail", look::caption(18)),
@@ -69,6 +71,8 @@ constexpr auto army_rows = std::to_array<widget_row>({
     field("scoutinglegiondistance",   {392, 874, 120, 64}, field_look),
     button("sendexpedition", {528, 874, 172, 64}, "Send on expedition", command("expedition"), order),
     label("expeditionreason", {236, 940, 464, 24}, {}, look::text(16).right().in(palette::warning_ink)),
+    // Left, small: the refusal's reason takes the row's right side.
+    label("expeditionback", {20, 942, 400, 24}, {}, look::caption(15).left()),
 
     button("expeditionsbutton", {20, 972, 330, 64},  "Expedition reports", open("expeditions"), order),
     button("policebutton",      {370, 972, 330, 64}, "Police duty",        open("police"),      order),
@@ -160,6 +164,7 @@ void build_army_screen(engine::screen& screen, game& g) {
         attach_timer_bar(screen, g, std::string(training_kinds[i].action) + "bar", timers::training[i]);
     }
     screen.attach<timer_watch>(g);
+    screen.attach<formtimes>(g, screen, palette::warning_ink);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);
 }

@@ -5,6 +5,9 @@
 
 #include "clock/mapwidgets.h"
 #include "clock/puppeteer.h"
+#include "forecast/forecastbuttonhandler.h"
+#include "forecast/forecastwidgets.h"
+#include "forecast/nextdue.h"
 #include "screens/captions.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
@@ -17,6 +20,7 @@
 #include "ui/menubuttonhandler.h"
 #include "ui/musictracks.h"
 #include "ui/tutorial.h"
+#include "ui/tutorialsteps.h"
 #include "widgets/battle_pulse.h"
 
 namespace durnhollow {
@@ -175,6 +179,20 @@ layout_rows overlay_rows() {
 }
 // clang-format on
 
+// The next three due items, under the resource bar on the map's top left,
+// clear of the north titan and its caption (from x 320) and of the outer
+// ring's wall labels (from y 300). Each opens "What's next".
+layout_rows next_due_rows() {
+    layout_rows rows;
+    for (std::size_t i = 0; i < forecast_widgets::next_rows; ++i) {
+        const float y = 188 + 34 * static_cast<float>(i);
+        rows.add(button(rows.own(forecast_widgets::next(i)), {4, y, 312, 32}, {}, {"forecastbuttonhandler.open"},
+                        look::plain(16).left().on(label_plate))
+                     .hidden());
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::span<const std::string_view> main_screen_menu_buttons() {
@@ -194,6 +212,7 @@ void build_main_screen(engine::screen& screen, game& g) {
     }
     build_layout(screen, menu_rows);
     build_layout(screen, pointer_rows);
+    build_layout(screen, next_due_rows());
     build_layout(screen, overlay_rows());
     // Above the tutorial's pointers (from 984), which stand over the tab bar:
     // it lights a tab and points at it while it talks.
@@ -209,6 +228,8 @@ void build_main_screen(engine::screen& screen, game& g) {
                                                .display = mainscreendisplay(screen, menu_buttons)});
     screen.attach<menubuttonhandler>(g, screen);
     screen.attach<AgeUp>(g, screen);
+    screen.attach<nextdue>(g, screen, finished_stage);
+    screen.attach<forecastbuttonhandler>(g, screen);
 
     // The tutorial's players, one per tag; a main screen opened again finds
     // them kept and playing on.
