@@ -30,7 +30,7 @@ void forecastpuppeteer::update(float) {
 
 void forecastpuppeteer::refresh() {
     const std::int32_t now = g_.store.getInt("epochminutes");
-    const std::int64_t offset = local_offset_minutes(g_.os.clock);
+    const std::int64_t offset = local_offset_minutes(g_);
     const std::vector<due_item> due = scheduled(g_.store);
     for (std::size_t i = 0; i < what_.size(); ++i) {
         const bool shown = i < due.size();

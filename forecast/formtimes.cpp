@@ -25,7 +25,7 @@ void formtimes::update(float) {
     if (minute_ == now && typed == distance_text_) return;
     minute_ = now;
     distance_text_ = typed;
-    const std::int64_t offset = local_offset_minutes(g_.os.clock);
+    const std::int64_t offset = local_offset_minutes(g_);
     if (expedition_back_ != nullptr && distance_ != nullptr) {
         const std::optional<std::int32_t> distance = field_number(distance_);
         const std::optional<std::int32_t> back =

@@ -1,6 +1,10 @@
 #include "forecast/localoffset.h"
 
 #include <chrono>
+#include <memory>
+#include <optional>
+
+#include "state/statestore.h"
 
 namespace durnhollow {
 
@@ -15,6 +19,28 @@ std::int64_t local_offset_minutes(const platform::device_clock& clock) {
     const std::int64_t difference = local_seconds - clock.unix_seconds();
     // Zones differ by whole minutes; the seconds between the two reads are not a zone.
     return (difference + (difference >= 0 ? 30 : -30)) / 60;
+}
+
+namespace {
+
+constexpr const char* kept_tag = "localoffset";
+
+struct kept_offset final : engine::component {
+    std::optional<std::int32_t> hour;
+    std::int64_t minutes = 0;
+};
+
+}  // namespace
+
+std::int64_t local_offset_minutes(game& g) {
+    auto* kept = dynamic_cast<kept_offset*>(g.host.find_kept(kept_tag));
+    if (kept == nullptr) kept = &dynamic_cast<kept_offset&>(g.host.keep(kept_tag, std::make_unique<kept_offset>()));
+    const std::int32_t hour = g.store.getInt("epochminutes") / 60;
+    if (kept->hour != hour) {
+        kept->hour = hour;
+        kept->minutes = local_offset_minutes(g.os.clock);
+    }
+    return kept->minutes;
 }
 
 }  // namespace durnhollow

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forecast/forecasttext.h"
+#include "forecast/localoffset.h"
 #include "forecast/schedule.h"
 #include "state/statestore.h"
 
@@ -10,6 +11,12 @@ namespace durnhollow {
 
 nextdue::nextdue(game& g, engine::screen& screen, std::int32_t open_from) : g_(g), open_from_(open_from) {
     for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i] = screen.find(forecast_widgets::next(i));
+}
+
+void nextdue::start() {
+    // The city's screen opens before any other that shows a time of day:
+    // the offset is read here, once an hour, not where the player goes next.
+    local_offset_minutes(g_);
 }
 
 void nextdue::update(float) {

@@ -18,6 +18,7 @@ class nextdue : public engine::component {
 public:
     nextdue(game& g, engine::screen& screen, std::int32_t open_from);
 
+    void start() override;
     void update(float seconds) override;
 
 private:
