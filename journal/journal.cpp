@@ -10,6 +10,7 @@
 #include "journal/journaltext.h"
 #include "state/game.h"
 #include "state/statestore.h"
+#include "ui/achievementtable.h"
 
 namespace durnhollow {
 
@@ -38,13 +39,61 @@ constexpr std::array<total_row, 8> total_rows = {{
     {"slain", [](const statestore& s) -> std::int64_t { return s.getInt("totaltitanskilled"); }},
 }};
 
+std::uint32_t achievements_paid(const statestore& s) {
+    std::uint32_t paid = 0;
+    for (std::size_t i = 0; i < achievement_rules.size(); ++i)
+        if (s.getInt(achievement_rules[i].flag) == 1) paid |= 1u << i;
+    return paid;
+}
+
+bool told_while_playing(const journal_event& e) {
+    switch (e.kind) {
+        case journal_kind::wave:
+        case journal_kind::ring:
+        case journal_kind::expedition:
+        case journal_kind::gameover: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
+
+journal* journal_of(const game& g) {
+    return dynamic_cast<journal*>(g.journal);
+}
+
+void journal::tell(journal_news news) {
+    news_.push_back(std::move(news));
+    while (news_.size() > news_kept) news_.pop_front();
+    ++unread_;
+}
+
+std::optional<journal_news> journal::next_news() {
+    if (news_.empty()) return std::nullopt;
+    journal_news next = std::move(news_.front());
+    news_.pop_front();
+    return next;
+}
+
+void journal::watch_achievements(const statestore& s) {
+    const std::uint32_t paid = achievements_paid(s);
+    if (paid_) {
+        for (std::size_t i = 0; i < achievement_rules.size(); ++i)
+            if ((paid & ~*paid_ & (1u << i)) != 0)
+                tell({{s.getInt("epochminutes"), journal_kind::day, {{"prisms", achievement_prisms}}}, true});
+    }
+    paid_ = paid;
+}
 
 void journal::load(statestore& s, platform::log& log) {
     events_.clear();
     pass_events_.clear();
     last_away_.reset();
     announced_.reset();
+    away_closed_ = false;
+    news_.clear();
+    unread_ = 0;
+    paid_ = achievements_paid(s);
     std::vector<platform::journal_row> rows;
     if (const platform::result read = s.load_journal(rows); !read) {
         log.warning("The journal could not be read (" + read.error + "); the game goes on without its past events");
@@ -116,6 +165,11 @@ void journal::pass_ends(const game& g, const tick_pass& pass) {
             if (change != 0) away.totals.push_back({total_rows[i].name, change});
         }
         last_away_ = std::move(away);
+        away_closed_ = false;
+        ++away_count_;
+    } else {
+        for (const journal_event& e : pass_events_)
+            if (told_while_playing(e)) tell({e, false});
     }
     events_.insert(events_.end(), std::make_move_iterator(pass_events_.begin()),
                    std::make_move_iterator(pass_events_.end()));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,14 @@
 namespace durnhollow {
 
 class statestore;
+struct game;
+
+// Something the player hears of while playing: an event of a pass, or an
+// achievement paid (which is no event of the journal).
+struct journal_news {
+    journal_event event;
+    bool achievement = false;
+};
 
 // What one long pass did: the minutes it covered, its events in order and
 // the totals that changed.
@@ -42,12 +51,32 @@ public:
     const std::vector<journal_event>& events() const { return events_; }
     const std::optional<away_report>& last_away() const { return last_away_; }
 
+    // The last away report waits for a screen with the clock until the
+    // player closes it.
+    bool away_waiting() const { return last_away_.has_value() && !away_closed_; }
+    void close_away() { away_closed_ = true; }
+    // Counts the away reports made, so a view sees when its report is replaced.
+    std::uint64_t away_count() const { return away_count_; }
+
+    // While playing (passes shorter than a time away): a wave beaten, a ring
+    // fallen or retaken, an expedition back, a run finished, an achievement
+    // paid. Told once each, oldest first; the latest few are kept.
+    static constexpr std::size_t news_kept = 4;
+    std::optional<journal_news> next_news();
+    // Heard since the journal was last opened.
+    int unread() const { return unread_; }
+    void read_all() { unread_ = 0; }
+    // Finds achievements paid since the last look (the store's flags) and
+    // tells them as news.
+    void watch_achievements(const statestore& s);
+
     void pass_begins(const game& g, const tick_pass& pass) override;
     void report(journal_event event) override;
     void pass_ends(const game& g, const tick_pass& pass) override;
 
 private:
     void announce_wave(const game& g, const tick_pass& pass);
+    void tell(journal_news news);
 
     std::vector<journal_event> events_;
     std::vector<journal_event> pass_events_;
@@ -55,6 +84,15 @@ private:
     std::optional<away_report> last_away_;
     // The attack minute of the last wave announced, so each is told once.
     std::optional<std::int32_t> announced_;
+    bool away_closed_ = false;
+    std::uint64_t away_count_ = 0;
+    std::deque<journal_news> news_;
+    int unread_ = 0;
+    // The achievements paid when last looked; unknown until the first look.
+    std::optional<std::uint32_t> paid_;
 };
+
+// The game's journal, where one is kept.
+journal* journal_of(const game& g);
 
 }  // namespace durnhollow

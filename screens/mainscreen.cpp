@@ -9,6 +9,7 @@
 #include "forecast/forecastwidgets.h"
 #include "forecast/nextdue.h"
 #include "screens/captions.h"
+#include "screens/journalticker.h"
 #include "screens/layouttable.h"
 #include "screens/palette.h"
 #include "screens/resourcebar.h"
@@ -213,6 +214,7 @@ void build_main_screen(engine::screen& screen, game& g) {
     build_layout(screen, menu_rows);
     build_layout(screen, pointer_rows);
     build_layout(screen, next_due_rows());
+    add_journal_ticker(screen, g);
     build_layout(screen, overlay_rows());
     // Above the tutorial's pointers (from 984), which stand over the tab bar:
     // it lights a tab and points at it while it talks.

@@ -11,5 +11,7 @@ namespace durnhollow {
 void register_screens(engine::host& host, game& g);
 // Their names, in the catalogue's order.
 std::vector<std::string_view> screen_catalogue();
+// The names of those that run the clock.
+std::vector<std::string_view> screens_with_clock();
 
 }  // namespace durnhollow

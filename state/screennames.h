@@ -21,6 +21,7 @@ inline constexpr std::string_view forwardbase = "forwardbase";
 inline constexpr std::string_view fbeconomy = "fbeconomy";
 inline constexpr std::string_view lang = "lang";
 inline constexpr std::string_view forecast = "forecast";
+inline constexpr std::string_view journal = "journal";
 }  // namespace screen_names
 
 }  // namespace durnhollow

@@ -94,8 +94,9 @@ const std::map<std::string, folder_rule>& rules() {
         // The main screen display and the tutorial follow the clock; the
         // reset and the tutorial's first wave are the defence's.
         t["ui"] = {with(below_the_modules, {"clock", "defence"}), {}};
-        // The journal hears the pass and names what the modules' tables name.
-        t["journal"] = {with(below_the_modules, {"army", "defence", "economy", "politics"}), {}};
+        // The journal hears the pass, names what the modules' tables name,
+        // speaks the tutorial's languages and tells the time as the forecast does.
+        t["journal"] = {with(below_the_modules, {"army", "defence", "economy", "politics", "ui", "forecast"}), {}};
         // The forecast reads what every module has scheduled and runs the
         // clock's pass forward on a copy.
         t["forecast"] = {with(below_the_modules, {"army", "clock", "defence", "economy", "politics"}), {}};
