@@ -14,7 +14,7 @@ namespace durnhollow {
 // its events with their time of day and how long ago, and its totals. It
 // opens by itself on a screen with the clock once a report waits (never
 // while the tutorial runs: its first steps keep the screen), and on demand
-// from the journal; it closes with its button.
+// from the journal; it closes with its button or Escape.
 //
 // Widgets: awaypanel (the group), awaytitle, awaytime, awaytotals, awayclose.
 class awaypuppeteer : public engine::component {
@@ -30,8 +30,8 @@ public:
 
     void update(float seconds) override;
 
-    // Actions "awaypuppeteer.open" and "awaypuppeteer.close". Escape, where
-    // the keyboard reaches the screens, closes the panel through close().
+    // Actions "awaypuppeteer.open" and "awaypuppeteer.close"; while the
+    // panel is open, Escape presses its close button.
     void open(const std::string& argument = {});
     void close(const std::string& argument = {});
     bool is_open() const;
@@ -43,6 +43,7 @@ private:
     engine::widget* panel_;
     engine::widget* title_;
     engine::widget* time_;
+    engine::screen& screen_;
     engine::widget* totals_;
     engine::widget* close_;
     lines_sink lines_;

@@ -11,17 +11,17 @@ namespace durnhollow {
 
 namespace {
 
-constexpr float top = 196.0f;
-constexpr float row_top = 290.0f;
+constexpr float top = 252.0f;
+constexpr float row_top = top + 94.0f;
 constexpr float row_height = 48.0f;
-constexpr int rows = 9;
+constexpr int rows = 7;
 constexpr engine::color panel_plate{0.10f, 0.09f, 0.08f, 1.0f};
 
 // clang-format off
 layout_rows panel_rows() {
     layout_rows r;
-    r.add(group("awaypanel", {20, top, 680, 640}));
-    r.add(plate("awayplate", {20, top, 680, 640}, panel_plate).under("awaypanel"));
+    r.add(group("awaypanel", {20, top, 680, 584}));
+    r.add(plate("awayplate", {20, top, 680, 584}, panel_plate).under("awaypanel"));
     r.add(label("awaytitle", {40, top + 10, 640, 44}, {}, look::plain(32)).under("awaypanel"));
     r.add(label("awaytime", {40, top + 54, 640, 32}, {}, look::caption(22)).under("awaypanel"));
     for (int i = 0; i < rows; ++i) {
@@ -29,9 +29,9 @@ layout_rows panel_rows() {
         r.add(label(name, {40, row_top + row_height * static_cast<float>(i), 640, row_height}, {}, look::text(20).left()).under("awaypanel"));
     }
     r.add(label("awaytotals", {40, row_top + row_height * rows + 2, 640, 52}, {}, look::caption(20)).under("awaypanel"));
-    r.add(button("awayup", {40, top + 586, 110, 46}, "\u2191", {"awaylist.scroll", "up"}, look::menu(26)).under("awaypanel"));
-    r.add(button("awaydown", {160, top + 586, 110, 46}, "\u2193", {"awaylist.scroll", "down"}, look::menu(26)).under("awaypanel"));
-    r.add(button("awayclose", {460, top + 586, 220, 46}, {}, {"awaypuppeteer.close"}, look::order(24)).under("awaypanel"));
+    r.add(button("awayup", {40, top + 530, 110, 46}, "\u2191", {"awaylist.scroll", "up"}, look::menu(26)).under("awaypanel"));
+    r.add(button("awaydown", {160, top + 530, 110, 46}, "\u2193", {"awaylist.scroll", "down"}, look::menu(26)).under("awaypanel"));
+    r.add(button("awayclose", {460, top + 530, 220, 46}, {}, {"awaypuppeteer.close"}, look::order(24)).under("awaypanel"));
     return r;
 }
 // clang-format on

@@ -21,7 +21,7 @@ constexpr int rows = 21;
 layout_rows journal_rows() {
     layout_rows r;
     r.add(backdrop({0.09f, 0.08f, 0.07f, 1.0f}));
-    r.add(button("journalback", {20, 24, 140, 60}, "Back", {"journalpuppeteer.back"}, look::menu(26)));
+    r.add(button("back", {20, 24, 140, 60}, "Back", {"journalpuppeteer.back"}, look::menu(26)));
     r.add(label("journaltitle", {170, 24, 260, 60}, {}, look::plain(34)));
     r.add(button("journallastaway", {440, 24, 260, 60}, {}, {"awaypuppeteer.open"}, look::menu(22)));
     r.add(group("journallist", {20, row_top, 680, row_height * rows}));

@@ -73,7 +73,7 @@ TEST(away_panel, tells_the_events_in_order_with_their_time_and_the_totals) {
     const std::vector<journal_event>& events = j.last_away()->events;
     ASSERT_GE(events.size(), 3U);
     // The fake device's local time is UTC: 29000000 is 21:20.
-    const std::vector<std::string> lines = g.lines("awayline", 9);
+    const std::vector<std::string> lines = g.lines("awayline", 7);
     const std::vector<std::string> expected = {
         "22:20 · 6 h ago · The food farms reached level 2",
         "00:30 · 4 h ago · 2 000 titans are coming from the north",
@@ -95,9 +95,14 @@ TEST(away_panel, waits_on_the_screens_with_the_clock_until_closed) {
     EXPECT_EQ(g.game.screen().find("awaypanel"), nullptr);
     g.open(std::string(screen_names::economy));
     EXPECT_TRUE(g.shown("awaypanel"));
-    g.press("awayclose");
+    // Escape closes the panel first, then goes back as it always does.
+    g.game.runtime->host().press_key(engine::key::escape);
+    g.game.frames(2);
     EXPECT_FALSE(g.shown("awaypanel"));
-    g.open(main_screen);
+    EXPECT_EQ(g.game.screen().name(), screen_names::economy);
+    g.game.runtime->host().press_key(engine::key::escape);
+    g.game.frames(2);
+    EXPECT_EQ(g.game.screen().name(), screen_names::main);
     g.game.run(2);
     EXPECT_FALSE(g.shown("awaypanel"));
 }
@@ -178,7 +183,7 @@ TEST(journal_screen, lists_the_journal_by_day_newest_first_across_a_restart) {
     EXPECT_FALSE(g.shown("journalline0"));
     g.press("awayclose");
     EXPECT_TRUE(g.shown("journalline0"));
-    g.press("journalback");
+    g.press("back");
     g.game.frames(1);
     EXPECT_EQ(g.game.screen().name(), screen_names::main);
 }
@@ -222,7 +227,7 @@ TEST(journal_ticker, tells_news_while_playing_and_counts_it_until_the_journal_op
 
     g.press("journalbutton");
     g.game.frames(1);
-    g.press("journalback");
+    g.press("back");
     g.game.frames(1);
     EXPECT_FALSE(g.shown("journalbadge"));
 }
