@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ constexpr std::int32_t start = 29'000'000;
 // its clock standing, open on one screen and settled: the opening fetches
 // are answered and the tick has run and found no minute gone.
 struct screen_rig {
-    explicit screen_rig(std::string_view name) {
+    // `given`: keys written over the settled game before the screen opens.
+    explicit screen_rig(std::string_view name, const std::function<void(statestore&)>& given = {}) {
         opened = runtime.open();
         statestore& s = runtime.store();
         set_up_new_game(s, world.random);
@@ -45,6 +47,7 @@ struct screen_rig {
         s.setInt("lastepochminutes", start);
         s.setInt("epochminutes", start);
         s.setInt("day", 3);
+        if (given) given(s);
         world.http.answer(200, std::to_string(start));
         loaded = runtime.open_screen(std::string(name));
         for (; frame < 180; ++frame) {
@@ -123,6 +126,60 @@ void screen_frame(benchmark::State& state, std::string_view name) {
     put_counters(state, counts);
 }
 
+constexpr std::int32_t year = 525'600;
+
+// Closed a year ago while a wave of 2490 fought the north wall's guards, who
+// are too many to lose: the map opens on the report of that year.
+void year_away_fighting(statestore& s) {
+    const std::int32_t closed = start - year;
+    s.setInt("startepoch", closed);
+    s.setInt("lastepochminutes", closed);
+    s.setInt("epochminutes", closed);
+    s.setInt("day", 10);
+    s.setInt("atwar", 1);
+    s.setInt("titancount", 2490);
+    s.setString("titanlocation", "North");
+    s.setInt("titanwhenattack", closed + 1);
+    s.setInt("stationaryguardnorth", 1'000'000);
+}
+
+bool away_report_open(screen_rig& rig) {
+    const engine::screen* shown = rig.runtime.host().current();
+    const engine::widget* panel = shown == nullptr ? nullptr : shown->find("awaypanel");
+    return rig.opened && rig.loaded && panel != nullptr && panel->visible();
+}
+
+// The map's frame with the away report of a year open over it, against the
+// map's own frame, by turns. With `reopen`, each measured frame first opens
+// the report afresh (its lines composed again from the events).
+void away_report_frame(benchmark::State& state, bool reopen) {
+    screen_rig away(screen_names::main, year_away_fighting);
+    screen_rig plain(screen_names::main);
+    if (!away_report_open(away) || !plain.loaded) {
+        state.SkipWithError("the map did not open on the away report");
+        return;
+    }
+    engine::host& away_host = away.runtime.host();
+    engine::host& plain_host = plain.runtime.host();
+    bench::interleaved t;
+    std::uint64_t n = 0;
+    std::uint64_t m = 0;
+    for (auto _ : state) {
+        t.measured([&] {
+            for (std::int64_t i = 0; i < batch; ++i) {
+                if (reopen) away_host.current()->call("awaypuppeteer.open", {});
+                away_host.frame(away.moment(n++));
+            }
+        });
+        t.floor([&] {
+            for (std::int64_t i = 0; i < batch; ++i) plain_host.frame(plain.moment(m++));
+        });
+        t.next(state, batch);
+    }
+    t.report(state);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * batch);
+}
+
 constexpr std::string_view screens[] = {
     screen_names::main,         screen_names::economy,   screen_names::army,        screen_names::politics,
     screen_names::technology,   screen_names::decisions, screen_names::expeditions, screen_names::police,
@@ -141,6 +198,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(frame_name.c_str(), screen_frame, name)->UseManualTime();
         reporter.add({std::string(name) + " frame / hash-map floor", frame_name, 2.0});
     }
+    benchmark::RegisterBenchmark("BM_away_report_frame_vs_map", away_report_frame, false)->UseManualTime();
+    reporter.add({"map with a year's away report / map, a frame", "BM_away_report_frame_vs_map", 2.0});
+    benchmark::RegisterBenchmark("BM_away_report_opening_vs_map", away_report_frame, true)->UseManualTime();
+    reporter.add({"away report of a year opened / map, a frame", "BM_away_report_opening_vs_map", 0.0});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
