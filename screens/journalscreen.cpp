@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forecast/forecastbuttonhandler.h"
 #include "journal/journalpuppeteer.h"
 #include "screens/awaypanel.h"
 #include "screens/layouttable.h"
@@ -31,6 +32,7 @@ layout_rows journal_rows() {
     }
     r.add(button("journalup", {30, 1180, 160, 70}, "\u2191", {"journallines.scroll", "up"}, look::menu(30)).under("journallist"));
     r.add(button("journaldown", {210, 1180, 160, 70}, "\u2193", {"journallines.scroll", "down"}, look::menu(30)).under("journallist"));
+    r.add(button("whatsnext", {440, 1180, 260, 70}, "What's next", {"forecastbuttonhandler.open"}, look::menu(24)));
     return r;
 }
 // clang-format on
@@ -45,6 +47,7 @@ void build_journal_screen(engine::screen& screen, game& g) {
     list.down = screen.find("journaldown");
     line_list& lines = screen.attach<line_list>(screen, "journallines", list);
     screen.attach<journalpuppeteer>(g, screen, [&lines](std::vector<std::string> l) { lines.set_lines(std::move(l)); });
+    screen.attach<forecastbuttonhandler>(g, screen);
     // The away report stands over the list, which keeps still meanwhile.
     engine::widget* list_group = screen.find("journallist");
     add_away_panel(screen, g, false, [list_group](bool open) { list_group->set_active(!open); });

@@ -117,6 +117,17 @@ TEST(away_panel, waits_for_the_tutorial_to_end) {
     EXPECT_TRUE(g.shown("awaypanel"));
 }
 
+TEST(journal_screen, whats_next_opens_the_forecast_and_back_returns_to_the_journal) {
+    journal_game g;
+    g.open(std::string(screen_names::journal));
+    g.press("whatsnext");
+    g.game.frames(1);
+    ASSERT_EQ(g.game.screen().name(), screen_names::forecast);
+    g.press("back");
+    g.game.frames(1);
+    EXPECT_EQ(g.game.screen().name(), screen_names::journal);
+}
+
 TEST(journal_screen, a_long_list_scrolls_by_page_wheel_and_drag) {
     journal_game g;
     // A day a pass: twelve days, each under its heading, outgrow the rows.
