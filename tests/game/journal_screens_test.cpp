@@ -50,7 +50,7 @@ TEST(away_panel, opens_after_ten_minutes_away_and_not_after_nine) {
         EXPECT_EQ(g.text("awaytitle"), "While you were away");
         EXPECT_EQ(g.text("awaytime"), "10 minutes");
         EXPECT_EQ(g.text("awayline0"), "Nothing happened");
-        // Under the panel the map goes on: the design's widgets are untouched.
+        // Under the panel the map goes on: the map's own widgets are untouched.
         EXPECT_TRUE(g.shown("economyforboot"));
     }
 }
