@@ -16,16 +16,12 @@
 #include "app/game_runtime.h"
 #include "app/play_recorder.h"
 #include "app/window/font_set.h"
-#include "app/window/frame_pacer.h"
-#include "app/window/key_mapping.h"
+#include "app/window/frame_loop.h"
 #include "app/window/picture_cache.h"
 #include "app/window/picture_reader.h"
-#include "app/window/redraw_policy.h"
 #include "app/window/resource_dir.h"
-#include "app/window/screenshot.h"
 #include "app/window/sdl_gl_window.h"
 #include "app/window/store_opening.h"
-#include "app/window/widget_boxes.h"
 #include "app/window/widget_renderer.h"
 #include "app/window/window_geometry.h"
 #include "app/window/window_options.h"
@@ -113,42 +109,6 @@ bool asked_to_close_alone(const std::vector<std::string>& args) {
     return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
         return arg == "--first-frame-exit" || arg.starts_with("--quit-after");
     });
-}
-
-bool is_input(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-        case SDL_TEXTINPUT:
-        case SDL_TEXTEDITING:
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEWHEEL:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-        case SDL_WINDOWEVENT: return true;
-        default: return false;
-    }
-}
-
-// Unless something moves, the loop sleeps until an event or whatever falls
-// due first: what the game waits for (the tick loop's second, a message's
-// end, an answer), the timed screenshot, quitting.
-durnhollow::frame_pacer::outlook next_wake(durnhollow::game_runtime& runtime, const durnhollow::redraw_policy& redraw,
-                                           const window_options& options, bool screenshot_pending) {
-    const durnhollow::game_runtime::wake game = runtime.next_wake();
-    durnhollow::frame_pacer::outlook ahead;
-    ahead.busy = redraw.live();
-    ahead.requests_in_flight = game.requests_in_flight;
-    ahead.next_due = game.at;
-    const auto due_at = [&ahead](double at) {
-        if (!ahead.next_due || at < *ahead.next_due) ahead.next_due = at;
-    };
-    if (options.quit_after) due_at(*options.quit_after);
-    if (screenshot_pending) due_at(options.screenshot_after);
-    return ahead;
 }
 
 // A damaged saved game: the problem, and the newest sound backup offered in
@@ -347,104 +307,15 @@ int run(const platform::settings& settings, const window_options& options) {
     durnhollow::picture_cache pictures(picture_files, log);
     durnhollow::widget_renderer renderer(runtime.host(), pictures, fonts);
 
-    const auto started = std::chrono::steady_clock::now();
-    const auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    };
-    durnhollow::frame_pacer pacer(60.0);
-    durnhollow::redraw_policy redraw;
-    std::string shown_warning;
-    bool screenshot_saved = false;
-    bool screenshot_failed = false;
-    long frames_run = 0;
-    long frames_drawn = 0;
-
-    for (bool running = true; running;) {
-        bool input = false;
-        bool snap = false;
-        bool boxes = false;
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            window->process(event);
-            if (event.type == SDL_QUIT) running = false;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) snap = true;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F10 && event.key.repeat == 0) boxes = true;
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0)
-                window->toggle_fullscreen();
-            if (event.type == SDL_KEYDOWN) {
-                if (const auto k = durnhollow::key_of(event.key, window->typing())) runtime.host().queue_key(*k);
-            }
-            input = input || is_input(event);
-        }
-        if (!running) break;
-
-        const double now = seconds();
-        if (recorder) recorder->frame(now);
-        runtime.frame(now);
-        ++frames_run;
-        if (boxes && !options.widget_boxes_file.empty()) {
-            const std::string text = durnhollow::widget_boxes::text(runtime.host().current());
-            if (const auto r = platform::save_files::write(options.widget_boxes_file, text); r)
-                log.info("Widget boxes saved to " + options.widget_boxes_file);
-            else
-                log.warning(r.error);
-        }
-        backups.poll(world.clock.unix_seconds());
-
-        const platform::result& saved = runtime.last_commit();
-        const std::string warning =
-            saved ? std::string() : "The game cannot be saved: " + saved.error + "\nIt keeps trying.";
-        const bool screenshot_due = !options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed &&
-                                    now >= options.screenshot_after;
-        if (screenshot_due || snap) redraw.invalidate();
-
-        const engine::screen* shown = runtime.host().current();
-        durnhollow::redraw_policy::frame_facts facts;
-        facts.now = now;
-        facts.screen = shown;
-        facts.generation = runtime.host().screen_generation();
-        facts.revision = shown != nullptr ? shown->revision() : 0;
-        facts.window_event = input;
-        facts.animating = runtime.host().animating();
-        facts.interacting = renderer.interacting();
-        facts.overlay_changed = warning != shown_warning;
-        if (redraw.should_draw(facts)) {
-            ++frames_drawn;
-            shown_warning = warning;
-            window->begin_frame();
-            renderer.draw(window->size(), warning);
-            window->render(durnhollow::widget_renderer::bar_color);
-            int w = 0, h = 0;
-            window->drawable_size(w, h);
-            if (screenshot_due) {
-                if (auto r = durnhollow::screenshot::save(options.screenshot_file, w, h); r) {
-                    screenshot_saved = true;
-                    log.info("Screenshot saved to " + options.screenshot_file);
-                } else {
-                    screenshot_failed = true;
-                    log.warning(r.error);
-                }
-            }
-            if (snap) {
-                const auto file = durnhollow::screenshot::name_in(data_dir);
-                if (const auto r = durnhollow::screenshot::save(file, w, h); r) {
-                    // Said on the terminal too: whoever pressed F12 wants to find it.
-                    std::cout << "Screenshot saved to " << file.string() << std::endl;
-                    log.info("Screenshot saved to " + file.string());
-                } else {
-                    log.warning(r.error);
-                }
-            }
-            window->present();
-            if (options.first_frame_exit) break;
-        }
-        if (options.quit_after && now >= *options.quit_after) break;
-
-        const bool screenshot_pending = !options.screenshot_file.empty() && !screenshot_saved && !screenshot_failed;
-        const durnhollow::frame_pacer::outlook ahead = next_wake(runtime, redraw, options, screenshot_pending);
-        world.audio.settle();  // a sound that ended lets the audio thread sleep
-        pacer.wait(seconds(), ahead);
-    }
+    durnhollow::frame_loop loop({.runtime = runtime,
+                                 .window = *window,
+                                 .renderer = renderer,
+                                 .world = world,
+                                 .backups = backups,
+                                 .recorder = recorder.get(),
+                                 .log = log},
+                                options, data_dir);
+    loop.run();
 
     // Remembered for the next start; a script's run leaves the player's window as it was.
     if (!unattended) {
@@ -459,10 +330,10 @@ int run(const platform::settings& settings, const window_options& options) {
         if (!recorder->good()) log.warning("The recording " + *options.record_file + " could not be written whole");
     }
     // How much of the time the screen stood still: the idle cost's measure.
-    log.info("Frames: " + std::to_string(frames_run) + " run, " + std::to_string(frames_drawn) + " drawn in " +
-             std::to_string(static_cast<long>(seconds())) + " s");
-    if (!options.screenshot_file.empty() && !screenshot_saved) {
-        if (!screenshot_failed) log.warning("No screenshot was taken: the game closed before it was due");
+    log.info("Frames: " + std::to_string(loop.frames_run()) + " run, " + std::to_string(loop.frames_drawn()) +
+             " drawn in " + std::to_string(static_cast<long>(loop.seconds())) + " s");
+    if (!options.screenshot_file.empty() && !loop.screenshot_saved()) {
+        if (!loop.screenshot_failed()) log.warning("No screenshot was taken: the game closed before it was due");
         return 1;
     }
     // The runtime commits whatever the last frame changed as it goes.
