@@ -52,6 +52,23 @@ struct journal_detail {
     bool operator==(const journal_detail&) const = default;
 };
 
+// A detail as a step names it, kept as it was given until a journal wants
+// it: views live as long as the call that reports them.
+class journal_detail_view {
+public:
+    journal_detail_view(std::string_view k, std::int64_t v) : key_(k), number_(v), is_number_(true) {}
+    journal_detail_view(std::string_view k, std::string_view v) : key_(k), text_(v) {}
+    journal_detail_view(std::string_view k, const char* v) : key_(k), text_(v) {}
+
+    journal_detail detail() const { return is_number_ ? journal_detail(key_, number_) : journal_detail(key_, text_); }
+
+private:
+    std::string_view key_;
+    std::int64_t number_ = 0;
+    std::string_view text_;
+    bool is_number_ = false;
+};
+
 // Something a step of the pass did, at the game minute it happened.
 struct journal_event {
     std::int32_t minute = 0;

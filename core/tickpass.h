@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "core/journalsink.h"
 
@@ -24,9 +25,14 @@ struct tick_pass {
     // A stored completion minute falls due in the first pass at or past it.
     bool due(std::int32_t minute) const { return now_minute >= minute; }
 
-    // Tells the journal, if any, what a step did at `minute`.
-    void report(std::int32_t minute, journal_kind kind, std::initializer_list<journal_detail> details = {}) const {
-        if (journal != nullptr) journal->report({minute, kind, details});
+    // Tells the journal, if any, what a step did at `minute`. The details
+    // are only looked at, so nothing is built when no journal listens.
+    void report(std::int32_t minute, journal_kind kind, std::initializer_list<journal_detail_view> details = {}) const {
+        if (journal == nullptr) return;
+        journal_event event{minute, kind, {}};
+        event.details.reserve(details.size());
+        for (const journal_detail_view& d : details) event.details.push_back(d.detail());
+        journal->report(std::move(event));
     }
 };
 

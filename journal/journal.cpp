@@ -144,7 +144,9 @@ void journal::announce_wave(const game& g, const tick_pass& pass) {
 void journal::pass_begins(const game& g, const tick_pass& pass) {
     pass_events_.clear();
     totals_before_.clear();
-    for (const total_row& t : total_rows) totals_before_.push_back(t.read(g.store));
+    // Only a time away shows totals; a pass while playing reads none.
+    if (pass.minutes_passed >= away_minutes)
+        for (const total_row& t : total_rows) totals_before_.push_back(t.read(g.store));
     // A wave announced before this pass may be fought and gone by its end.
     announce_wave(g, pass);
 }
@@ -155,10 +157,12 @@ void journal::report(journal_event event) {
 
 void journal::pass_ends(const game& g, const tick_pass& pass) {
     announce_wave(g, pass);
-    std::stable_sort(pass_events_.begin(), pass_events_.end(),
-                     [](const journal_event& a, const journal_event& b) { return a.minute < b.minute; });
+    const auto earlier = [](const journal_event& a, const journal_event& b) { return a.minute < b.minute; };
+    // Steps mostly report in order; sorting them anyway would allocate.
+    if (!std::is_sorted(pass_events_.begin(), pass_events_.end(), earlier))
+        std::stable_sort(pass_events_.begin(), pass_events_.end(), earlier);
     for (const journal_event& e : pass_events_) g.store.append_journal(row_of(e));
-    if (pass.minutes_passed >= away_minutes) {
+    if (pass.minutes_passed >= away_minutes && totals_before_.size() == total_rows.size()) {
         away_report away{pass.minutes_passed, pass.now_minute, pass_events_, {}};
         for (std::size_t i = 0; i < total_rows.size(); ++i) {
             const std::int64_t change = total_rows[i].read(g.store) - totals_before_[i];

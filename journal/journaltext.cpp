@@ -12,7 +12,10 @@
 namespace durnhollow {
 
 std::string details_text(const journal_event& event) {
+    std::size_t size = 0;
+    for (const journal_detail& d : event.details) size += d.key.size() + d.value.size() + 2;
     std::string out;
+    out.reserve(size);
     for (const journal_detail& d : event.details) {
         if (!out.empty()) out += ' ';
         out += d.key;
