@@ -177,18 +177,24 @@ click_canvas() {
 # answer is in $boxes_file ("NAME KIND X Y W H VISIBLE REACHED" a line, in
 # canvas units), the screen's name in $shown_screen.
 shown_screen=
-read_boxes() {
-    local before count=0
+# Presses KEY in the running game and waits up to 100 x PAUSE seconds for one
+# more log line matching PATTERN (a grep pattern); WHAT names it in failures.
+press_and_await() {
+    local key=$1 pattern=$2 pause=$3 what=$4 before count=0
     find_window
-    before=$(grep -c 'Widget boxes saved to ' "$game_log" || true)
-    DISPLAY=$display xdotool key F10 || fail "xdotool could not press F10 for the widget boxes"
+    before=$(grep -c "$pattern" "$game_log" || true)
+    DISPLAY=$display xdotool key "$key" || fail "xdotool could not press $key for $what"
     for _ in $(seq 100); do
-        count=$(grep -c 'Widget boxes saved to ' "$game_log" || true)
-        ((count > before)) && break
-        kill -0 "$game_pid" 2>/dev/null || fail "the game quit before it told its widget boxes"
-        sleep 0.05
+        count=$(grep -c "$pattern" "$game_log" || true)
+        ((count > before)) && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "the game quit before $what"
+        sleep "$pause"
     done
-    ((count > before)) || fail "F10 wrote no widget boxes within 5 s"
+    fail "$key gave no $what within $(awk -v p="$pause" 'BEGIN { print 100 * p }') s"
+}
+
+read_boxes() {
+    press_and_await F10 'Widget boxes saved to ' 0.05 "the widget boxes"
     read -r _ shown_screen <"$boxes_file"
 }
 
@@ -285,17 +291,8 @@ type_text() {
 # Presses F12 in the running game, which saves the frame it shows; checks the
 # picture and keeps it as NAME.png (and in $shot).
 snap() {
-    local name=$1 before count=0
-    find_window
-    before=$(grep -c '^Screenshot saved to ' "$game_log" || true)
-    DISPLAY=$display xdotool key F12 || fail "xdotool could not press F12 for the screenshot $name"
-    for _ in $(seq 100); do
-        count=$(grep -c '^Screenshot saved to ' "$game_log" || true)
-        ((count > before)) && break
-        kill -0 "$game_pid" 2>/dev/null || fail "the game quit before the screenshot $name"
-        sleep 0.1
-    done
-    ((count > before)) || fail "F12 saved no screenshot $name within 10 s"
+    local name=$1
+    press_and_await F12 '^Screenshot saved to ' 0.1 "the screenshot $name"
     shot=$(grep '^Screenshot saved to ' "$game_log" | tail -n 1)
     shot=${shot#Screenshot saved to }
     check_screenshot "$shot" "$name"
