@@ -344,6 +344,17 @@ void bind_string(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// The first write of a session starts the write-ahead log: SQLite syncs its
+// header and, the first time the log file is made, the folder that holds it.
+// Made here, while the store opens, that wait falls before the game draws
+// rather than on the first frame that saves. Setting user_version to what it
+// is rewrites the header page and nothing else. Should it fail (a full disk),
+// the game's first save meets the same trouble and reports it.
+void start_log(sqlite3* db) {
+    const std::string sql = "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(store_version) + "; COMMIT;";
+    if (!exec(db, sql.c_str()) && sqlite3_get_autocommit(db) == 0) exec(db, "ROLLBACK");
+}
+
 // Resets a statement that was stepped through rows, whatever way we leave.
 struct reset_on_exit {
     sqlite3_stmt* statement;
@@ -461,6 +472,7 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
     if (set_up != SQLITE_OK) return refuse(result::failure(sqlite_failure(db, set_up, file, "write")));
     if (outcome = store->open_own_table(); !outcome) return refuse(outcome);
     if (outcome = store->journal_.open(db, place(file), notes); !outcome) return refuse(outcome);
+    start_log(db);
     return store;
 }
 

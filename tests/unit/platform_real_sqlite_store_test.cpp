@@ -16,6 +16,7 @@
 
 #include "platform/real/sqlite_store.h"
 #include "tests/unit/failing_disk.h"
+#include "tests/unit/sync_counting_disk.h"
 #include "tests/unit/temp_folder.h"
 
 namespace {
@@ -212,6 +213,26 @@ TEST_F(sqlite_store_test, empty_commit_touches_nothing) {
     EXPECT_EQ(contents(*store), (std::map<std::string, stored_value>{{"k", std::int32_t{1}}}));
     ASSERT_TRUE(store->commit(two).ok);
     sqlite3_close(other);
+}
+
+// What the first save of a session would wait for on the disk (the
+// write-ahead log's header, and the folder the log is made in) is synced
+// while the store opens, before the game draws: the saves of the frames after
+// it sync nothing, for a new store and for one opened again.
+TEST_F(sqlite_store_test, saves_after_the_open_wait_for_no_disk_sync) {
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "a store opened again" : "a new store");
+        const sync_counting_disk disk;
+        auto store = open_ok();
+        const int at_open = sync_counting_disk::syncs();
+        for (std::int32_t minute = 1; minute <= 3; ++minute) {
+            change_set frame;
+            frame.writes = {{"minute", minute}};
+            ASSERT_TRUE(store->commit(frame).ok);
+        }
+        EXPECT_EQ(sync_counting_disk::syncs(), at_open);
+        EXPECT_EQ(contents(*store), (std::map<std::string, stored_value>{{"minute", std::int32_t{3}}}));
+    }
 }
 
 TEST_F(sqlite_store_test, second_open_is_refused_while_the_first_lives) {
