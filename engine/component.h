@@ -9,6 +9,9 @@ public:
     virtual ~component() = default;
     virtual void start() {}
     virtual void update(float /*seconds*/) {}
+    // True while it wants frames to keep coming even with nothing else
+    // moving (between the tweens it starts, say).
+    virtual bool animating() const { return false; }
 
     bool removed() const { return removed_; }
     // Taken off at the end of the frame; its frame step no longer runs.

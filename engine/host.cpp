@@ -146,6 +146,7 @@ void host::frame(double now) {
     const float dt = static_cast<float>(seconds);
 
     if (current_) {
+        current_->begin_frame();
         auto presses = std::move(presses_);
         presses_.clear();
         for (const auto& name : presses) {

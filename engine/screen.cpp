@@ -129,12 +129,15 @@ void screen::start(sequence s) {
 
 void screen::tween_scale(widget& target, float to_scale, float seconds, easing kind, float delay) {
     tweens_.emplace_back(target, to_scale, seconds, kind, delay);
+    if (in_frame_) tweens_.back().begin_in_this_frame();
 }
 
 bool screen::advance_animations(float seconds) {
     bool moving = false;
     for (auto& w : widgets_) moving = w->advance_animation(seconds) || moving;
     std::erase_if(tweens_, [&](tween& t) { return !t.advance(seconds); });
+    in_frame_ = false;
+    for (const auto& c : components_) moving = moving || c->animating();
     return moving || !tweens_.empty();
 }
 

@@ -92,7 +92,11 @@ public:
 
     // Tweens owned by this screen.
     void tween_scale(widget& target, float to_scale, float seconds, easing kind, float delay = 0.0f);
-    // Advances tweens and slide animations; true while anything still moves.
+    // A frame begins: tweens made from here on begin in this frame, so the
+    // time before it (a whole idle wait, say) is not theirs to run.
+    void begin_frame() { in_frame_ = true; }
+    // Advances tweens and slide animations; true while anything still moves
+    // or a component wants frames to keep coming.
     bool advance_animations(float seconds);
 
     // Bumped by every visible change of any widget.
@@ -122,6 +126,7 @@ private:
     std::vector<std::string> missing_unreported_;
     std::vector<sequence> sequences_;
     std::vector<tween> tweens_;
+    bool in_frame_ = false;  // between begin_frame() and advance_animations()
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/tween.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/widget.h"
 
@@ -10,6 +11,7 @@ tween::tween(widget& target, float to_scale, float seconds, easing kind, float d
     : target_(&target), to_(to_scale), seconds_(seconds), kind_(kind), delay_(delay) {}
 
 bool tween::advance(float seconds) {
+    if (std::exchange(fresh_, false)) seconds = 0.0f;
     elapsed_ += seconds;
     if (elapsed_ < delay_) return true;
     if (!begun_) {

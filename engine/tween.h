@@ -10,6 +10,10 @@ class tween {
 public:
     tween(widget& target, float to_scale, float seconds, easing kind, float delay);
 
+    // Made during a frame: it begins in that frame, whose time was spent
+    // before it existed (a whole idle wait, say), so its first advance
+    // counts none of it.
+    void begin_in_this_frame() { fresh_ = true; }
     // Advances by a frame; false once the tween has finished.
     bool advance(float seconds);
     widget& target() const { return *target_; }
@@ -23,6 +27,7 @@ private:
     float delay_;
     float elapsed_ = 0.0f;
     bool begun_ = false;
+    bool fresh_ = false;
 };
 
 }  // namespace engine

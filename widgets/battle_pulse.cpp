@@ -29,4 +29,8 @@ void battle_pulse::update(float seconds) {
     if (until_next_ <= 0.0f) until_next_ = beat_seconds;
 }
 
+bool battle_pulse::animating() const {
+    return marker_.visible() || until_next_ > 0.0f;
+}
+
 }  // namespace durnhollow

@@ -13,6 +13,8 @@ public:
     battle_pulse(engine::screen& screen, engine::widget& marker);
 
     void update(float seconds) override;
+    // Shown, its beats follow each other without a pause in the frames.
+    bool animating() const override;
 
 private:
     engine::screen& screen_;

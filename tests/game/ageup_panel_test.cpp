@@ -114,6 +114,11 @@ TEST_F(ageup_panel, the_panel_pops_in_only_after_the_tutorial_and_closes_at_once
     store().setInt("tutorialstep", 9);
     press("ageupbutton");
     EXPECT_TRUE(panel().visible());
+    // The pop begins in the frame of the press: none of the time before it
+    // (after an idle wait, up to a second) is spent, or it would be over
+    // before it was ever drawn.
+    EXPECT_FLOAT_EQ(panel().scale(), 0.0f);
+    game.frames(1);
     EXPECT_GT(panel().scale(), 0.0f);
     EXPECT_LT(panel().scale(), 1.0f);
     game.run(0.2);

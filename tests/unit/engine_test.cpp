@@ -8,6 +8,7 @@
 #include "engine/host.h"
 #include "platform/fake/recording_log.h"
 #include "platform/fake/scripted_http.h"
+#include "widgets/battle_pulse.h"
 
 namespace engine {
 namespace {
@@ -461,6 +462,42 @@ TEST(tweens, scale_to_the_target_after_the_delay_with_the_easing) {
         EXPECT_FLOAT_EQ(ease(e, 0.0f), 0.0f);
         EXPECT_FLOAT_EQ(ease(e, 1.0f), 1.0f);
     }
+}
+
+// The first frame after a long idle wait carries that whole wait: a tween
+// begun in it must not spend it, or a pulse would never be seen to move.
+TEST(tweens, a_battle_marker_pulses_after_an_idle_wait_and_rests_once_hidden) {
+    engine_fixture f;
+    widget* marker = nullptr;
+    f.h.register_screen("map", [&](screen& s) {
+        marker = &s.add("battle_north", widget_kind::object, {0, 0, 10, 10});
+        s.attach<durnhollow::battle_pulse>(s, *marker);
+    });
+    f.h.load_screen("map");
+    f.h.apply_pending_load();
+    f.h.frame(1.0);
+    EXPECT_FLOAT_EQ(marker->scale(), 1.0f) << "the beat begins now";
+    EXPECT_TRUE(f.h.animating());
+    float smallest = 2.0f;
+    float largest = 0.0f;
+    bool always_animating = true;
+    for (int i = 1; i <= 120; ++i) {  // two seconds at 60 frames a second
+        f.h.frame(1.0 + i / 60.0);
+        smallest = std::min(smallest, marker->scale());
+        largest = std::max(largest, marker->scale());
+        always_animating = always_animating && f.h.animating();
+        if (i == 6) {
+            EXPECT_GT(marker->scale(), 1.0f) << "a tenth of a second into the swell";
+        }
+    }
+    EXPECT_TRUE(always_animating) << "frames keep coming between beats";
+    EXPECT_FLOAT_EQ(smallest, 1.0f);
+    EXPECT_GT(largest, 1.2f);
+
+    marker->set_active(false);
+    for (int i = 1; i <= 60; ++i) f.h.frame(3.0 + i / 60.0);
+    EXPECT_FALSE(f.h.animating()) << "hidden: back to the idle";
+    EXPECT_FLOAT_EQ(marker->scale(), 1.0f);
 }
 
 TEST(widgets, one_made_without_a_revision_counter_still_takes_changes) {
