@@ -316,6 +316,9 @@ int run(const platform::settings& settings, const window_options& options) {
                                  .log = log},
                                 options, data_dir);
     loop.run();
+    // The game is over for this process: its sounds stop with the window,
+    // without waiting for the device to drain.
+    world.audio.close_for_exit();
 
     // Remembered for the next start; a script's run leaves the player's window as it was.
     if (!unattended) {

@@ -123,6 +123,13 @@ bool sdl_audio::open_device() {
 }
 
 sdl_audio::~sdl_audio() {
+    if (closed_for_exit_ && device_open_) {
+        // Silent and held since: the samples can go, the device stays.
+        for (auto& [clip, chunk] : clips_)
+            if (chunk != nullptr) Mix_FreeChunk(chunk);
+        if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
+        return;
+    }
     // Closing waits for the audio thread, which must not be left on the lock.
     if (held_) SDL_UnlockAudioDevice(device_id_);
     if (device_open_) {
@@ -140,9 +147,19 @@ sdl_audio::~sdl_audio() {
     }
 }
 
-Mix_Chunk* sdl_audio::clip_chunk(const std::string& clip) {
-    if (const auto known = clips_.find(clip); known != clips_.end()) return known->second;
+void sdl_audio::close_for_exit() {
+    if (closed_for_exit_) return;
+    closed_for_exit_ = true;
+    if (!device_open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [id, s] : sources_) end_stream(s);
+    // Held, the audio thread waits on the mixer's lock until the process ends.
+    if (!held_ && device_id_ != 0) SDL_LockAudioDevice(device_id_);
+    held_ = true;
+}
 
+const std::filesystem::path& sdl_audio::clip_file(const std::string& clip) {
+    if (const auto known = clip_files_.find(clip); known != clip_files_.end()) return known->second;
     std::filesystem::path file;
     for (const char* extension : {".ogg", ".wav"}) {
         std::filesystem::path candidate = sounds_dir_ / (clip + extension);
@@ -152,16 +169,24 @@ Mix_Chunk* sdl_audio::clip_chunk(const std::string& clip) {
             break;
         }
     }
-    Mix_Chunk* chunk = nullptr;
     if (file.empty()) {
         log_.info("sound clip \"" + clip + "\" not found in " + sounds_dir_.string() + " (no " + clip + ".ogg or " +
                   clip + ".wav); it plays silently");
-    } else if (open_device()) {
+    }
+    return clip_files_.emplace(clip, std::move(file))
+        .first->second;  // remembered either way: one line per missing clip
+}
+
+Mix_Chunk* sdl_audio::clip_chunk(const std::string& clip) {
+    if (const auto known = clips_.find(clip); known != clips_.end()) return known->second;
+    const std::filesystem::path& file = clip_file(clip);
+    Mix_Chunk* chunk = nullptr;
+    if (!file.empty() && open_device()) {
         chunk = Mix_LoadWAV(file.c_str());
         if (chunk == nullptr)
             log_.info("sound clip " + file.string() + " cannot be read (" + Mix_GetError() + "); it plays silently");
     }
-    clips_.emplace(clip, chunk);  // remembered either way: one line per missing clip
+    clips_.emplace(clip, chunk);  // remembered either way: one line per unreadable clip
     return chunk;
 }
 
@@ -239,9 +264,10 @@ sound_id sdl_audio::create_source(const std::string& name, const std::string& cl
     const sound_id id = ++last_id_;
     source s;
     s.name = name;
-    // Music opens the device only when it first plays.
+    // Nothing is opened or decoded until the source first plays.
     s.stream_file = music_file(clip);
-    if (s.stream_file.empty()) s.chunk = clip_chunk(clip);
+    if (s.stream_file.empty()) clip_file(clip);
+    s.clip = clip;
     s.loop = loop;
     s.music = clip.starts_with("music/");
     s.channel = take_channel();
@@ -252,7 +278,16 @@ sound_id sdl_audio::create_source(const std::string& name, const std::string& cl
 void sdl_audio::play(sound_id id) {
     source* s = find(id);
     if (s == nullptr) return;
-    if (!s->stream_file.empty()) open_device();
+    if (closed_for_exit_) {
+        s->state = sound_state::playing;  // kept, never heard
+        return;
+    }
+    if (!s->stream_file.empty()) {
+        open_device();
+    } else if (!s->decoded) {
+        s->chunk = clip_chunk(s->clip);
+        s->decoded = true;
+    }
     if (device_open_ && (s->chunk != nullptr || !s->stream_file.empty())) {
         apply_volume(*s);  // the channel may have played the other kind last
         // Play after pause resumes; otherwise the clip starts again from its beginning.

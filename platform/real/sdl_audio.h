@@ -14,7 +14,9 @@ struct Mix_Chunk;
 namespace platform {
 
 // Sound sources on SDL2_mixer, one mixer channel each. Clips are
-// "<sounds_dir>/<clip>.ogg" or ".wav", decoded once and shared. Music, the
+// "<sounds_dir>/<clip>.ogg" or ".wav", decoded once, when a source first
+// plays one, and shared. Making a source only looks for its file: a screen
+// that is built opens no sound device and decodes nothing. Music, the
 // clips under "music/" that are .ogg files, is streamed instead: each source
 // decodes its own file a little at a time while it plays, so a long track
 // costs neither the memory of its samples nor a wait to decode it. Without a
@@ -39,6 +41,13 @@ public:
     void destroy(sound_id id) override;
     void set_volume(const volume_settings& volume) override;
 
+    // For a process about to end: stops every sound and holds the audio
+    // thread for good, leaving the device for the system to close with the
+    // process. Closing it here would wait for SDL to drain it, some three
+    // buffers (about 70 ms) after the window is gone. The sources are kept as
+    // they were told, silent; the object must still be destroyed.
+    void close_for_exit();
+
     // Holds or lets go of the mixer as what is heard changed; every call above
     // does it too, this catches sounds that ended by themselves.
     void settle();
@@ -52,6 +61,8 @@ public:
     // True when no sound device could be opened (tried the first time a
     // sound or this question needs it).
     bool silent() { return !open_device(); }
+    // Whether the sound device is open, without trying to open it.
+    bool device_open() const { return device_open_; }
     // Whether the source streams its clip rather than playing decoded samples.
     bool streamed(sound_id id) const;
     // Sample frames a streamed source has decoded since it last started.
@@ -64,6 +75,8 @@ private:
     struct music_stream;
     struct source {
         std::string name;
+        std::string clip;                      // decoded when the source first plays
+        bool decoded = false;                  // chunk holds the clip's decoding
         Mix_Chunk* chunk = nullptr;            // null: plays silently
         std::filesystem::path stream_file;     // music: streamed from here
         std::shared_ptr<music_stream> stream;  // open while it plays or is paused
@@ -75,6 +88,8 @@ private:
 
     bool open_device();
     bool heard(const source& s) const;
+    // The clip's file, looked for once; empty (and said once) when missing.
+    const std::filesystem::path& clip_file(const std::string& clip);
     Mix_Chunk* clip_chunk(const std::string& clip);
     std::filesystem::path music_file(const std::string& clip) const;
     bool start_stream(source& s);
@@ -91,8 +106,10 @@ private:
     bool device_open_ = false;
     unsigned device_id_ = 0;  // the mixer's device, found once it is open
     bool held_ = false;
+    bool closed_for_exit_ = false;
     std::atomic<long long> buffers_mixed_{0};
-    std::unordered_map<std::string, Mix_Chunk*> clips_;  // null entries: missing or unreadable
+    std::unordered_map<std::string, std::filesystem::path> clip_files_;  // empty: missing
+    std::unordered_map<std::string, Mix_Chunk*> clips_;                  // null entries: missing or unreadable
     Mix_Chunk* carrier_ = nullptr;  // silence that a streaming channel plays, filled in by the stream
     std::unordered_map<sound_id, source> sources_;
     std::vector<int> free_channels_;

@@ -46,6 +46,13 @@ void write_wave(const std::filesystem::path& file, std::chrono::milliseconds len
     for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 == 0 ? 0x0400 : 0xFC00);
 }
 
+// The audio thread stands still while the mixer is held.
+long long buffers_mixed_in(const sdl_audio& audio, std::chrono::milliseconds wait) {
+    const long long before = audio.buffers_mixed();
+    std::this_thread::sleep_for(wait);
+    return audio.buffers_mixed() - before;
+}
+
 class sdl_audio_test : public testing::Test {
 protected:
     void SetUp() override {
@@ -116,6 +123,57 @@ TEST_F(sdl_audio_test, a_missing_clip_is_logged_once_and_plays_silently) {
     EXPECT_TRUE(audio.is_playing(second));
 }
 
+// A screen makes its sources as it is built: that opens no device and
+// decodes nothing; the first sound played does both.
+TEST_F(sdl_audio_test, making_sources_opens_no_device_until_one_plays) {
+    std::filesystem::create_directory(folder_ / "music");
+    write_wave(folder_ / "music" / "march.wav", 200ms);
+    sdl_audio audio(folder_, log_);
+    const platform::sound_id click = audio.create_source("button", "click", false);
+    const platform::sound_id fanfare = audio.create_source("fanfare", "theme", false);
+    audio.create_source("Music", "music/march", true);
+    audio.set_volume(platform::volume_settings{});
+    audio.settle();
+    EXPECT_FALSE(audio.device_open());
+    EXPECT_FALSE(audio.is_playing(click));
+    EXPECT_EQ(audio.state(fanfare), sound_state::stopped);
+
+    audio.play(click);
+    EXPECT_TRUE(audio.device_open());
+    EXPECT_TRUE(audio.is_playing(click));
+    EXPECT_GT(audio.mixer_volume(click), 0);
+    for (int i = 0; i < 500 && audio.is_playing(click); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(audio.is_playing(click)) << "a decoded clip ends by itself";
+    audio.play(fanfare);
+    EXPECT_TRUE(audio.is_playing(fanfare));
+    EXPECT_TRUE(log_.lines.empty());
+}
+
+// Closed for the end of the process, every sound stops at once and the audio
+// thread mixes nothing more; the object still answers and goes cleanly, and
+// the process ends without waiting on the device. In a child process: the
+// device it leaves open is not for the tests after it.
+TEST_F(sdl_audio_test, closed_for_exit_it_falls_silent_and_lets_the_process_end) {
+    EXPECT_EXIT(
+        {
+            bool sound = false;
+            {
+                sdl_audio audio(folder_, log_);
+                const platform::sound_id theme = audio.create_source("Music", "theme", true);
+                audio.play(theme);
+                sound = !audio.silent() && buffers_mixed_in(audio, 100ms) > 0;
+                audio.close_for_exit();
+                sound = sound && audio.held() && buffers_mixed_in(audio, 150ms) == 0;
+                audio.play(theme);
+                audio.settle();
+                sound = sound && audio.held() && buffers_mixed_in(audio, 100ms) == 0;
+                audio.destroy(theme);
+            }
+            std::exit(sound ? 0 : 4);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(sdl_audio_test, without_a_sound_device_states_are_kept_silently) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     sdl_audio audio(folder_, log_);
@@ -165,13 +223,6 @@ TEST_F(sdl_audio_test, music_and_sounds_take_their_own_volumes_on_their_channels
     audio.play(second);
     EXPECT_EQ(audio.mixer_volume(second), 1);
     EXPECT_EQ(audio.mixer_volume(music), -1);
-}
-
-// The audio thread stands still while the mixer is held.
-long long buffers_mixed_in(const sdl_audio& audio, std::chrono::milliseconds wait) {
-    const long long before = audio.buffers_mixed();
-    std::this_thread::sleep_for(wait);
-    return audio.buffers_mixed() - before;
 }
 
 TEST_F(sdl_audio_test, the_audio_thread_sleeps_while_nothing_is_heard) {
