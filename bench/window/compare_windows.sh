@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Measures the game window against a bare window on the same stack, under
-# Xvfb: start-up to the first frame, idle CPU, wake-ups a second while idle,
-# and peak memory. Not a test: it reports, it asserts nothing.
-# Usage: compare_windows.sh BARE GAME TIMESERVER
+# Xvfb: start-up to the first frame and peak memory for a new player (no
+# saved game) and a returning one (past the tutorial, a stored city), idle
+# CPU and wake-ups a second while idle. The start-ups of the bare window and
+# of both players take turns, round after round, so that a machine whose load
+# changes meanwhile weighs on all of them alike. Not a test: it reports, it
+# asserts nothing.
+# Usage: compare_windows.sh BARE GAME TIMESERVER [DRIVER]
 #   BARE        durnhollow-bare-window
 #   GAME        durnhollow
 #   TIMESERVER  durnhollow-timeserver (the game needs a time endpoint)
+#   DRIVER      durnhollow-driver, which makes the returning player's store
+#               (default: the one built beside GAME)
 # Environment: STARTUP_RUNS (default 5), IDLE_SECONDS (default 10),
 #              SETTLE_SECONDS before the idle window (default 3).
 set -euo pipefail
 
-usage() { echo "usage: $0 BARE GAME TIMESERVER" >&2; exit 2; }
-[[ $# -eq 3 ]] || usage
+usage() { echo "usage: $0 BARE GAME TIMESERVER [DRIVER]" >&2; exit 2; }
+[[ $# -eq 3 || $# -eq 4 ]] || usage
 bare=$1 game=$2 timeserver=$3
-for program in "$bare" "$game" "$timeserver"; do
+driver=${4:-$(dirname "$game")/../driver/durnhollow-driver}
+for program in "$bare" "$game" "$timeserver" "$driver"; do
     [[ -x $program ]] || { echo "$0: '$program' is not an executable" >&2; exit 2; }
 done
 for tool in Xvfb dbus-run-session; do
@@ -32,7 +39,7 @@ if [[ -z ${DURNHOLLOW_COMPARE_IN_SESSION:-} ]]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/durnhollow-compare.XXXXXX")
-mkdir -p "$work/home" "$work/config" "$work/share" "$work/cache" "$work/runtime" "$work/data"
+mkdir -p "$work/home" "$work/config" "$work/share" "$work/cache" "$work/runtime" "$work/data" "$work/state"
 chmod 700 "$work/runtime"
 xvfb_pid=
 server_pid=
@@ -63,20 +70,43 @@ start_xvfb
 start_timeserver 29000000
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share XDG_CACHE_HOME=$work/cache
+export XDG_STATE_HOME=$work/state
 export XDG_RUNTIME_DIR=$work/runtime DISPLAY=$display
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
-# The command line of one window program, extra options appended.
+# The returning player's store, made once: past the tutorial, a city on its
+# third day at the time server's minute. Each returning start gets a fresh
+# copy of it, so that every run finds the same game.
+returning_store=$work/returning.db
+printf '%s\n' "set firstboot 1" "set firstbootwithinternet 1" "set tutorialstep 999" "set shownotif 1" \
+    "set day 3" "sets lang eng" "set lastepochminutes 29000000" "set epochminutes 29000000" |
+    "$driver" --store "$returning_store" >"$work/driver.log" 2>&1 || fail "durnhollow-driver could not make the store"
+
+# The data folder of the next run of a player: empty for a new one, the
+# returning store for a returning one. Into data_dir.
+fresh_data() {
+    local which=$1
+    data_dir=$work/data/$which
+    rm -rf "$data_dir"
+    mkdir -p "$data_dir"
+    [[ $which == returning ]] && cp "$returning_store" "$data_dir/durnhollow.db"
+    return 0
+}
+
+# The command line of one window program, extra options appended: bare, or
+# the game as a new or a returning player ("game" is the data folder the
+# idle run keeps).
 command_of() {
     local which=$1
     shift
-    if [[ $which == bare ]]; then
-        printf '%s\0' "$bare" "$@"
-    else
-        printf '%s\0' "$game" --data-dir "$work/data" \
-            --time-endpoint "$endpoint" \
-            --log-level none "$@"
-    fi
+    case $which in
+        bare) printf '%s\0' "$bare" "$@" ;;
+        game) printf '%s\0' "$game" --data-dir "$work/data/game" --time-endpoint "$endpoint" --log-level none "$@" ;;
+        *)
+            fresh_data "$which"
+            printf '%s\0' "$game" --data-dir "$data_dir" --time-endpoint "$endpoint" --log-level none "$@"
+            ;;
+    esac
 }
 
 now_ns() { date +%s%N; }
@@ -90,6 +120,24 @@ first_frame_ms() {
     "${cmd[@]}" >>"$work/$which.log" 2>&1 </dev/null || fail "$which --first-frame-exit failed"
     ended=$(now_ns)
     elapsed_ms=$(((ended - started) / 1000000))
+}
+
+# Peak resident memory (VmHWM, KiB) of a run shown for SETTLE_SECONDS, into
+# peak_kib: the start, the first frames and whatever the first screen reads
+# once it stands.
+peak_run() {
+    local which=$1 peak
+    local -a cmd
+    mapfile -d '' cmd < <(command_of "$which" --quit-after $((settle_seconds + 2)))
+    "${cmd[@]}" >>"$work/$which.log" 2>&1 </dev/null &
+    window_pid=$!
+    sleep "$settle_seconds"
+    kill -0 "$window_pid" 2>/dev/null || fail "$which exited during the settle time"
+    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$window_pid/status")
+    wait "$window_pid" || fail "$which exited with an error after its memory run"
+    window_pid=
+    [[ $peak =~ ^[0-9]+$ ]] || fail "no VmHWM for $which"
+    peak_kib=$peak
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -135,20 +183,32 @@ idle_run() {
     peak_kib=$peak
 }
 
-# A warm-up run of each: the game makes its store, both fill the shader cache.
-for which in bare game; do
+# A warm-up run of each: the game makes its store, all fill the shader cache.
+mkdir -p "$work/data/game"
+for which in bare game new returning; do
     first_frame_ms "$which"
 done
 
-declare -A startup cpu woken memory
-for which in bare game; do
-    echo "measuring $which: $startup_runs start-ups, then ${idle_seconds} s idle..." >&2
-    times=()
-    for _ in $(seq "$startup_runs"); do
+# Start-ups and peak memory, the three in turn, the order turned each round.
+players=(bare new returning)
+declare -A startup cpu woken memory times peaks
+echo "measuring start-ups and peak memory: $startup_runs rounds of ${players[*]}..." >&2
+for round in $(seq "$startup_runs"); do
+    for i in 0 1 2; do
+        which=${players[$(((i + round) % 3))]}
         first_frame_ms "$which"
-        times+=("$elapsed_ms")
+        times[$which]+="$elapsed_ms "
     done
-    startup[$which]=$(printf '%s\n' "${times[@]}" | median)
+done
+for i in 0 1 2; do
+    which=${players[$i]}
+    peak_run "$which"
+    peaks[$which]=$peak_kib
+    startup[$which]=$(printf '%s\n' ${times[$which]} | median)
+done
+
+for which in bare game; do
+    echo "measuring $which: ${idle_seconds} s idle..." >&2
     idle_run "$which"
     cpu[$which]=$idle_cpu
     woken[$which]=$wakeups
@@ -166,14 +226,19 @@ row() {
 
 table=$(
     printf '%-28s %12s %12s %10s %9s  %s\n' "" "bare" "game" "game/bare" "target" ""
-    row "start-up to first frame" "${startup[bare]}" "${startup[game]}" " ms" 1.5
+    row "start-up, new player" "${startup[bare]}" "${startup[new]}" " ms" 1.3
+    row "start-up, returning player" "${startup[bare]}" "${startup[returning]}" " ms" 1.3
     row "idle CPU over ${idle_seconds} s" "${cpu[bare]}" "${cpu[game]}" " %" 1.5
     row "wake-ups a second, idle" "${woken[bare]}" "${woken[game]}" "" 1.5
-    row "peak memory (VmHWM)" "$(awk -v k="${memory[bare]}" 'BEGIN { printf "%.1f", k / 1024 }')" \
+    for which in new returning; do
+        row "peak memory, $which" "$(awk -v k="${peaks[bare]}" 'BEGIN { printf "%.1f", k / 1024 }')" \
+            "$(awk -v k="${peaks[$which]}" 'BEGIN { printf "%.1f", k / 1024 }')" " MiB" 1.3
+    done
+    row "peak memory after idle" "$(awk -v k="${memory[bare]}" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$(awk -v k="${memory[game]}" 'BEGIN { printf "%.1f", k / 1024 }')" " MiB" 1.3
 )
 echo "$table"
-echo "(start-up: median of $startup_runs runs; CPU: percent of one core)"
+echo "(start-up: median of $startup_runs interleaved runs; memory: VmHWM ${settle_seconds} s after the start; CPU: percent of one core)"
 missed=$(grep -c MISSED <<<"$table" || true)
 if [[ $missed -eq 0 ]]; then
     echo "all targets met"
