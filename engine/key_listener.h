@@ -11,6 +11,9 @@ class key_listener {
 public:
     virtual ~key_listener() = default;
     virtual bool on_key(screen& s, key k) = 0;
+    // While true (a full-screen advert is up), it alone of the listeners is
+    // asked: no other panel opens over it.
+    virtual bool holds_keys() const { return false; }
 };
 
 }  // namespace engine

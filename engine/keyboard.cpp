@@ -31,12 +31,36 @@ widget* keyboard::way_back(const screen& s) {
     return nullptr;
 }
 
-void keyboard::press(screen& s, key k) {
-    if (listeners_) {
-        for (key_listener* l : listeners_()) {
-            if (l != nullptr && l->on_key(s, k)) return;
-        }
+widget* keyboard::panel_close(const screen& s) {
+    const auto& all = s.widgets();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const widget& w = **it;
+        if (w.role() == widget_role::close && w.kind() == widget_kind::button && focus::reachable(s, w))
+            return it->get();
     }
+    return nullptr;
+}
+
+widget* keyboard::escape_target(const screen& s) {
+    if (widget* close = panel_close(s); close != nullptr) return close;
+    return way_back(s);
+}
+
+bool keyboard::ask_listeners(screen& s, key k) {
+    if (!listeners_) return false;
+    const std::vector<key_listener*> listeners = listeners_();
+    // One that holds the keys is asked alone.
+    const auto holder = std::find_if(listeners.begin(), listeners.end(),
+                                     [](const key_listener* l) { return l != nullptr && l->holds_keys(); });
+    if (holder != listeners.end()) return (*holder)->on_key(s, k);
+    for (key_listener* l : listeners) {
+        if (l != nullptr && l->on_key(s, k)) return true;
+    }
+    return false;
+}
+
+void keyboard::press(screen& s, key k) {
+    if (ask_listeners(s, k)) return;
     widget* focused = focus_.current(s);
     // Into a field, the digits and the space are typed, not keys of the screen.
     if (focused != nullptr && focused->kind() == widget_kind::input_field) {
@@ -58,7 +82,7 @@ void keyboard::press(screen& s, key k) {
         case key::shift_tab: focus_.move(s, false); break;
         case key::enter:
         case key::space: press_if_reachable(s, focused); break;
-        case key::escape: press_if_reachable(s, way_back(s)); break;
+        case key::escape: press_if_reachable(s, escape_target(s)); break;
         case key::up:
         case key::down:
             if (focused != nullptr && focused->kind() == widget_kind::dropdown)

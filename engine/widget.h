@@ -28,6 +28,14 @@ struct widget_style {
     bool blocks_clicks = false;
 };
 
+// What a widget is to the keyboard beyond its kind.
+enum class widget_role {
+    none,
+    // The button that closes the panel it stands on ("Not now", "Cancel",
+    // "Close"): Escape presses it, before the screen's way back.
+    close,
+};
+
 // Two poses of a widget, picked by one boolean parameter of its animator:
 // the widget glides to the offset of the pose whose value the parameter has.
 struct slide_animation {
@@ -121,6 +129,9 @@ public:
     // a button (a plate, a marker, a glow) never keeps it from being pressed.
     bool catches_clicks() const;
 
+    widget_role role() const { return role_; }
+    void set_role(widget_role role) { role_ = role; }
+
     // Buttons: what pressing calls.
     void set_on_press(std::function<void()> on_press) { on_press_ = std::move(on_press); }
     bool pressable() const;
@@ -159,6 +170,7 @@ private:
     slide_animation slide_;
     float slide_progress_ = 0.0f;  // 0 at the false pose, 1 at the true pose
     widget_style style_;
+    widget_role role_ = widget_role::none;
     std::function<void()> on_press_;
 };
 

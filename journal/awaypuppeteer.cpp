@@ -26,7 +26,6 @@ awaypuppeteer::awaypuppeteer(game& g, engine::screen& screen, lines_sink lines, 
       panel_(screen.need("awaypanel")),
       title_(screen.need("awaytitle")),
       time_(screen.need("awaytime")),
-      screen_(screen),
       totals_(screen.need("awaytotals")),
       close_(screen.need("awayclose")),
       lines_(std::move(lines)),
@@ -52,15 +51,12 @@ void awaypuppeteer::open(const std::string& /*argument*/) {
     if (j == nullptr || !j->last_away()) return;
     fill();
     engine::show(panel_, true);
-    // Escape closes the panel first; the screen's way back comes after.
-    screen_.bind_key(engine::key::escape, "awayclose");
     if (options_.on_open) options_.on_open(true);
 }
 
 void awaypuppeteer::close(const std::string& /*argument*/) {
     if (journal* j = journal_of(g_)) j->close_away();
     engine::show(panel_, false);
-    screen_.bind_key(engine::key::escape, {});
     if (options_.on_open) options_.on_open(false);
 }
 

@@ -31,7 +31,7 @@ public:
     void update(float seconds) override;
 
     // Actions "awaypuppeteer.open" and "awaypuppeteer.close"; while the
-    // panel is open, Escape presses its close button.
+    // panel is open, Escape presses its close button (the close role).
     void open(const std::string& argument = {});
     void close(const std::string& argument = {});
     bool is_open() const;
@@ -43,7 +43,6 @@ private:
     engine::widget* panel_;
     engine::widget* title_;
     engine::widget* time_;
-    engine::screen& screen_;
     engine::widget* totals_;
     engine::widget* close_;
     lines_sink lines_;

@@ -31,7 +31,7 @@ layout_rows panel_rows() {
     r.add(label("awaytotals", {40, row_top + row_height * rows + 2, 640, 52}, {}, look::caption(20)).under("awaypanel"));
     r.add(button("awayup", {40, top + 530, 110, 46}, "\u2191", {"awaylist.scroll", "up"}, look::menu(26)).under("awaypanel"));
     r.add(button("awaydown", {160, top + 530, 110, 46}, "\u2193", {"awaylist.scroll", "down"}, look::menu(26)).under("awaypanel"));
-    r.add(button("awayclose", {460, top + 530, 220, 46}, {}, {"awaypuppeteer.close"}, look::order(24)).under("awaypanel"));
+    r.add(button("awayclose", {460, top + 530, 220, 46}, {}, {"awaypuppeteer.close"}, look::order(24)).under("awaypanel").closes_panel());
     return r;
 }
 // clang-format on

@@ -22,6 +22,7 @@ void build_layout(engine::screen& screen, std::span<const widget_row> rows) {
         style.warning_color = palette::warning_ink;
         w.set_scale(look.scale);
         if (look.hidden) w.set_active(false);
+        w.set_role(row.role);
         if (!row.action.method.empty()) {
             screen.bind(w, std::string(row.action.method), std::string(row.action.argument));
         }

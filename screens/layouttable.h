@@ -34,6 +34,7 @@ struct widget_row {
     std::string_view text = {};     // labels and buttons
     widget_look look = {};
     widget_action action = {};
+    engine::widget_role role = engine::widget_role::none;
 
     // A child of `group`: hidden with it, moved and scaled with it.
     constexpr widget_row under(std::string_view group) const {
@@ -45,6 +46,12 @@ struct widget_row {
     constexpr widget_row hidden() const {
         widget_row r = *this;
         r.look.hidden = true;
+        return r;
+    }
+    // The button that closes its panel: Escape presses it while it shows.
+    constexpr widget_row closes_panel() const {
+        widget_row r = *this;
+        r.role = engine::widget_role::close;
         return r;
     }
     constexpr widget_row scaled(float scale) const {

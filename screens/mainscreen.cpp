@@ -174,7 +174,7 @@ layout_rows overlay_rows() {
     rows.add(plate("ageuphighlight", {60, 380, 600, 400}, {1.0f, 0.82f, 0.35f, 0.0f}).under("notification"));
     rows.add(label("ageuptext", {90, 400, 540, 230}, offer, look::plain(30)).under("notification"));
     rows.add(button("ageupconfirm", {100, 660, 240, 90}, price, {"AgeUp.ageup"}, panel_button.on(tab_plate)).under("notification"));
-    rows.add(button("ageupclose", {380, 660, 240, 90}, "Not now", {"AgeUp.closenotif"}, panel_button.on(small_plate)).under("notification"));
+    rows.add(button("ageupclose", {380, 660, 240, 90}, "Not now", {"AgeUp.closenotif"}, panel_button.on(small_plate)).under("notification").closes_panel());
     rows.add(loading_cover);
     return rows;
 }

@@ -60,7 +60,7 @@ constexpr auto rows = std::to_array<widget_row>({
     // Its text says what a reset keeps; written when the screen is built.
     label("resetwarning", {60, 710, 600, 110}, {}, look::plain(22).in(warning_text)).under("resetconfirm"),
     button("resetgamebutton", {90, 830, 330, 110}, "Reset the game", {"opendiscord.resetgame"}, look::plain(34).on(danger)).under("resetconfirm"),
-    button("resetcancel", {440, 830, 190, 110}, "Cancel", {"confirm_button.hide", "resetconfirm"}, look::menu(32)).under("resetconfirm"),
+    button("resetcancel", {440, 830, 190, 110}, "Cancel", {"confirm_button.hide", "resetconfirm"}, look::menu(32)).under("resetconfirm").closes_panel(),
     button("backbutton", {110, 1058, 500, 82}, "Back to the map", open("main"), look::menu(32)),
     // The game carried as one line, in the band between the sounds and the
     // reset: the row, the question an import asks, or a message, one at a time.
@@ -71,7 +71,7 @@ constexpr auto rows = std::to_array<widget_row>({
     group("importconfirm", {30, 528, 660, 48}).hidden(),
     label("importquestion", {30, 528, 380, 48}, "Replace this game with the pasted one?", look::plain(18).left().in(warning_text)).under("importconfirm"),
     button("importyes", {420, 528, 130, 48}, "Replace", {"save_buttons.confirmimport"}, look::plain(22).on(danger)).under("importconfirm"),
-    button("importno", {560, 528, 130, 48}, "Cancel", {"save_buttons.cancelimport"}, look::menu(22)).under("importconfirm"),
+    button("importno", {560, 528, 130, 48}, "Cancel", {"save_buttons.cancelimport"}, look::menu(22)).under("importconfirm").closes_panel(),
     button("savemessage", {30, 528, 660, 48}, {}, {"save_buttons.cancelimport"}, look::plain(14).on(message_plate)).hidden(),
 });
 // clang-format on

@@ -59,6 +59,23 @@ void house_panel::update(float /*seconds*/) {
     review_.poll();
     engine::screen* s = host_.current();
     if (s == nullptr) return;
+    follow(*s);
+    if ((adverts_.busy() || review_.prompt_open()) && !(beating_ && *beating_)) {
+        beating_ = std::make_shared<bool>(true);
+        s->start(heartbeat(beating_, adverts_, review_));
+    }
+}
+
+bool house_panel::on_key(engine::screen& s, engine::key /*k*/) {
+    follow(s);
+    return false;
+}
+
+bool house_panel::holds_keys() const {
+    return adverts_.showing().has_value();
+}
+
+void house_panel::follow(engine::screen& s) {
     if (host_.screen_generation() != generation_) {
         // A new screen: the widgets and the heartbeat went with the old one.
         generation_ = host_.screen_generation();
@@ -67,18 +84,14 @@ void house_panel::update(float /*seconds*/) {
         beating_.reset();
     }
     if (const auto shown = adverts_.showing()) {
-        show_advert(*s, *shown);
+        show_advert(s, *shown);
     } else if (advert_ != nullptr) {
         advert_->set_active(false);
     }
     if (review_.prompt_open()) {
-        show_review(*s);
+        show_review(s);
     } else if (review_panel_ != nullptr) {
         review_panel_->set_active(false);
-    }
-    if ((adverts_.busy() || review_.prompt_open()) && !(beating_ && *beating_)) {
-        beating_ = std::make_shared<bool>(true);
-        s->start(heartbeat(beating_, adverts_, review_));
     }
 }
 
@@ -87,11 +100,13 @@ void house_panel::show_advert(engine::screen& s, const platform::advert_on_show&
         // Drawn over everything and catching every click: the screen below waits.
         advert_ = &add(s, "houseadvert", widget_kind::image, {0, 0, 720, 1280}, nullptr);
         advert_->set_color(backdrop);
+        advert_->style().blocks_clicks = true;
         advert_countdown_ =
             &add(s, "houseadvertcountdown", widget_kind::label, {32, 40, 420, 70}, advert_, 28.0f, soft_ink);
         advert_countdown_->style().align = engine::text_align::left;
         advert_skip_ = &add_button(s, "houseadvertskip", {470, 40, 218, 70}, advert_, "Skip", plate);
         advert_skip_->set_on_press([this] { adverts_.skip(); });
+        advert_skip_->set_role(engine::widget_role::close);
         advert_picture_ = &add(s, "houseadvertpicture", widget_kind::image, {60, 150, 600, 600}, advert_);
         advert_title_ = &add(s, "houseadverttitle", widget_kind::label, {40, 780, 640, 80}, advert_, 42.0f);
         advert_text_ = &add(s, "houseadverttext", widget_kind::label, {48, 870, 624, 260}, advert_, 30.0f, soft_ink);
@@ -110,6 +125,7 @@ void house_panel::show_review(engine::screen& s) {
     if (review_panel_ == nullptr) {
         review_panel_ = &add(s, "housereview", widget_kind::image, {0, 0, 720, 1280}, nullptr);
         review_panel_->set_color(dim);
+        review_panel_->style().blocks_clicks = true;
         add(s, "housereviewcard", widget_kind::image, {60, 380, 600, 520}, review_panel_).set_color(card);
         add(s, "housereviewstars", widget_kind::image, {160, 410, 400, 100}, review_panel_).set_picture("review_stars");
         add(s, "housereviewtitle", widget_kind::label, {80, 520, 560, 70}, review_panel_, 40.0f)
@@ -118,9 +134,10 @@ void house_panel::show_review(engine::screen& s) {
             .set_text("A few words in the store help the last city find new defenders.");
         add_button(s, "housereviewrate", {90, 760, 260, 100}, review_panel_, "Rate it", gold_plate)
             .set_on_press([this] { review_.rate(); });
-        add_button(s, "housereviewlater", {370, 760, 260, 100}, review_panel_, "Not now", plate).set_on_press([this] {
-            review_.dismiss();
-        });
+        engine::widget& later =
+            add_button(s, "housereviewlater", {370, 760, 260, 100}, review_panel_, "Not now", plate);
+        later.set_on_press([this] { review_.dismiss(); });
+        later.set_role(engine::widget_role::close);
     }
     review_panel_->set_active(true);
 }

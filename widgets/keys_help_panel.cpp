@@ -1,6 +1,5 @@
 #include "widgets/keys_help_panel.h"
 
-#include "engine/focus.h"
 #include "widgets/colours.h"
 
 namespace durnhollow {
@@ -73,12 +72,6 @@ bool keys_help_panel::on_key(engine::screen& s, key k) {
         }
         return true;
     }
-    if (k == key::escape && shown()) {
-        // The press a click on the close button makes.
-        if (engine::widget* close = s.find(close_button); close != nullptr && engine::focus::reachable(s, *close))
-            close->press();
-        return true;
-    }
     return false;
 }
 
@@ -96,6 +89,7 @@ void keys_help_panel::show(engine::screen& s) {
         engine::widget& close = add(s, close_button, widget_kind::button, {230, 820, 260, 90}, cover_, 30.0f);
         close.set_text("Close");
         close.style().plate = palette::order_plate;
+        close.set_role(engine::widget_role::close);  // Escape presses it
         close.set_on_press([this] {
             if (cover_ != nullptr) cover_->set_active(false);
         });

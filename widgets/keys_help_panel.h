@@ -15,7 +15,7 @@ namespace durnhollow {
 
 // The keys' help, opened and closed by F1 over whatever screen is up: a
 // cover that keeps the pointer and the keys off the screen below, the list
-// of keys and a close button (Escape presses it too). Kept across screens;
+// of keys and a close button (Escape presses it too, as every panel's). Kept across screens;
 // a new screen starts with it closed.
 class keys_help_panel final : public engine::component, public engine::key_listener {
 public:

@@ -332,6 +332,13 @@ void widget_renderer::draw_button(ImDrawList& dl, const widget& w, const rect& r
               {st.font_size * w.effective_scale() * s, text, st.align, st.wrap, true, 10.0f * s, false});
 }
 
+bool widget_renderer::under_pointer_reach(const widget& w) const {
+    const engine::screen* s = host_.current();
+    if (s == nullptr) return false;
+    const rect r = w.placed_frame();
+    return s->topmost_at({r.x + r.w / 2.0f, r.y + r.h / 2.0f}) == &w;
+}
+
 void widget_renderer::draw_input(widget& w, const rect& r) {
     const float pixels = w.style().font_size * w.effective_scale() * view_.scale;
     const field_look look(w, r, fonts_.pick(pixels, false), pixels, view_.scale);
@@ -347,8 +354,13 @@ void widget_renderer::draw_input(widget& w, const rect& r) {
     // whatever the game put in the widget is.
     if (!f.editing) f.buffer = w.text();
     const ImGuiInputTextFlags flags = w.interactable() ? ImGuiInputTextFlags_None : ImGuiInputTextFlags_ReadOnly;
+    // Under a cover (an advert, a panel) a field takes no click, as a button
+    // there takes none; it looks the same under the cover.
+    const bool covered = !under_pointer_reach(w);
+    if (covered) ImGui::PushItemFlag(ImGuiItemFlags_Disabled, true);
     if (ImGui::InputText("##field", &f.buffer, flags)) host_.type_text(w.name(), f.buffer);
     f.editing = ImGui::IsItemActive();
+    if (covered) ImGui::PopItemFlag();
     ImGui::PopID();
 }
 
@@ -359,7 +371,9 @@ void widget_renderer::draw_dropdown(widget& w, const rect& r) {
     ImGui::PushID(w.name().c_str());
     ImGui::SetCursorScreenPos(min_of(r));
     ImGui::SetNextItemWidth(std::round(r.w));
+    const bool covered = w.interactable() && !under_pointer_reach(w);
     if (!w.interactable()) ImGui::BeginDisabled();
+    if (covered) ImGui::PushItemFlag(ImGuiItemFlags_Disabled, true);
     const std::string shown = w.selected_text();
     if (ImGui::BeginCombo("##list", shown.c_str(), ImGuiComboFlags_HeightLarge)) {
         ImGui::SetWindowFontScale(pixels / font->FontSize);
@@ -374,6 +388,7 @@ void widget_renderer::draw_dropdown(widget& w, const rect& r) {
         }
         ImGui::EndCombo();
     }
+    if (covered) ImGui::PopItemFlag();
     if (!w.interactable()) ImGui::EndDisabled();
     ImGui::PopID();
 }

@@ -60,6 +60,8 @@ private:
     void draw_image(ImDrawList& dl, const engine::widget& w, const engine::rect& r);
     void draw_label(ImDrawList& dl, const engine::widget& w, const engine::rect& r);
     void draw_button(ImDrawList& dl, const engine::widget& w, const engine::rect& r, const engine::widget* top);
+    // Whether a click on its middle reaches it, nothing catching clicks over it.
+    bool under_pointer_reach(const engine::widget& w) const;
     void draw_input(engine::widget& w, const engine::rect& r);
     void draw_dropdown(engine::widget& w, const engine::rect& r);
     void draw_text(ImDrawList& dl, const std::string& text, const engine::rect& r, const text_style& style);

@@ -13,6 +13,7 @@
 #include "platform/fake/memory_persistence.h"
 #include "platform/real/house_adverts.h"
 #include "platform/real/house_review.h"
+#include "state/newgame.h"
 #include "state/screennames.h"
 #include "widgets/house_panel.h"
 
@@ -195,6 +196,19 @@ struct house_game {
         }
     }
     engine::widget* find(const std::string& name) { return runtime->host().current()->find(name); }
+    // A city past its tutorial, its clock answering: the map opens uncovered.
+    void past_the_tutorial() {
+        statestore& store = runtime->store();
+        set_up_new_game(store, world.random);
+        store.setInt("firstboot", 1);
+        store.setInt("firstbootwithinternet", 1);
+        store.setInt("tutorialstep", 99);
+        store.setInt("startepoch", minute);
+        store.setInt("lastepochminutes", minute);
+        store.setInt("epochminutes", minute);
+        world.http.answer(200, std::to_string(minute));
+    }
+    static constexpr std::int32_t minute = 29'000'000;
 
     picture_folder pictures;
     platform::fake_platform world;
@@ -247,6 +261,68 @@ TEST(adverts_house, a_skipped_house_advert_pays_nothing_and_the_panel_follows_th
     g.run(0.1);
     EXPECT_FALSE(g.find("houseadvert")->visible());
     EXPECT_EQ(g.runtime->store().getInt("prism"), 0);
+}
+
+engine::vec2 centre_of(const engine::widget& w) {
+    const engine::rect r = w.placed_frame();
+    return {r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+}
+
+TEST(adverts_house, an_advert_keeps_every_click_and_key_from_the_screen_under_it) {
+    house_game g;
+    g.past_the_tutorial();
+    engine::host& host = g.runtime->host();
+    const std::string tab = "economyforboot";
+    g.runtime->open_screen(std::string(screen_names::main));
+    g.run(0.5);
+    ASSERT_EQ(host.current()->topmost_at(centre_of(*g.find(tab))), g.find(tab));
+    g.runtime->open_screen(std::string(screen_names::shop));
+    g.run(2.0);
+    g.find("advertbutton")->press();
+    g.run(0.1);
+    // The map opens under it; keys pressed before its first frame find the
+    // advert there already.
+    g.runtime->open_screen(std::string(screen_names::main));
+    for (const engine::key k : {engine::key::digit1, engine::key::tab, engine::key::enter, engine::key::f1}) {
+        SCOPED_TRACE(std::string(engine::name_of(k)));
+        host.press_key(k);
+        g.run(0.1);
+        ASSERT_EQ(host.current()->name(), screen_names::main);
+        EXPECT_EQ(host.focused(), nullptr);
+    }
+    EXPECT_EQ(g.find("keyshelp"), nullptr);  // no panel opens over it either
+    // A click where the tab lies reaches the advert.
+    EXPECT_EQ(host.current()->topmost_at(centre_of(*g.find(tab))), g.find("houseadvert"));
+    // Escape skips it once it may be skipped, and not before.
+    host.press_key(engine::key::escape);
+    g.run(0.1);
+    EXPECT_TRUE(g.find("houseadvert")->visible());
+    g.run(5.0);
+    host.press_key(engine::key::tab);
+    EXPECT_EQ(host.focused(), g.find("houseadvertskip"));
+    host.press_key(engine::key::escape);
+    g.run(0.1);
+    EXPECT_FALSE(g.find("houseadvert")->visible());
+    EXPECT_EQ(host.current()->name(), screen_names::main);
+    EXPECT_EQ(g.runtime->store().getInt("prism"), 0);
+    EXPECT_EQ(host.current()->topmost_at(centre_of(*g.find(tab))), g.find(tab));
+}
+
+TEST(adverts_house, escape_puts_the_rating_panel_off_and_the_screen_under_it_waits) {
+    house_game g;
+    g.runtime->open_screen(std::string(screen_names::settings));
+    g.run(0.1);
+    g.runtime->host().current()->call("rManager.RequestReviews", "");
+    g.run(0.2);
+    engine::widget* back = g.find("backbutton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(g.runtime->host().current()->topmost_at(centre_of(*back)), g.find("housereview"));
+    g.runtime->host().press_key(engine::key::escape);
+    g.run(0.1);
+    EXPECT_FALSE(g.find("housereview")->visible());
+    EXPECT_FALSE(g.review.prompt_open());
+    EXPECT_EQ(g.runtime->host().current()->name(), screen_names::settings);
+    EXPECT_TRUE(g.world.browser.links().empty());
 }
 
 TEST(adverts_house, the_rating_panel_opens_the_store_page_when_asked) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,46 @@ TEST(keyboard_play, escape_on_every_screen_is_a_click_on_its_back_button) {
         EXPECT_NE(by_key.game.screen().name(), screen);
         EXPECT_EQ(by_key.game.screen().name(), by_pointer.game.screen().name());
         EXPECT_EQ(by_key.snapshot(), by_pointer.snapshot());
+    }
+}
+
+// Shows the panel a close button stands on, as the panel's own opening does.
+void show_panel_of(engine::widget& close) {
+    for (engine::widget* w = close.parent(); w != nullptr; w = w->parent()) w->set_active(true);
+}
+
+TEST(keyboard_play, escape_on_every_panel_is_a_click_on_its_close_whatever_its_name) {
+    std::set<std::string> closes;
+    for (const std::string_view name : screen_catalogue()) {
+        const std::string screen(name);
+        std::vector<std::string> on_screen;
+        {
+            running_game g({screen});
+            for (const auto& w : g.game.screen().widgets()) {
+                if (w->role() == engine::widget_role::close) on_screen.push_back(w->name());
+            }
+        }
+        for (const std::string& close : on_screen) {
+            SCOPED_TRACE(screen + " " + close);
+            closes.insert(close);
+            running_game by_key({screen});
+            running_game by_pointer({screen});
+            show_panel_of(by_key.widget(close));
+            show_panel_of(by_pointer.widget(close));
+            // Above the screen's way back, if it has one.
+            ASSERT_EQ(engine::keyboard::escape_target(by_key.game.screen()), &by_key.widget(close));
+            keys(by_key.game, {key::escape});
+            by_pointer.press(close);
+            by_pointer.game.frames(1);
+            EXPECT_EQ(by_key.game.screen().name(), screen);
+            EXPECT_EQ(by_pointer.game.screen().name(), screen);
+            EXPECT_FALSE(by_key.widget(close).visible());
+            EXPECT_EQ(by_key.snapshot(), by_pointer.snapshot());
+        }
+    }
+    // The panels whose close is not named "close": "Not now", "Cancel".
+    for (const char* close : {"ageupclose", "awayclose", "resetcancel", "importno"}) {
+        EXPECT_TRUE(closes.contains(close)) << close;
     }
 }
 
@@ -209,6 +250,22 @@ TEST(keyboard_play, keys_pressed_while_the_screen_changes_never_reach_the_old_on
     g.game.frames(2);
     EXPECT_EQ(g.game.screen().name(), screen_names::economy);
     EXPECT_EQ(focused(g.game), "none");
+}
+
+TEST(keyboard_play, keys_queued_as_a_panel_opens_and_closes_reach_what_is_up_then_and_no_old_screen) {
+    running_game by_key({std::string(screen_names::economy)});
+    running_game by_pointer({std::string(screen_names::economy)});
+    // One frame's keys: F1 opens the help, Tab and Enter press its close,
+    // Escape then goes back; Shift+Tab and Enter after it (the foundries'
+    // upgrade) were meant for the economy, which is going.
+    for (key k : {key::f1, key::tab, key::enter, key::escape, key::shift_tab, key::enter})
+        by_key.game.runtime->host().queue_key(k);
+    by_key.game.frames(2);
+    by_pointer.press(std::string(engine::keyboard::way_back(by_pointer.game.screen())->name()));
+    by_pointer.game.frames(2);
+    EXPECT_EQ(by_key.game.screen().name(), screen_names::main);
+    EXPECT_EQ(focused(by_key.game), "none");
+    EXPECT_EQ(by_key.snapshot(), by_pointer.snapshot());
 }
 
 TEST(keyboard_play, the_keys_help_covers_the_screen_until_closed_and_lists_every_key) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,71 @@ TEST(keyboard, escape_presses_the_way_back_and_nothing_where_there_is_none) {
     EXPECT_EQ(keyboard::way_back(f.shown()), nullptr);
     f.keys({key::escape});
     EXPECT_EQ(f.pressed.size(), 1U);
+}
+
+TEST(keyboard, escape_closes_the_panel_on_top_whatever_its_close_is_called_before_the_way_back) {
+    keyboard_fixture f;
+    // Two panels over screen "a": "later" on the first, "cancel" on the
+    // second, drawn above it; "ok" on the second is no close.
+    screen& s = f.shown();
+    widget& first = s.add("first", widget_kind::object, {0, 600, 720, 200});
+    f.button(s, "later", {0, 600, 100, 50}).set_parent(&first);
+    widget& second = s.add("second", widget_kind::object, {0, 700, 720, 200});
+    f.button(s, "ok", {200, 700, 100, 50}).set_parent(&second);
+    f.button(s, "cancel", {0, 700, 100, 50}).set_parent(&second);
+    for (const char* close : {"later", "cancel"}) s.find(close)->set_role(widget_role::close);
+    struct row {
+        bool first_shown;
+        bool second_shown;
+        bool cancel_enabled;
+        const char* pressed;
+    };
+    const std::vector<row> rows = {
+        {true, false, true, "later"}, {false, true, true, "cancel"},   {true, true, true, "cancel"},
+        {true, true, false, "later"}, {false, false, true, "backtob"},  // last: it leaves the screen
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string("expects ") + r.pressed);
+        first.set_active(r.first_shown);
+        second.set_active(r.second_shown);
+        s.find("cancel")->set_interactable(r.cancel_enabled);
+        EXPECT_EQ(keyboard::escape_target(s)->name(), r.pressed);
+        f.pressed.clear();
+        f.keys({key::escape});
+        EXPECT_EQ(f.pressed, std::vector<std::string>{r.pressed});
+    }
+}
+
+// Kept across screens: answers one key, and holds every key while told to.
+struct panel_listener : component, key_listener {
+    panel_listener(key takes, std::vector<std::string>& log, std::string called)
+        : answers(takes), heard(log), name(std::move(called)) {}
+    bool on_key(screen&, key k) override {
+        heard.push_back(name + " " + std::string(name_of(k)));
+        return k == answers;
+    }
+    bool holds_keys() const override { return holding; }
+    key answers;
+    std::vector<std::string>& heard;
+    std::string name;
+    bool holding = false;
+};
+
+TEST(keyboard, a_listener_holding_the_keys_is_asked_alone_and_the_rest_goes_to_the_screen) {
+    keyboard_fixture f;
+    std::vector<std::string> heard;
+    f.h.keep("help", std::make_unique<panel_listener>(key::f1, heard, "help"));
+    auto& advert =
+        static_cast<panel_listener&>(f.h.keep("advert", std::make_unique<panel_listener>(key::f1, heard, "advert")));
+    f.keys({key::f1});
+    EXPECT_EQ(heard, std::vector<std::string>{"help f1"});
+    heard.clear();
+    advert.holding = true;
+    advert.answers = key::enter;
+    f.keys({key::f1, key::digit1, key::enter});
+    EXPECT_EQ(heard, (std::vector<std::string>{"advert f1", "advert 1", "advert enter"}));
+    // What it leaves reaches the screen as ever: 1 presses "send".
+    EXPECT_EQ(f.pressed, std::vector<std::string>{"send"});
 }
 
 TEST(keyboard, a_key_pressed_during_a_screen_change_goes_to_the_new_screen_or_nowhere) {

@@ -130,6 +130,23 @@ TEST_F(widget_renderer_test, only_visible_interactable_buttons_press_and_picture
     EXPECT_EQ(pressed, (std::vector<std::string>{"shielded", "marked"}));
 }
 
+TEST_F(widget_renderer_test, a_cover_keeps_every_click_from_the_buttons_and_fields_under_it) {
+    // A full-screen advert over the test screen: its picture catches clicks.
+    host.register_screen("covered", [this](engine::screen& s) {
+        build(s);
+        s.add("advert", widget_kind::image, {0, 0, 720, 1280}).style().blocks_clicks = true;
+    });
+    show("covered");
+    click(200, 140);  // where "wall" lies
+    EXPECT_TRUE(pressed.empty());
+    click(250, 730);  // where the field lies
+    ImGui::GetIO().AddInputCharactersUTF8("x");
+    frame(250, 730, false);
+    frame(250, 730, false);
+    EXPECT_EQ(host.current()->find("name")->text(), "Gov");
+    EXPECT_FALSE(renderer.interacting());
+}
+
 TEST_F(widget_renderer_test, the_wheel_and_a_drag_reach_the_screen_as_scroll_in_canvas_units) {
     ImGui::GetIO().MouseWheel = -1.0f;  // one notch down
     frame(600, 1000, false);
