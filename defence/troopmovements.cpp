@@ -1,7 +1,6 @@
 #include "defence/troopmovements.h"
 
 #include <string>
-#include <vector>
 
 #include "core/movelist.h"
 #include "defence/defencetable.h"
@@ -15,7 +14,15 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-void move_guards(game& g, const wave_direction& d, const tick_pass& pass) {
+// Writes "<key>: <entry>" through one buffer the whole pass shares.
+void log_entry(platform::log& log, std::string& line, std::string_view key, std::string_view entry) {
+    line.assign(key);
+    line += ": ";
+    line += entry;
+    log.info(line);
+}
+
+void move_guards(game& g, const wave_direction& d, const tick_pass& pass, std::string& line) {
     const std::int32_t now = pass.now_minute;
     const auto arrived = [&](const move_entry& amount, const move_entry& arrival) {
         pass.report(arrival.value, journal_kind::guards, {{"direction", d.name}, {"count", amount.value}});
@@ -24,25 +31,24 @@ void move_guards(game& g, const wave_direction& d, const tick_pass& pass) {
     const std::string moves = s.getString(d.move, "");
     if (moves.empty()) return;
     const std::string times = s.getString(d.movetime, "");
-    const std::string move_key(d.move.name());
-    const std::string time_key(d.movetime.name());
 
     // Only the deployment writes these lists. If they are damaged anyway, the
     // guards on the way stay where they are rather than joining by a guess.
     const auto amounts = parse_move_list(moves);
     if (!amounts) {
-        g.os.log.warning("The move list " + move_key + " is damaged (" + quoted(moves) +
+        g.os.log.warning("The move list " + std::string(d.move.name()) + " is damaged (" + quoted(moves) +
                          "): the guards on their way there were left as they are");
         return;
     }
     const auto arrivals = parse_move_list(times);
     if (!arrivals) {
-        g.os.log.warning("The arrival list " + time_key + " is damaged (" + quoted(times) +
+        g.os.log.warning("The arrival list " + std::string(d.movetime.name()) + " is damaged (" + quoted(times) +
                          "): the guards on their way there were left as they are");
         return;
     }
     if (amounts->size() != arrivals->size()) {
-        g.os.log.warning("The lists " + move_key + " (" + quoted(moves) + ") and " + time_key + " (" + quoted(times) +
+        g.os.log.warning("The lists " + std::string(d.move.name()) + " (" + quoted(moves) + ") and " +
+                         std::string(d.movetime.name()) + " (" + quoted(times) +
                          ") differ in length: the guards on their way there were left as they are");
         return;
     }
@@ -57,26 +63,35 @@ void move_guards(game& g, const wave_direction& d, const tick_pass& pass) {
         return;
     }
 
-    std::vector<std::size_t> on_the_way;
+    platform::log& log = g.os.log;
+    const bool told = log.keeps(platform::log_level::info);
+    const auto walking = [&](std::size_t i) { return (*arrivals)[i].value >= now; };
+    std::size_t on_the_way = 0;
     for (std::size_t i = 0; i < amounts->size(); ++i) {
-        g.os.log.info(move_key + ": " + (*amounts)[i].text);
-        g.os.log.info(time_key + ": " + (*arrivals)[i].text);
-        if ((*arrivals)[i].value < now) {
+        if (told) {
+            log_entry(log, line, d.move.name(), (*amounts)[i].text(moves));
+            log_entry(log, line, d.movetime.name(), (*arrivals)[i].text(times));
+        }
+        if (walking(i)) {
+            ++on_the_way;
+        } else {
             s.addInt(d.guards, (*amounts)[i].value);
             arrived((*amounts)[i], (*arrivals)[i]);
-        } else {
-            on_the_way.push_back(i);
         }
     }
-    s.setString(d.move, joined_move_list(*amounts, on_the_way));
-    s.setString(d.movetime, joined_move_list(*arrivals, on_the_way));
-    if (on_the_way.size() > 1) g.os.log.info(std::to_string(amounts->size()) + " GIGACOUNT END");
+    // Nobody arrived: the lists stay as they are, letter for letter.
+    if (on_the_way < amounts->size()) {
+        s.setString(d.move, joined_move_list(moves, *amounts, walking));
+        s.setString(d.movetime, joined_move_list(times, *arrivals, walking));
+    }
+    if (on_the_way > 1 && told) log.info(std::to_string(amounts->size()) + " GIGACOUNT END");
 }
 
 }  // namespace
 
 void troopmovements(game& g, const tick_pass& pass) {
-    for (const wave_direction& d : wave_directions) move_guards(g, d, pass);
+    std::string line;
+    for (const wave_direction& d : wave_directions) move_guards(g, d, pass, line);
 }
 
 }  // namespace durnhollow

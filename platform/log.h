@@ -11,6 +11,11 @@ public:
     virtual ~log() = default;
     virtual void write(log_level level, std::string_view line) = 0;
 
+    // Whether a line of `level` would be kept anywhere: a line that costs
+    // something to put together is built only when it is. A log that says
+    // nothing keeps every line.
+    virtual bool keeps(log_level level) const { return level != log_level::none; }
+
     void debug(std::string_view line) { write(log_level::debug, line); }
     void info(std::string_view line) { write(log_level::info, line); }
     void warning(std::string_view line) { write(log_level::warning, line); }

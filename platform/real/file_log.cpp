@@ -119,10 +119,14 @@ void file_log::flush_locked() {
     buffer_.clear();
 }
 
-void file_log::write(log_level level, std::string_view line) {
-    if (level == log_level::none) return;  // "none" is a threshold, not a kind of line
+bool file_log::keeps(log_level level) const {
+    if (level == log_level::none) return false;  // "none" is a threshold, not a kind of line
     // Debug lines come every frame: only a player who asks for them gets them.
-    if (level == log_level::debug && terminal_level_ != log_level::debug) return;
+    return level != log_level::debug || terminal_level_ == log_level::debug;
+}
+
+void file_log::write(log_level level, std::string_view line) {
+    if (!keeps(level)) return;
     // Lines carry outside text (server replies, file names): one record per
     // line, nothing a terminal would act on, and no record of megabytes.
     std::string text = line_prefix(level);

@@ -29,6 +29,9 @@ public:
     file_log& operator=(const file_log&) = delete;
 
     void write(log_level level, std::string_view line) override;
+    // The file takes every line but debug ones, which only a player who asks
+    // for them gets.
+    bool keeps(log_level level) const override;
 
     // Writes buffered lines to the file now.
     void flush();

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "tests/game/defence_fixture.h"
 
@@ -155,6 +160,63 @@ TEST(defence_movements, an_empty_move_list_is_skipped_whatever_its_arrival_list_
     EXPECT_EQ(f.store.getString("southmovetime"), "12,13");
     EXPECT_EQ(f.store.getInt("stationaryguardsouth"), 250);
     EXPECT_THAT(f.log_lines(), ElementsAre());
+}
+
+struct walking_group {
+    std::int32_t amount;
+    std::int32_t arrival;  // minutes after the pass's E; below 0: arrived
+    int amount_zeros;      // leading zeros it is written with
+    int arrival_zeros;
+};
+
+std::string written(std::int32_t value, int zeros) {
+    return std::string(static_cast<std::size_t>(zeros), '0') + std::to_string(value);
+}
+
+// Lists written by hand or by an older game may hold numbers the game would
+// not write ("007"): entries left on the way are kept exactly as written, the
+// lines name them so, and a log that keeps no info lines changes nothing else.
+RC_GTEST_PROP(defence_movements, entries_left_on_the_way_keep_their_letters, ()) {
+    const auto groups = *rc::gen::nonEmpty(rc::gen::container<std::vector<walking_group>>(
+        rc::gen::build<walking_group>(rc::gen::set(&walking_group::amount, rc::gen::inRange<std::int32_t>(0, 100'000)),
+                                      rc::gen::set(&walking_group::arrival, rc::gen::inRange<std::int32_t>(-40, 40)),
+                                      rc::gen::set(&walking_group::amount_zeros, rc::gen::inRange(0, 4)),
+                                      rc::gen::set(&walking_group::arrival_zeros, rc::gen::inRange(0, 3)))));
+    const bool info_kept = *rc::gen::arbitrary<bool>();
+    defence_fixture f;
+    constexpr std::int32_t E = defence_fixture::start;
+    if (!info_kept) f.world.log.keep_from(platform::log_level::warning);
+
+    const auto join = [](const std::vector<std::string>& texts) {
+        std::string out;
+        for (const std::string& t : texts) out += (out.empty() ? "" : ",") + t;
+        return out;
+    };
+    std::vector<std::string> moves, times, kept_moves, kept_times, lines;
+    std::int32_t joined = 0;
+    for (const walking_group& g : groups) {
+        moves.push_back(written(g.amount, g.amount_zeros));
+        times.push_back(written(E + g.arrival, g.arrival_zeros));
+        lines.push_back("southmove: " + moves.back());
+        lines.push_back("southmovetime: " + times.back());
+        if (E + g.arrival < E) {
+            joined += g.amount;
+        } else {
+            kept_moves.push_back(moves.back());
+            kept_times.push_back(times.back());
+        }
+    }
+    if (kept_moves.size() > 1) lines.push_back(std::to_string(groups.size()) + " GIGACOUNT END");
+    // A single movement is read without lines.
+    if (groups.size() == 1 || !info_kept) lines.clear();
+
+    f.store.setString("southmove", join(moves));
+    f.store.setString("southmovetime", join(times));
+    f.pass(E);
+    RC_ASSERT(f.store.getString("southmove") == join(kept_moves));
+    RC_ASSERT(f.store.getString("southmovetime") == join(kept_times));
+    RC_ASSERT(f.store.getInt("stationaryguardsouth") == 250 + joined);
+    RC_ASSERT(f.log_lines() == lines);
 }
 
 TEST(defence_movements, arrivals_stop_at_the_32_bit_limit) {

@@ -270,7 +270,7 @@ std::string random_player::check(game_runtime& game) {
         // The empty text is nobody on the way.
         const auto entries = [&store](const std::string& key) {
             const std::string list = store.getString(store_key(key));
-            return list.empty() ? std::optional<std::vector<move_entry>>(std::in_place) : parse_move_list(list);
+            return list.empty() ? std::optional<move_list>(std::in_place) : parse_move_list(list);
         };
         const auto list = entries(moves);
         const auto arrivals = entries(times);

@@ -76,14 +76,17 @@ RC_GTEST_PROP(move_list, groups_added_are_read_back_in_order, ()) {
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         RC_ASSERT((*moves)[i].value == amounts[i]);
         RC_ASSERT((*arrivals)[i].value == static_cast<std::int32_t>(i));
+        RC_ASSERT((*moves)[i].text(lists.moves) == std::to_string(amounts[i]));
         if (i % 2 == 1) odd.push_back(i);
     }
-    const auto kept = parse_move_list(joined_move_list(*moves, odd));
+    const std::string joined = joined_move_list(lists.moves, *moves, [](std::size_t i) { return i % 2 == 1; });
+    const auto kept = parse_move_list(joined);
     if (odd.empty()) {
-        RC_ASSERT(joined_move_list(*moves, odd).empty());
+        RC_ASSERT(joined.empty());
     } else {
         RC_ASSERT(kept.has_value() && kept->size() == odd.size());
-        for (std::size_t j = 0; j < odd.size(); ++j) RC_ASSERT((*kept)[j].text == (*moves)[odd[j]].text);
+        for (std::size_t j = 0; j < odd.size(); ++j)
+            RC_ASSERT((*kept)[j].text(joined) == (*moves)[odd[j]].text(lists.moves));
     }
 }
 

@@ -195,9 +195,15 @@ TEST_F(file_log_test, long_lines_are_cut_at_a_whole_character_with_a_marker) {
 TEST(file_log_levels, debug_lines_are_kept_only_when_the_player_asks_for_them) {
     temp_folder temp{"durnhollow-log-debug"};
     for (const log_level asked : {log_level::info, log_level::debug}) {
+        SCOPED_TRACE(static_cast<int>(asked));
         const auto file = temp.path() / (asked == log_level::debug ? "debug.log" : "info.log");
         {
             file_log log(file, asked);
+            // What the log says it keeps is what reaches the file.
+            EXPECT_EQ(log.keeps(log_level::debug), asked == log_level::debug);
+            EXPECT_TRUE(log.keeps(log_level::info));
+            EXPECT_TRUE(log.keeps(log_level::warning));
+            EXPECT_FALSE(log.keeps(log_level::none));
             testing::internal::CaptureStderr();
             log.debug("kek3");
             log.info("normal boot");
