@@ -2,6 +2,7 @@
 
 #include "defence/firstwave.h"
 #include "feedback/Toast.h"
+#include "feedback/notificationrules.h"
 #include "screens/screencatalog.h"
 #include "widgets/keys_help_panel.h"
 
@@ -40,6 +41,7 @@ game_runtime::~game_runtime() {
 platform::result game_runtime::open() {
     platform::result loaded = store_.load();
     if (loaded) journal_.load(store_, os_.log);
+    notification_rules::of(context_);  // a setting it cannot use is heard of at start
     return loaded;
 }
 

@@ -3,12 +3,18 @@
 
 namespace platform {
 
-// A platform with no settings file: the volumes last until the game closes.
+// A platform with no settings file: the volumes and notification choices last until the game closes.
 class no_settings_store final : public settings_store {
 public:
     const volume_settings& volume() const override { return volume_; }
     result save_volume(const volume_settings& volume) override {
         volume_ = volume;
+        return result::success();
+    }
+
+    const notification_settings& notification_choices() const override { return choices_; }
+    result save_notification_choices(const notification_settings& choices) override {
+        choices_ = choices;
         return result::success();
     }
 
@@ -19,6 +25,7 @@ public:
 
 private:
     volume_settings volume_;
+    notification_settings choices_;
 };
 
 }  // namespace platform

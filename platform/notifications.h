@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -10,6 +11,11 @@ struct notification_channel {
     std::string description;
     int importance = 0;
 };
+
+// The channel of notifications held through the player's quiet hours: those
+// of it that fall due together are shown as one, the first one's title over
+// each one's text.
+inline constexpr std::string_view held_channel_id = "quiet_hours";
 
 struct local_notification {
     std::string title;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/notification_settings.h"
 #include "platform/time_port.h"
 #include "platform/volume_settings.h"
 #include "platform/window_settings.h"
@@ -21,7 +22,8 @@ struct settings {
     std::string advert_game_id = "durnhollow-desktop";
     log_level terminal_log_level = log_level::warning;
     volume_settings volume;
-    window_settings window;  // saved by the window as it closes
+    window_settings window;               // saved by the window as it closes
+    notification_settings notifications;  // as written; the game reads them
     // The settings file they were read from (whether or not it exists yet):
     // the volumes set in the game are saved back to it.
     std::filesystem::path file;

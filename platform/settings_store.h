@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/notification_settings.h"
 #include "platform/result.h"
 #include "platform/volume_settings.h"
 
@@ -13,6 +14,11 @@ public:
     // The new volumes count from now on, for volume() too, even when they
     // cannot be written: the game goes on with them either way.
     virtual result save_volume(const volume_settings& volume) = 0;
+
+    // The notification switches and quiet hours, as written (the game reads
+    // them); a new choice counts at once, as the volumes do.
+    virtual const notification_settings& notification_choices() const = 0;
+    virtual result save_notification_choices(const notification_settings& choices) = 0;
 };
 
 }  // namespace platform

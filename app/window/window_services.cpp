@@ -11,7 +11,7 @@ window_services::window_services(const platform::settings& settings, platform::l
       browser(log),
       adverts(resources / "pictures", log),
       review(browser, settings.store_page_link, log),
-      settings_store(settings.file, settings.volume),
+      settings_store(settings.file, settings.volume, settings.notifications),
       saves(platform::data_dir_of(settings), clock),
       services{log,      http,    audio,  notifications, browser,        random, clock,
                settings, adverts, review, clipboard,     settings_store, saves} {

@@ -20,15 +20,26 @@ public:
         return result::success();
     }
 
+    const notification_settings& notification_choices() const override { return choices_; }
+    result save_notification_choices(const notification_settings& choices) override {
+        choices_ = choices;
+        if (failure_) return result::failure(*failure_);
+        saved_choices_.push_back(choices);
+        return result::success();
+    }
+
     // Every later save fails with this text; nullopt makes them succeed again.
     void fail_saves(std::optional<std::string> error) { failure_ = std::move(error); }
     // The volumes of the saves that succeeded, in order.
     const std::vector<volume_settings>& saved() const { return saved_; }
+    const std::vector<notification_settings>& saved_choices() const { return saved_choices_; }
 
 private:
     volume_settings volume_;
     std::optional<std::string> failure_;
     std::vector<volume_settings> saved_;
+    notification_settings choices_;
+    std::vector<notification_settings> saved_choices_;
 };
 
 }  // namespace platform

@@ -81,7 +81,22 @@ void desktop_notifications::poll(std::int64_t device_now) {
     collect_outcomes();
     if (!next_fire_time_ || device_now < *next_fire_time_) return;
     const due_list due = take_due(device_now);
-    for (const auto& [id, n] : due) show(n.title, n.text, icon_of(n), urgency_of(n.channel_id));
+    due_list held;
+    for (const auto& entry : due) {
+        const local_notification& n = entry.second;
+        if (n.channel_id == held_channel_id)
+            held.push_back(entry);
+        else
+            show(n.title, n.text, icon_of(n), urgency_of(n.channel_id));
+    }
+    if (!held.empty()) {
+        // What waited through the quiet hours comes as one.
+        std::string text;
+        for (std::size_t i = 0; i < held.size() && i < summary_titles; ++i)
+            text += (i == 0 ? "" : "\n") + held[i].second.text;
+        if (held.size() > summary_titles) text += "\n+" + std::to_string(held.size() - summary_titles);
+        show(held.front().second.title, text, icon_of(held.front().second), urgency::normal);
+    }
     mark_shown(due);
     refresh_next_fire_time();
 }

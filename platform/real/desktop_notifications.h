@@ -42,7 +42,8 @@ public:
     void schedule(const local_notification& notification) override;
     // Already in the saved game's table when there is one.
     void committed(const local_notification& notification) override;
-    // Cheap unless something has fallen due: it only compares with the next fire time.
+    // Cheap unless something has fallen due: it only compares with the next
+    // fire time. The held channel's notifications due at once show as one.
     void poll(std::int64_t device_now) override;
 
     // Called once at start, before the first poll: notifications that fell due

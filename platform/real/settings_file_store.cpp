@@ -42,6 +42,15 @@ std::vector<setting_line> window_lines(const window_settings& w) {
     return lines;
 }
 
+std::vector<setting_line> notification_lines(const notification_settings& n) {
+    std::vector<setting_line> lines;
+    for (std::size_t i = 0; i < notification_switch_keys.size(); ++i)
+        if (!n.switches[i].empty()) lines.push_back({notification_switch_keys[i], n.switches[i]});
+    if (!n.quiet_from.empty()) lines.push_back({quiet_from_key, n.quiet_from});
+    if (!n.quiet_to.empty()) lines.push_back({quiet_to_key, n.quiet_to});
+    return lines;
+}
+
 bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
@@ -160,8 +169,9 @@ std::string with_lines(const std::string& text, const std::vector<setting_line>&
 
 }  // namespace
 
-settings_file_store::settings_file_store(std::filesystem::path file, const volume_settings& volume)
-    : file_(std::move(file)), volume_(volume) {}
+settings_file_store::settings_file_store(std::filesystem::path file, const volume_settings& volume,
+                                         const notification_settings& choices)
+    : file_(std::move(file)), volume_(volume), choices_(choices) {}
 
 std::string settings_file_store::with_volume(const std::string& text, const volume_settings& volume) {
     return with_lines(text, volume_lines(volume));
@@ -174,6 +184,16 @@ std::string settings_file_store::with_window(const std::string& text, const wind
 result settings_file_store::save_volume(const volume_settings& volume) {
     volume_ = volume;
     return save([&volume](const std::string& text) { return with_volume(text, volume); });
+}
+
+std::string settings_file_store::with_notification_choices(const std::string& text,
+                                                           const notification_settings& choices) {
+    return with_lines(text, notification_lines(choices));
+}
+
+result settings_file_store::save_notification_choices(const notification_settings& choices) {
+    choices_ = choices;
+    return save([&choices](const std::string& text) { return with_notification_choices(text, choices); });
 }
 
 result settings_file_store::save_window(const window_settings& window) {

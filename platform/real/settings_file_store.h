@@ -15,13 +15,19 @@ namespace platform {
 // file renamed over it, so a crash leaves either the old file or the new one.
 class settings_file_store final : public settings_store {
 public:
-    settings_file_store(std::filesystem::path file, const volume_settings& volume);
+    settings_file_store(std::filesystem::path file, const volume_settings& volume,
+                        const notification_settings& choices = {});
 
     const volume_settings& volume() const override { return volume_; }
     result save_volume(const volume_settings& volume) override;
 
     // The file's text with the volume lines set to volume.
     static std::string with_volume(const std::string& text, const volume_settings& volume);
+
+    const notification_settings& notification_choices() const override { return choices_; }
+    result save_notification_choices(const notification_settings& choices) override;
+    // The file's text with the notification lines set to choices; an empty value writes no line.
+    static std::string with_notification_choices(const std::string& text, const notification_settings& choices);
 
     // The window's lines, as it closes; an empty value writes no line.
     result save_window(const window_settings& window);
@@ -33,6 +39,7 @@ private:
 
     std::filesystem::path file_;
     volume_settings volume_;
+    notification_settings choices_;
 };
 
 }  // namespace platform

@@ -207,6 +207,8 @@ std::string known_keys() {
     std::string list;
     for (const option& o : options()) list += (list.empty() ? "" : ", ") + std::string(o.key);
     for (const std::string_view key : window_setting_keys) list += ", " + std::string(key);
+    for (const std::string_view key : notification_switch_keys) list += ", " + std::string(key);
+    list += ", " + std::string(quiet_from_key) + ", " + std::string(quiet_to_key);
     return list;
 }
 
@@ -240,6 +242,11 @@ result read_settings_file(const std::filesystem::path& file, bool must_exist, se
         if (std::string* remembered = window_setting(out.window, key); remembered != nullptr) {
             if (result plain = plain_text(key, value, where); !plain) return plain;
             *remembered = value;  // read by the window, which falls back from a value it cannot use
+            continue;
+        }
+        if (std::string* chosen = notification_setting(out.notifications, key); chosen != nullptr) {
+            if (result plain = plain_text(key, value, where); !plain) return plain;
+            *chosen = value;  // read by the game, which falls back from a value it cannot use
             continue;
         }
         const option* known = option_by_key(key);

@@ -331,3 +331,31 @@ TEST_F(desktop_notifications_test, a_service_that_never_answers_holds_up_neither
 }
 
 }  // namespace
+
+// What waited through the quiet hours shows as one when they end; the rest
+// shows as it always does.
+TEST_F(desktop_notifications_test, held_ones_due_together_come_as_one) {
+    for (platform::sqlite_store* table : {store_.get(), static_cast<platform::sqlite_store*>(nullptr)}) {
+        SCOPED_TRACE(table != nullptr ? "in the saved game" : "in memory");
+        shown_.clear();
+        desktop_notifications notes(table, log_, "Durnhollow", recorder());
+        const std::string held(platform::held_channel_id);
+        for (int i = 1; i <= 7; ++i)
+            notes.schedule({"Quiet hours over", "held " + std::to_string(i), 700, "", "", held});
+        notes.schedule(note("harvest", 700));
+        notes.schedule({"Quiet hours over", "next night", 2000, "", "", held});
+
+        notes.poll(699);
+        ASSERT_TRUE(notes.settle());
+        EXPECT_TRUE(shown_.empty());
+        notes.poll(700);
+        ASSERT_TRUE(notes.settle());
+        EXPECT_THAT(shown_, ElementsAre(shown_note{"harvest", "harvest text", urgency::normal},
+                                        shown_note{"Quiet hours over", "held 1\nheld 2\nheld 3\nheld 4\nheld 5\n+2",
+                                                   urgency::normal}));
+        notes.poll(2000);
+        ASSERT_TRUE(notes.settle());
+        ASSERT_EQ(shown_.size(), 3u);
+        EXPECT_EQ(shown_.back(), (shown_note{"Quiet hours over", "next night", urgency::normal}));
+    }
+}

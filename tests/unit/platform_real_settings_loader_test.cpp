@@ -250,7 +250,7 @@ TEST_F(settings_loader_test, a_bad_line_is_quoted_escaped_and_cut_short) {
     std::vector<std::string> leftover;
     const platform::result outcome = platform::load_settings({}, s, leftover);
     ASSERT_FALSE(outcome.ok);
-    EXPECT_LT(outcome.error.size(), 400u);
+    EXPECT_LT(outcome.error.size(), 700u);  // with the names of every known setting
     EXPECT_THAT(outcome.error, testing::Not(HasSubstr("secret")));
 }
 
