@@ -60,7 +60,7 @@ TEST(notification_kinds, every_notification_the_game_sends_has_one_kind) {
 
     // The handlers whose titles are their own: each press sends one.
     {
-        testing::economy_game a(std::string(screen_names::army));
+        testing::economy_game a{std::string(screen_names::army)};
         for (const std::string_view r : {"food", "wood", "steel", "manpower"}) a.store().setInt(r, 100000);
         for (const char* button : {"trainmilitarypolice", "trainscoutinglegion", "trainstationaryguard"})
             a.press(button);
