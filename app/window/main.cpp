@@ -15,6 +15,7 @@
 
 #include "app/game_runtime.h"
 #include "app/play_recorder.h"
+#include "app/window/canvas_view.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_loop.h"
 #include "app/window/picture_cache.h"
@@ -280,9 +281,18 @@ int run(const platform::settings& settings, const window_options& options) {
     struct video_user {
         ~video_user() { SDL_QuitSubSystem(video_parts); }
     } video;
+    std::vector<std::string> geometry_warnings;
+    const durnhollow::window_geometry remembered = durnhollow::window_geometry::remembered(
+        settings.window, durnhollow::sdl_gl_window::displays(), geometry_warnings);
+    for (const std::string& warning : geometry_warnings) log.warning(warning);
     durnhollow::picture_reader picture_files(resources.path / "pictures");
-    if (const engine::screen* shown = runtime.host().current(); shown != nullptr)
-        picture_files.start(durnhollow::widget_renderer::pictures_shown(*shown));
+    if (const engine::screen* shown = runtime.host().current(); shown != nullptr) {
+        const float scale =
+            durnhollow::canvas_view::fit(static_cast<float>(remembered.width), static_cast<float>(remembered.height))
+                .scale;
+        durnhollow::picture_cache::read_ahead(picture_files, durnhollow::widget_renderer::pictures_shown(*shown),
+                                              scale);
+    }
     durnhollow::font_set fonts;
     // Should no thread be had, the fonts are built where they are waited for.
     std::future<platform::result> fonts_built =
@@ -291,10 +301,6 @@ int run(const platform::settings& settings, const window_options& options) {
                               resources.font(durnhollow::font_set::default_bold()));
         });
 
-    std::vector<std::string> geometry_warnings;
-    const durnhollow::window_geometry remembered = durnhollow::window_geometry::remembered(
-        settings.window, durnhollow::sdl_gl_window::displays(), geometry_warnings);
-    for (const std::string& warning : geometry_warnings) log.warning(warning);
     std::unique_ptr<durnhollow::sdl_gl_window> window =
         durnhollow::sdl_gl_window::open("Durnhollow", remembered, outcome);
     if (!window) return fail(outcome.error, options, &log);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
+
 namespace durnhollow {
 namespace {
 
@@ -34,34 +36,67 @@ bool picture_cache::valid_name(const std::string& name) {
     return true;
 }
 
-void picture_cache::prefetch(const std::vector<std::string>& names) {
-    std::vector<std::string> wanted;
+void picture_cache::read_ahead(picture_reader& reader, const std::vector<std::string>& names, float scale) {
+    std::vector<std::string> files;
     for (const auto& name : names)
-        if (valid_name(name) && pictures_.find(name) == pictures_.end()) wanted.push_back(name);
-    reader_.start(wanted);
+        if (valid_name(name)) files.push_back(reader.file_for(name, scale));
+    reader.start(files);
+}
+
+void picture_cache::prefetch(const std::vector<std::string>& names, float scale) {
+    ++screen_;
+    std::vector<std::string> wanted;
+    for (const auto& name : names) {
+        if (const auto it = pictures_.find(name); it != pictures_.end()) {
+            if (it->second) it->second->last_screen = screen_;
+            continue;
+        }
+        wanted.push_back(name);
+    }
+    // Failures stay: each is reported once.
+    std::erase_if(pictures_, [this](const auto& entry) {
+        const std::optional<picture>& p = entry.second;
+        if (!p || p->last_screen + 1 >= screen_) return false;
+        glDeleteTextures(1, &p->texture);
+        return true;
+    });
+    read_ahead(reader_, wanted, scale);
+}
+
+std::size_t picture_cache::held() const {
+    return static_cast<std::size_t>(
+        std::count_if(pictures_.begin(), pictures_.end(), [](const auto& entry) { return entry.second.has_value(); }));
 }
 
 const picture* picture_cache::find(const std::string& name, engine::vec2 drawn) {
     auto it = pictures_.find(name);
-    if (it == pictures_.end()) it = pictures_.emplace(name, load(name)).first;
+    if (it == pictures_.end()) {
+        it = pictures_.emplace(name, load(name, valid_name(name) ? reader_.file_for(name, drawn) : name)).first;
+    } else if (it->second && it->second->small &&
+               !picture_reader::enough(it->second->width, it->second->height, drawn)) {
+        // Drawn larger than its small file was made: the full one from now on.
+        glDeleteTextures(1, &it->second->texture);
+        it->second = load(name, name);
+    }
     if (!it->second) return nullptr;
     picture& p = *it->second;
+    p.last_screen = screen_;
     const bool minified = drawn.x * 2.0f < static_cast<float>(p.width) || drawn.y * 2.0f < static_cast<float>(p.height);
     if (minified && !p.mipmapped) make_mipmaps(p);
     return &p;
 }
 
-std::optional<picture> picture_cache::load(const std::string& name) {
+std::optional<picture> picture_cache::load(const std::string& name, const std::string& file) {
     if (!valid_name(name)) {
         log_.warning("There is no picture named \"" + name + "\"");
         return std::nullopt;
     }
-    const picture_pixels pixels = reader_.take(name);
+    const picture_pixels pixels = reader_.take(file);
     if (!pixels.rgba) {
         log_.warning("The picture \"" + name + "\" cannot be shown: " + pixels.error);
         return std::nullopt;
     }
-    picture p{0, pixels.width, pixels.height, false};
+    picture p{0, pixels.width, pixels.height, false, file != name, screen_};
     glGenTextures(1, &p.texture);
     glBindTexture(GL_TEXTURE_2D, p.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -2,7 +2,7 @@
 
 #include <stb_image.h>
 
-#include <chrono>
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -11,47 +11,108 @@ namespace durnhollow {
 picture_reader::picture_reader(std::filesystem::path pictures_dir) : dir_(std::move(pictures_dir)) {}
 
 picture_reader::~picture_reader() {
-    reading_.clear();
-    readers_.clear();  // each waits for its thread
-}
-
-std::filesystem::path picture_reader::file_of(const std::string& name) const {
-    return dir_ / (name + ".png");
-}
-
-void picture_reader::start(const std::vector<std::string>& names) {
-    std::erase_if(readers_, [](const std::future<void>& r) {
-        return r.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    std::vector<std::string> started;
-    std::vector<std::pair<std::filesystem::path, std::promise<picture_pixels>>> batch;
-    for (const auto& name : names) {
-        if (reading_.find(name) != reading_.end()) continue;
-        batch.emplace_back(file_of(name), std::promise<picture_pixels>());
-        reading_.emplace(name, batch.back().second.get_future());
-        started.push_back(name);
+    {
+        const std::lock_guard<std::mutex> held(lock_);
+        stopping_ = true;
+        queue_.clear();
     }
-    if (batch.empty()) return;
-    try {
-        readers_.push_back(std::async(std::launch::async, [batch = std::move(batch)]() mutable {
-            for (auto& [file, result] : batch) result.set_value(read(file));
-        }));
-    } catch (const std::system_error&) {
-        // No thread to be had: they are read when taken, as without a start.
-        for (const auto& name : started) reading_.erase(name);
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::filesystem::path picture_reader::path_of(const std::string& file) const {
+    return dir_ / (file + ".png");
+}
+
+picture_reader::size picture_reader::size_of(const std::string& file) {
+    if (const auto known = sizes_.find(file); known != sizes_.end()) return known->second;
+    size found;
+    int channels = 0;
+    if (stbi_info(path_of(file).c_str(), &found.width, &found.height, &channels) == 0) found = {};
+    return sizes_.emplace(file, found).first->second;
+}
+
+bool picture_reader::enough(int width, int height, engine::vec2 drawn) {
+    // A pixel spared: the small files' sizes are rounded.
+    return width > 0 && drawn.x <= static_cast<float>(width + 1) && drawn.y <= static_cast<float>(height + 1);
+}
+
+std::string picture_reader::file_for(const std::string& name, engine::vec2 drawn) {
+    std::string small = "small/" + name;
+    const size s = size_of(small);
+    return enough(s.width, s.height, drawn) ? small : name;
+}
+
+std::string picture_reader::file_for(const std::string& name, float scale) {
+    const size full = size_of(name);
+    if (full.width == 0) return name;  // missing: its read says so
+    return file_for(name, {static_cast<float>(full.width) * scale, static_cast<float>(full.height) * scale});
+}
+
+void picture_reader::start(const std::vector<std::string>& files) {
+    {
+        const std::lock_guard<std::mutex> held(lock_);
+        for (const auto& file : files) {
+            const bool known = file == reading_ || (ready_ && ready_->first == file) ||
+                               std::find(queue_.begin(), queue_.end(), file) != queue_.end();
+            if (!known) queue_.push_back(file);
+        }
+        if (queue_.empty()) return;
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread([this] { work(); });
+            } catch (const std::system_error&) {
+                queue_.clear();  // no thread to be had: they are read when taken, as without a start
+                return;
+            }
+        }
+    }
+    changed_.notify_all();
+}
+
+void picture_reader::work() {
+    std::unique_lock<std::mutex> held(lock_);
+    for (;;) {
+        // One picture decoded at a time: the next waits until this one is taken.
+        changed_.wait(held, [this] { return stopping_ || (!ready_ && !queue_.empty()); });
+        if (stopping_) return;
+        reading_ = std::move(queue_.front());
+        queue_.pop_front();
+        const std::filesystem::path file = path_of(reading_);
+        held.unlock();
+        picture_pixels pixels = read(file);
+        held.lock();
+        if (!reading_.empty()) ready_.emplace(std::move(reading_), std::move(pixels));  // unless dropped meanwhile
+        reading_.clear();
+        changed_.notify_all();
     }
 }
 
-picture_pixels picture_reader::take(const std::string& name) {
-    const auto it = reading_.find(name);
-    if (it == reading_.end()) return read(file_of(name));
-    picture_pixels pixels = it->second.get();
-    reading_.erase(it);
-    return pixels;
+picture_pixels picture_reader::take(const std::string& file) {
+    {
+        std::unique_lock<std::mutex> held(lock_);
+        if (reading_ == file) changed_.wait(held, [&] { return reading_ != file; });
+        if (ready_ && ready_->first == file) {
+            picture_pixels pixels = std::move(ready_->second);
+            ready_.reset();
+            held.unlock();
+            changed_.notify_all();
+            return pixels;
+        }
+        // Not begun yet: read here, beside whatever the thread reads.
+        std::erase(queue_, file);
+    }
+    return read(path_of(file));
 }
 
 void picture_reader::drop_untaken() {
-    reading_.clear();
+    {
+        const std::lock_guard<std::mutex> held(lock_);
+        queue_.clear();
+        ready_.reset();
+        reading_.clear();  // its pixels go as soon as they are read
+    }
+    changed_.notify_all();
 }
 
 picture_pixels picture_reader::read(const std::filesystem::path& file) {

@@ -153,7 +153,7 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
         pressed_.clear();
         focus_followed_.clear();
         focus_to_edit_.clear();
-        if (host_.current() != nullptr) pictures_.prefetch(pictures_shown(*host_.current()));
+        if (host_.current() != nullptr) pictures_.prefetch(pictures_shown(*host_.current()), view_.scale);
     }
     // Fields and lists carry ImGui ids of their screen's load: one that was
     // being edited or open on the old screen is not on the new one.

@@ -61,10 +61,7 @@ std::size_t curl_http_client::keep_body(char* data, std::size_t size, std::size_
 
 curl_http_client::curl_http_client(std::chrono::milliseconds timeout, std::chrono::milliseconds connect_timeout,
                                    std::size_t body_cap)
-    : timeout_(timeout), connect_timeout_(connect_timeout), body_cap_(body_cap) {
-    global_init_once();
-    multi_ = curl_multi_init();
-}
+    : timeout_(timeout), connect_timeout_(connect_timeout), body_cap_(body_cap) {}
 
 curl_http_client::~curl_http_client() {
     for (auto& [id, t] : running_) curl_multi_remove_handle(as_multi(multi_), t->easy);
@@ -81,6 +78,12 @@ void curl_http_client::fail_later(request_id id, std::string error) {
 
 request_id curl_http_client::start_get(const std::string& url) {
     const request_id id = ++last_id_;
+    // libcurl starts its TLS library with itself, whatever the URL: a game
+    // that asks nothing pays for neither.
+    if (multi_ == nullptr) {
+        global_init_once();
+        multi_ = curl_multi_init();
+    }
     auto t = std::make_unique<transfer>();
     t->id = id;
     t->cap = body_cap_;

@@ -11,9 +11,9 @@
 namespace platform {
 
 // HTTP GET over libcurl's multi interface, driven by poll() from the frame
-// loop: no thread, no blocking. Only http and https, no redirects, certificate
-// checks on, a time limit and a cap on the body so that a bad endpoint can
-// neither stall nor flood the game.
+// loop: no thread, no blocking. libcurl is started with the first request. Only http and https, no redirects,
+// certificate checks on, a time limit and a cap on the body so that a bad endpoint can neither stall nor flood the
+// game.
 class curl_http_client final : public http_client {
 public:
     static constexpr std::size_t default_body_cap = 4096;
@@ -39,7 +39,7 @@ private:
     const std::chrono::milliseconds timeout_;
     const std::chrono::milliseconds connect_timeout_;
     const std::size_t body_cap_;
-    void* multi_ = nullptr;  // CURLM*, kept out of this header
+    void* multi_ = nullptr;  // CURLM*, kept out of this header; made with the first request
     request_id last_id_ = 0;
     std::unordered_map<request_id, std::unique_ptr<transfer>> running_;
     // Requests that failed before they could start; reported by the next poll.
