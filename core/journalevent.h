@@ -1,10 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace durnhollow {
 
@@ -42,7 +43,13 @@ inline std::optional<journal_kind> journal_kind_named(std::string_view name) {
     return std::nullopt;
 }
 
-// One detail of an event, `key=value`; neither holds a space or an '='.
+// The same text for as long as the program runs, kept once however often it
+// is asked for: the names of details read back from saved rows, or made
+// while the game runs, live here so that an event never owns a string.
+std::string_view lasting_name(std::string_view text);
+
+// One detail of an event, `key=value`, as text of its own; neither holds a
+// space or an '='.
 struct journal_detail {
     journal_detail(std::string_view k, std::int64_t v) : key(k), value(std::to_string(v)) {}
     journal_detail(std::string_view k, std::string_view v) : key(k), value(v) {}
@@ -52,36 +59,101 @@ struct journal_detail {
     bool operator==(const journal_detail&) const = default;
 };
 
-// A detail as a step names it, kept as it was given until a journal wants
-// it: views live as long as the call that reports them.
+// One detail as the journal keeps it: a key and either a number or a name,
+// views of text that lives as long as the program, so that an event copies
+// as plain bytes. A key is a literal; a name is a literal or a name of the
+// game's tables, or, given as a std::string (which may go before the event
+// does), is made lasting when a journal keeps the event.
 class journal_detail_view {
 public:
-    journal_detail_view(std::string_view k, std::int64_t v) : key_(k), number_(v), is_number_(true) {}
-    journal_detail_view(std::string_view k, std::string_view v) : key_(k), text_(v) {}
-    journal_detail_view(std::string_view k, const char* v) : key_(k), text_(v) {}
+    journal_detail_view() = default;
+    journal_detail_view(std::string_view k, std::int64_t v) : key_(k), number_(v), form_(form::number) {}
+    journal_detail_view(std::string_view k, std::string_view v)
+        : key_(k), text_(v.data()), number_(static_cast<std::int64_t>(v.size())) {}
+    journal_detail_view(std::string_view k, const char* v) : journal_detail_view(k, std::string_view(v)) {}
+    journal_detail_view(std::string_view k, const std::string& v)
+        : key_(k), text_(v.data()), number_(static_cast<std::int64_t>(v.size())), form_(form::passing) {}
 
-    journal_detail detail() const { return is_number_ ? journal_detail(key_, number_) : journal_detail(key_, text_); }
+    std::string_view key() const { return key_; }
+    bool is_number() const { return form_ == form::number; }
+    std::int64_t number() const { return is_number() ? number_ : 0; }
+    std::string_view name() const {
+        return is_number() ? std::string_view() : std::string_view(text_, static_cast<std::size_t>(number_));
+    }
+    // The value as saved: the number in decimal, or the name.
+    std::string value() const { return is_number() ? std::to_string(number_) : std::string(name()); }
+    void append_value_to(std::string& out) const;
+
+    // The same detail with a name that outlives what it was given from.
+    journal_detail_view lasting() const {
+        if (form_ != form::passing) return *this;
+        return {key_, lasting_name(name())};
+    }
+
+    operator journal_detail() const {
+        return is_number() ? journal_detail(key_, number_) : journal_detail(key_, name());
+    }
+    // Equal when they read the same: 5 and "5" are one value.
+    bool operator==(const journal_detail_view& other) const;
 
 private:
+    enum class form : std::uint8_t { name, number, passing };
     std::string_view key_;
-    std::int64_t number_ = 0;
-    std::string_view text_;
-    bool is_number_ = false;
+    const char* text_ = nullptr;
+    std::int64_t number_ = 0;  // a name's length when not a number
+    form form_ = form::name;
+};
+
+// An event's details, in the order given; never more than `capacity`.
+class journal_details {
+public:
+    static constexpr std::size_t capacity = 4;
+
+    journal_details() = default;
+    journal_details(std::initializer_list<journal_detail_view> given) : journal_details(std::span(given)) {}
+    // Keeps lasting copies; details past `capacity` are not kept.
+    explicit journal_details(std::span<const journal_detail_view> given) {
+        for (const journal_detail_view& d : given) push_back(d);
+    }
+
+    // False, keeping nothing, when the details are full.
+    bool push_back(const journal_detail_view& d) {
+        if (size_ == capacity) return false;
+        items_[size_++] = d.lasting();
+        return true;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const journal_detail_view* begin() const { return items_.data(); }
+    const journal_detail_view* end() const { return items_.data() + size_; }
+    const journal_detail_view& operator[](std::size_t i) const { return items_[i]; }
+    bool operator==(const journal_details& other) const;
+
+private:
+    std::array<journal_detail_view, capacity> items_{};
+    std::uint8_t size_ = 0;
 };
 
 // Something a step of the pass did, at the game minute it happened.
 struct journal_event {
     std::int32_t minute = 0;
     journal_kind kind = journal_kind::day;
-    std::vector<journal_detail> details;
+    journal_details details;
     bool operator==(const journal_event&) const = default;
 
+    const journal_detail_view* find(std::string_view key) const {
+        for (const journal_detail_view& d : details)
+            if (d.key() == key) return &d;
+        return nullptr;
+    }
     // The value of one detail, or empty.
     std::string detail(std::string_view key) const {
-        for (const journal_detail& d : details)
-            if (d.key == key) return d.value;
-        return {};
+        const journal_detail_view* d = find(key);
+        return d != nullptr ? d->value() : std::string();
     }
 };
+
+// The details as saved and printed: `key=value` pairs separated by spaces.
+std::string details_text(const journal_event& event);
 
 }  // namespace durnhollow

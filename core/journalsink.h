@@ -12,7 +12,7 @@ class journal_sink {
 public:
     virtual ~journal_sink() = default;
     virtual void pass_begins(const game& g, const tick_pass& pass) = 0;
-    virtual void report(journal_event event) = 0;
+    virtual void report(const journal_event& event) = 0;
     virtual void pass_ends(const game& g, const tick_pass& pass) = 0;
 };
 

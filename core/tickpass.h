@@ -1,7 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <utility>
+#include <span>
 
 #include "core/journalsink.h"
 
@@ -26,13 +26,14 @@ struct tick_pass {
     bool due(std::int32_t minute) const { return now_minute >= minute; }
 
     // Tells the journal, if any, what a step did at `minute`. The details
-    // are only looked at, so nothing is built when no journal listens.
-    void report(std::int32_t minute, journal_kind kind, std::initializer_list<journal_detail_view> details = {}) const {
-        if (journal == nullptr) return;
-        journal_event event{minute, kind, {}};
-        event.details.reserve(details.size());
-        for (const journal_detail_view& d : details) event.details.push_back(d.detail());
-        journal->report(std::move(event));
+    // are only looked at, so nothing is kept when no journal listens.
+    void report(std::int32_t minute, journal_kind kind) const {
+        if (journal != nullptr) journal->report(journal_event{minute, kind, {}});
+    }
+    template <std::size_t N>
+    void report(std::int32_t minute, journal_kind kind, const journal_detail_view (&details)[N]) const {
+        static_assert(N <= journal_details::capacity, "an event keeps at most journal_details::capacity details");
+        if (journal != nullptr) journal->report(journal_event{minute, kind, journal_details(std::span(details))});
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "core/saturating.h"
@@ -46,6 +47,19 @@ std::uint32_t achievements_paid(const statestore& s) {
     return paid;
 }
 
+// A detail that holds a minute, or nullopt.
+std::optional<std::int32_t> minute_in(const journal_event& e, std::string_view key) {
+    const journal_detail_view* d = e.find(key);
+    if (d == nullptr) return std::nullopt;
+    std::int64_t value = d->number();
+    if (!d->is_number()) {
+        const std::string_view text = d->name();
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return std::nullopt;
+    }
+    return saturate(value);
+}
+
 bool told_while_playing(const journal_event& e) {
     switch (e.kind) {
         case journal_kind::wave:
@@ -87,7 +101,7 @@ void journal::watch_achievements(const statestore& s) {
 
 void journal::load(statestore& s, platform::log& log) {
     events_.clear();
-    pass_events_.clear();
+    pass_first_ = 0;
     last_away_.reset();
     announced_.reset();
     away_closed_ = false;
@@ -123,8 +137,7 @@ void journal::load(statestore& s, platform::log& log) {
     }
     for (const journal_event& e : events_) {
         if (e.kind != journal_kind::newwave) continue;
-        const std::string at = e.detail("at");
-        if (!at.empty()) announced_ = static_cast<std::int32_t>(std::stoll(at));
+        if (const std::optional<std::int32_t> at = minute_in(e, "at")) announced_ = *at;
     }
 }
 
@@ -142,7 +155,7 @@ void journal::announce_wave(const game& g, const tick_pass& pass) {
 }
 
 void journal::pass_begins(const game& g, const tick_pass& pass) {
-    pass_events_.clear();
+    pass_first_ = events_.size();
     totals_before_.clear();
     // Only a time away shows totals; a pass while playing reads none.
     if (pass.minutes_passed >= away_minutes)
@@ -151,33 +164,43 @@ void journal::pass_begins(const game& g, const tick_pass& pass) {
     announce_wave(g, pass);
 }
 
-void journal::report(journal_event event) {
-    pass_events_.push_back(std::move(event));
+void journal::report(const journal_event& event) {
+    pass_first_ = std::min(pass_first_, events_.size());
+    // Kept in the order of their minutes, the pass's steps' order among
+    // equal minutes. Steps mostly report in order, so this is mostly a push.
+    if (events_.size() == pass_first_ || events_.back().minute <= event.minute) {
+        events_.push_back(event);
+        return;
+    }
+    const auto at =
+        std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(pass_first_), events_.end(), event.minute,
+                         [](std::int32_t minute, const journal_event& e) { return minute < e.minute; });
+    events_.insert(at, event);
 }
 
 void journal::pass_ends(const game& g, const tick_pass& pass) {
     announce_wave(g, pass);
-    const auto earlier = [](const journal_event& a, const journal_event& b) { return a.minute < b.minute; };
-    // Steps mostly report in order; sorting them anyway would allocate.
-    if (!std::is_sorted(pass_events_.begin(), pass_events_.end(), earlier))
-        std::stable_sort(pass_events_.begin(), pass_events_.end(), earlier);
-    for (const journal_event& e : pass_events_) g.store.append_journal(row_of(e));
+    pass_first_ = std::min(pass_first_, events_.size());
+    const std::span<const journal_event> heard(events_.data() + pass_first_, events_.size() - pass_first_);
+    if (!heard.empty()) g.store.append_journal(heard);
     if (pass.minutes_passed >= away_minutes && totals_before_.size() == total_rows.size()) {
-        away_report away{pass.minutes_passed, pass.now_minute, pass_events_, {}};
+        if (!last_away_) last_away_.emplace();
+        away_report& away = *last_away_;
+        away.minutes = pass.minutes_passed;
+        away.until = pass.now_minute;
+        away.events.assign(heard.begin(), heard.end());
+        away.totals.clear();
         for (std::size_t i = 0; i < total_rows.size(); ++i) {
             const std::int64_t change = total_rows[i].read(g.store) - totals_before_[i];
             if (change != 0) away.totals.push_back({total_rows[i].name, change});
         }
-        last_away_ = std::move(away);
         away_closed_ = false;
         ++away_count_;
     } else {
-        for (const journal_event& e : pass_events_)
+        for (const journal_event& e : heard)
             if (told_while_playing(e)) tell({e, false});
     }
-    events_.insert(events_.end(), std::make_move_iterator(pass_events_.begin()),
-                   std::make_move_iterator(pass_events_.end()));
-    pass_events_.clear();
+    pass_first_ = events_.size();
 }
 
 }  // namespace durnhollow

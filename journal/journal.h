@@ -71,15 +71,16 @@ public:
     void watch_achievements(const statestore& s);
 
     void pass_begins(const game& g, const tick_pass& pass) override;
-    void report(journal_event event) override;
+    void report(const journal_event& event) override;
     void pass_ends(const game& g, const tick_pass& pass) override;
 
 private:
     void announce_wave(const game& g, const tick_pass& pass);
     void tell(journal_news news);
 
+    // The events of the pass being heard are the last ones, from `pass_first_`.
     std::vector<journal_event> events_;
-    std::vector<journal_event> pass_events_;
+    std::size_t pass_first_ = 0;
     std::vector<std::int64_t> totals_before_;
     std::optional<away_report> last_away_;
     // The attack minute of the last wave announced, so each is told once.

@@ -1,6 +1,7 @@
 #include "journal/journaltext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "economy/researchtable.h"
@@ -11,20 +12,6 @@
 
 namespace durnhollow {
 
-std::string details_text(const journal_event& event) {
-    std::size_t size = 0;
-    for (const journal_detail& d : event.details) size += d.key.size() + d.value.size() + 2;
-    std::string out;
-    out.reserve(size);
-    for (const journal_detail& d : event.details) {
-        if (!out.empty()) out += ' ';
-        out += d.key;
-        out += '=';
-        out += d.value;
-    }
-    return out;
-}
-
 namespace {
 
 bool sound_part(std::string_view part) {
@@ -32,6 +19,19 @@ bool sound_part(std::string_view part) {
     for (const char c : part)
         if (c == ' ' || c == '=' || static_cast<unsigned char>(c) < 0x20) return false;
     return true;
+}
+
+// A number when it reads back letter for letter ("12", never "012" or
+// "+12"), so that the row is saved and printed as it came; a name otherwise.
+journal_detail_view detail_of(std::string_view key, std::string_view value) {
+    std::int64_t number = 0;
+    const auto read = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (read.ec == std::errc() && read.ptr == value.data() + value.size()) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        if (std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)) == value) return {key, number};
+    }
+    return {key, lasting_name(value)};
 }
 
 }  // namespace
@@ -50,15 +50,12 @@ std::optional<journal_event> event_of(const platform::journal_row& row) {
         const std::string_view key = pair.substr(0, equals);
         const std::string_view value = pair.substr(equals + 1);
         if (!sound_part(key) || !sound_part(value)) return std::nullopt;
-        event.details.emplace_back(key, value);
+        // More details than any event holds: not one the game wrote.
+        if (!event.details.push_back(detail_of(lasting_name(key), value))) return std::nullopt;
         // A space at the very end leaves an empty pair: damaged too.
         if (space != std::string_view::npos && rest.empty()) return std::nullopt;
     }
     return event;
-}
-
-platform::journal_row row_of(const journal_event& event) {
-    return {event.minute, std::string(name_of(event.kind)), details_text(event)};
 }
 
 std::string event_line(const journal_event& event) {
@@ -142,7 +139,8 @@ journal_words::journal_words(std::string_view lang) : lang_(english) {
         if (known == lang) lang_ = known;
 }
 
-std::string journal_words::text(std::string_view id, const journal_event& detail) const {
+template <class Value>
+std::string journal_words::fill(std::string_view id, const Value& value_of) const {
     std::optional<std::string_view> found = table_text(id, lang_);
     if (!found) found = table_text(id, english);
     if (!found) return std::string(id);
@@ -156,32 +154,37 @@ std::string journal_words::text(std::string_view id, const journal_event& detail
             break;
         }
         out += rest.substr(0, open);
-        const std::string value = detail.detail(rest.substr(open + 1, close - open - 1));
+        const std::string value = value_of(rest.substr(open + 1, close - open - 1));
         out += is_number(value) ? grouped(std::stoll(value)) : value;
         rest.remove_prefix(close + 1);
     }
     return out;
 }
 
+std::string journal_words::text(std::string_view id, const journal_event& detail) const {
+    return fill(id, [&](std::string_view key) { return detail.detail(key); });
+}
+
 std::string journal_words::sentence(const journal_event& event) const {
     // The details as a sentence names them: directions and rings in words,
     // buildings, troops, technologies and decrees by their names.
-    journal_event named = event;
-    for (journal_detail& d : named.details) {
-        if (d.key == "direction" || d.key == "ring" || d.key == "troops" || d.key == "decree") {
-            const std::string id = d.key + "." + d.value;
-            if (table_text(id, english)) d.value = text(id);
-        } else if (d.key == "building") {
+    const auto named = [&](std::string_view key) -> std::string {
+        std::string value = event.detail(key);
+        if (key == "direction" || key == "ring" || key == "troops" || key == "decree") {
+            const std::string id = std::string(key) + "." + value;
+            if (table_text(id, english)) return text(id);
+        } else if (key == "building") {
             for (const upgrade_building& b : upgrade_buildings)
-                if (b.action == d.value) d.value = std::string(b.name);
-        } else if (d.key == "technology") {
-            if (const research_technology* t = find_research(d.value)) d.value = std::string(t->name);
+                if (b.action == value) return std::string(b.name);
+        } else if (key == "technology") {
+            if (const research_technology* t = find_research(value)) return std::string(t->name);
         }
-    }
+        return value;
+    };
     std::string id(name_of(event.kind));
     if (event.kind == journal_kind::ring) id += "." + event.detail("change");
     if (event.kind == journal_kind::reclaim) id += "." + event.detail("outcome");
-    return text(id, named);
+    return fill(id, named);
 }
 
 std::string journal_words::span(std::int64_t minutes) const {

@@ -9,11 +9,8 @@
 
 namespace durnhollow {
 
-// The details as saved and printed: `key=value` pairs separated by spaces.
-std::string details_text(const journal_event& event);
 // An event from its saved row; nullopt for an unknown kind or damaged details.
 std::optional<journal_event> event_of(const platform::journal_row& row);
-platform::journal_row row_of(const journal_event& event);
 // `MINUTE KIND DETAILS`, as the driver prints it.
 std::string event_line(const journal_event& event);
 // The driver's account of the last away report: `away: MINUTES minutes`,
@@ -44,6 +41,10 @@ public:
     std::string totals(const away_report& away) const;
 
 private:
+    // The text `id` with each `{name}` part as `value_of(name)` gives it.
+    template <class Value>
+    std::string fill(std::string_view id, const Value& value_of) const;
+
     std::string_view lang_;
 };
 

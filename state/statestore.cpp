@@ -207,12 +207,15 @@ platform::result statestore::commit() {
         for (const change& c : dirty_) changes.writes.push_back({std::string(c.key), c.at->value});
         changes.notifications = scheduled_;
         for (const std::string& name : own_dirty_) changes.own_writes.push_back({name, own_.at(name)});
-        changes.journal_appends = journal_appends_;
+        changes.journal_appends.reserve(journal_appends_.size() + journal_events_.size());
+        changes.journal_appends.assign(journal_appends_.begin(), journal_appends_.end());
+        for (const journal_event& e : journal_events_) changes.journal_appends.push_back(journal_row_of(e));
         changes.journal_drop_before = journal_drop_before_;
         changes.journal_clear = journal_clear_;
         if (auto r = backing_->commit(changes); !r) return r;
     }
     journal_appends_.clear();
+    journal_events_.clear();
     journal_drop_before_.reset();
     if (journal_clear_) ++journal_replacements_;
     journal_clear_ = false;
@@ -240,9 +243,21 @@ platform::result statestore::load_journal(std::vector<platform::journal_row>& ou
     return backing_->load_journal(out);
 }
 
+platform::journal_row journal_row_of(const journal_event& event) {
+    return {event.minute, std::string(name_of(event.kind)), details_text(event)};
+}
+
+void statestore::append_journal(platform::journal_row row) {
+    // After the events before it, as it came.
+    for (const journal_event& e : journal_events_) journal_appends_.push_back(journal_row_of(e));
+    journal_events_.clear();
+    journal_appends_.push_back(std::move(row));
+}
+
 void statestore::replace_journal(std::vector<platform::journal_row> rows) {
     journal_clear_ = true;
     journal_drop_before_.reset();
+    journal_events_.clear();
     journal_appends_ = std::move(rows);
 }
 
@@ -255,6 +270,7 @@ platform::result statestore::journal_rows(std::vector<platform::journal_row>& ou
         std::erase_if(out, [&](const platform::journal_row& row) { return row.minute < *journal_drop_before_; });
     }
     out.insert(out.end(), journal_appends_.begin(), journal_appends_.end());
+    for (const journal_event& e : journal_events_) out.push_back(journal_row_of(e));
     return platform::result::success();
 }
 

@@ -2,17 +2,22 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "core/journalevent.h"
 #include "platform/log.h"
 #include "platform/persistence.h"
 #include "platform/result.h"
 #include "state/storekey.h"
 
 namespace durnhollow {
+
+// An event as the journal's table saves it.
+platform::journal_row journal_row_of(const journal_event& event);
 
 // How the store answers a key outside the key table, or a write of the
 // other kind (text into an integer key, or the reverse).
@@ -77,7 +82,11 @@ public:
     // The game's journal, kept beside the keys (never as keys): its rows
     // wait for the frame's commit and go in the same transaction.
     platform::result load_journal(std::vector<platform::journal_row>& out);
-    void append_journal(platform::journal_row row) { journal_appends_.push_back(std::move(row)); }
+    void append_journal(platform::journal_row row);
+    // Events wait as they are; their rows' text is made at the commit.
+    void append_journal(std::span<const journal_event> events) {
+        journal_events_.insert(journal_events_.end(), events.begin(), events.end());
+    }
     void drop_journal_before(std::int32_t minute) { journal_drop_before_ = minute; }
     // The whole journal becomes these rows at the next commit (an imported
     // game brings its own).
@@ -91,7 +100,8 @@ public:
 
     bool has_changes() const {
         return clear_all_ || !dirty_.empty() || !scheduled_.empty() || !own_dirty_.empty() ||
-               !journal_appends_.empty() || journal_drop_before_.has_value() || journal_clear_;
+               !journal_appends_.empty() || !journal_events_.empty() || journal_drop_before_.has_value() ||
+               journal_clear_;
     }
     // Writes this frame's changes. On failure they stay pending and the next
     // commit tries again.
@@ -141,7 +151,9 @@ private:
     bool clear_all_ = false;
     std::map<std::string, std::int32_t, std::less<>> own_;
     std::vector<std::string> own_dirty_;  // names written since the last commit
+    // Rows to append, then these events' rows.
     std::vector<platform::journal_row> journal_appends_;
+    std::vector<journal_event> journal_events_;
     std::optional<std::int32_t> journal_drop_before_;
     bool journal_clear_ = false;
     std::uint64_t journal_replacements_ = 0;

@@ -150,7 +150,7 @@ TEST(forecast, matches_the_tick_run_forward_for_a_day) {
     for (const journal_event& e : events.events()) {
         if (e.kind == journal_kind::ring) continue;
         std::string line = at(e.minute, std::string(name_of(e.kind)));
-        for (const journal_detail& d : e.details)
+        for (const journal_detail d : e.details)
             if (d.key != "survivors" && d.key != "prisms" && d.key != "gunpowder" && d.key != "outcome")
                 line += " " + d.key + "=" + d.value;
         told.push_back(line);

@@ -291,7 +291,7 @@ TEST(journal, is_saved_with_the_frame_and_read_again_after_a_restart) {
     g.game.restart();
     g.open(std::string(screen_names::main));
     ASSERT_EQ(g.events().events().size(), 1U);
-    EXPECT_EQ(row_of(g.events().events()[0]), upgrade);
+    EXPECT_EQ(journal_row_of(g.events().events()[0]), upgrade);
 }
 
 TEST(journal, keeps_thirty_days_and_skips_rows_it_cannot_read_with_one_warning) {
@@ -316,6 +316,34 @@ TEST(journal, keeps_thirty_days_and_skips_rows_it_cannot_read_with_one_warning) 
     EXPECT_EQ(event_line(g.events().events()[0]), at(now - 29 * 1440, "upgrade building=camps level=3"));
     // The old row is gone from the file too; the unreadable ones stay for a later version.
     EXPECT_EQ(g.disk().size(), 4U);
+}
+
+TEST(journal, a_row_read_back_is_saved_and_printed_letter_for_letter) {
+    // Numbers that do not read back as written stay text; keys and names the
+    // game does not know are kept too.
+    for (const char* details : {"building=farms level=2", "level=007", "at=-5", "count=+3", "n=99999999999999999999",
+                                "unknown=xyz", "a=1 b=2 c=3 d=4"}) {
+        SCOPED_TRACE(details);
+        const platform::journal_row row{T, "upgrade", details};
+        const std::optional<journal_event> event = event_of(row);
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(journal_row_of(*event), row);
+        EXPECT_EQ(event_line(*event), at(T, std::string("upgrade ") + details));
+    }
+    // More details than any event of the game holds: not a row it wrote.
+    EXPECT_FALSE(event_of({T, "upgrade", "a=1 b=2 c=3 d=4 e=5"}).has_value());
+}
+
+TEST(journal, a_name_given_as_a_string_outlives_it) {
+    journal heard;
+    const tick_pass pass{T + 1, T, 1, nullptr, &heard};
+    {
+        std::string ring = "outer";
+        pass.report(T + 1, journal_kind::ring, {{"ring", ring}, {"change", "fell"}});
+        ring.assign("overwritten, then freed");
+    }
+    ASSERT_EQ(heard.events().size(), 1U);
+    EXPECT_EQ(event_line(heard.events()[0]), at(T + 1, "ring ring=outer change=fell"));
 }
 
 }  // namespace
