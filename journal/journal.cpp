@@ -76,16 +76,22 @@ journal* journal_of(const game& g) {
     return dynamic_cast<journal*>(g.journal);
 }
 
-void journal::tell(journal_news news) {
-    news_.push_back(std::move(news));
-    while (news_.size() > news_kept) news_.pop_front();
+void journal::tell(const journal_news& news) {
+    // Full, the oldest gives way.
+    if (news_count_ == news_kept) {
+        news_first_ = (news_first_ + 1) % news_kept;
+        --news_count_;
+    }
+    news_[(news_first_ + news_count_) % news_kept] = news;
+    ++news_count_;
     ++unread_;
 }
 
 std::optional<journal_news> journal::next_news() {
-    if (news_.empty()) return std::nullopt;
-    journal_news next = std::move(news_.front());
-    news_.pop_front();
+    if (news_count_ == 0) return std::nullopt;
+    const journal_news next = news_[news_first_];
+    news_first_ = (news_first_ + 1) % news_kept;
+    --news_count_;
     return next;
 }
 
@@ -105,7 +111,8 @@ void journal::load(statestore& s, platform::log& log) {
     last_away_.reset();
     announced_.reset();
     away_closed_ = false;
-    news_.clear();
+    news_first_ = 0;
+    news_count_ = 0;
     unread_ = 0;
     paid_ = achievements_paid(s);
     std::vector<platform::journal_row> rows;
@@ -116,7 +123,7 @@ void journal::load(statestore& s, platform::log& log) {
     std::size_t skipped = 0;
     for (const platform::journal_row& row : rows) {
         if (std::optional<journal_event> event = event_of(row))
-            events_.push_back(std::move(*event));
+            events_.push_back(*event);
         else
             ++skipped;
     }

@@ -1,6 +1,6 @@
 #pragma once
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -76,7 +76,7 @@ public:
 
 private:
     void announce_wave(const game& g, const tick_pass& pass);
-    void tell(journal_news news);
+    void tell(const journal_news& news);
 
     // The events of the pass being heard are the last ones, from `pass_first_`.
     std::vector<journal_event> events_;
@@ -87,7 +87,10 @@ private:
     std::optional<std::int32_t> announced_;
     bool away_closed_ = false;
     std::uint64_t away_count_ = 0;
-    std::deque<journal_news> news_;
+    // The news not yet told, oldest first from `news_first_`, round the ring.
+    std::array<journal_news, news_kept> news_{};
+    std::size_t news_first_ = 0;
+    std::size_t news_count_ = 0;
     int unread_ = 0;
     // The achievements paid when last looked; unknown until the first look.
     std::optional<std::uint32_t> paid_;
