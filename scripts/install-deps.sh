@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libimgui-dev libstb-dev libgl1-mesa-dri
   libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev libssl-dev zlib1g-dev nlohmann-json3-dev libsqlite3-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-  clang-format clang-tidy fonts-dejavu-core librsvg2-bin sox abcmidi fluidsynth timgm6mb-soundfont xdg-utils xvfb xauth xfonts-base dbus dbus-tests imagemagick xdotool
+  clang-format clang-tidy fonts-dejavu-core librsvg2-bin sox abcmidi fluidsynth timgm6mb-soundfont xdg-utils xvfb xauth xfonts-base dbus dbus-tests imagemagick xdotool x11-utils openbox
   desktop-file-utils appstream help2man iproute2
 )
 

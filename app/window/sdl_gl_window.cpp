@@ -234,6 +234,14 @@ window_geometry sdl_gl_window::geometry() const {
     window_geometry g;
     SDL_GetWindowSize(window_, &g.width, &g.height);
     SDL_GetWindowPosition(window_, &g.x, &g.y);
+    // A window manager puts a new window's frame, not its inside, at the
+    // place asked: remembering the inside would open the window lower by its
+    // title bar at every start.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        g.x -= left;
+        g.y -= top;
+    }
     g.placed = true;
     return g;
 }

@@ -107,7 +107,8 @@ prepare_store() {
         fail "durnhollow-driver could not prepare the store: $(cat "$work/prepare.log")"
 }
 
-# Starts the game in the background (game_pid), to quit after QUIT_AFTER s.
+# Starts the game in the background (game_pid), to quit after QUIT_AFTER s
+# (empty: it runs until closed, as a player's does, and remembers its window).
 start_game() {
     local log=$1 quit_after=$2
     shift 2
@@ -115,7 +116,7 @@ start_game() {
         XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
         DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
         setsid --wait dbus-run-session -- "$game" --data-dir "$data_dir" --time-endpoint "$endpoint" \
-        --log-level info --quit-after "$quit_after" --widget-boxes "$boxes_file" "$@" >"$work/$log" 2>&1 </dev/null &
+        --log-level info ${quit_after:+--quit-after "$quit_after"} --widget-boxes "$boxes_file" "$@" >"$work/$log" 2>&1 </dev/null &
     game_pid=$!
     game_log=$work/$log
 }
