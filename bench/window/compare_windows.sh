@@ -6,14 +6,21 @@
 # of both players take turns, round after round, so that a machine whose load
 # changes meanwhile weighs on all of them alike. Not a test: it reports, it
 # asserts nothing.
+# Then two stored games: the returning player's, whose main screen stands
+# idle (wake-ups a second, CPU, frames), and the same with a battle on, whose
+# marker pulses (frames drawn a second, and CPU against the bare window
+# drawing as many).
 # Usage: compare_windows.sh BARE GAME TIMESERVER [DRIVER]
 #   BARE        durnhollow-bare-window
 #   GAME        durnhollow
 #   TIMESERVER  durnhollow-timeserver (the game needs a time endpoint)
-#   DRIVER      durnhollow-driver, which makes the returning player's store
+#   DRIVER      durnhollow-driver, which makes the stored games
 #               (default: the one built beside GAME)
 # Environment: STARTUP_RUNS (default 5), IDLE_SECONDS (default 10),
-#              SETTLE_SECONDS before the idle window (default 3).
+#              SETTLE_SECONDS before the idle window (default 3),
+#              BATTLE_RUNS (default 3) and BATTLE_SECONDS (default 5): turns
+#              of the battle and the bare window at its rate, and each one's
+#              measured window.
 set -euo pipefail
 
 usage() { echo "usage: $0 BARE GAME TIMESERVER [DRIVER]" >&2; exit 2; }
@@ -30,6 +37,8 @@ done
 startup_runs=${STARTUP_RUNS:-5}
 idle_seconds=${IDLE_SECONDS:-10}
 settle_seconds=${SETTLE_SECONDS:-3}
+battle_runs=${BATTLE_RUNS:-3}
+battle_seconds=${BATTLE_SECONDS:-5}
 
 # One session bus for the whole measurement, so that starting a bus per run
 # is not counted against either program.
@@ -183,6 +192,100 @@ idle_run() {
     peak_kib=$peak
 }
 
+# --- The stored games: the idle main screen and a battle ---------------------
+
+# Stored game NAME: a copy of the returning player's, the driver lines given
+# (set KEY N, sets KEY TEXT) applied to it.
+city_store() {
+    local name=$1
+    shift
+    mkdir -p "$work/data/$name"
+    cp "$returning_store" "$work/data/$name/durnhollow.db"
+    (($# == 0)) && return 0
+    printf '%s\n' "$@" | "$driver" --store "$work/data/$name/durnhollow.db" >>"$work/driver.log" 2>&1 ||
+        fail "durnhollow-driver could not make the $name store"
+}
+
+# CPU (percent of one core) and wake-ups a second of process PID over SECONDS
+# s from now, into span_cpu and span_wakeups.
+measure_span() {
+    local pid=$1 seconds=$2 before after woke_before woke_after
+    before=$(cpu_ns "$pid")
+    woke_before=$(switches "$pid")
+    sleep "$seconds"
+    woke_after=$(switches "$pid")
+    after=$(cpu_ns "$pid")
+    span_cpu=$(awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f", 100 * t / 1e9 / s }')
+    span_wakeups=$(awk -v n=$((woke_after - woke_before)) -v s="$seconds" 'BEGIN { printf "%.1f", n / s }')
+}
+
+# Runs the game on stored game NAME for the settle time and SECONDS more,
+# measuring the last SECONDS: span_cpu, span_wakeups, and into span_fps the
+# frames it drew a second over its whole run (its own count at exit). More
+# options for the game may follow.
+stored_game_run() {
+    local name=$1 seconds=$2 quit_after log=$work/$1-run.log line
+    shift 2
+    quit_after=$((settle_seconds + seconds + 1))
+    "$game" --data-dir "$work/data/$name" --time-endpoint "$endpoint" --log-level info \
+        --quit-after "$quit_after" "$@" >"$log" 2>&1 </dev/null &
+    window_pid=$!
+    sleep "$settle_seconds"
+    kill -0 "$window_pid" 2>/dev/null || fail "the $name game exited during the settle time"
+    measure_span "$window_pid" "$seconds"
+    wait "$window_pid" || fail "the $name game exited with an error"
+    window_pid=
+    cat "$log" >>"$work/game.log"
+    # "Frames: R run, D drawn in S s", S counted from the frame loop's start.
+    line=$(grep -o 'Frames: [0-9]* run, [0-9]* drawn in [0-9]* s' "$log" | tail -n 1)
+    [[ -n $line ]] || fail "the $name game told no frame count"
+    span_fps=$(awk -v q="$quit_after" '{ printf "%.1f", $4 / q }' <<<"$line")
+}
+
+# The bare window drawing FRAMES a second for the settle time and SECONDS
+# more, measured as stored_game_run measures the game.
+bare_at_rate_run() {
+    local rate=$1 seconds=$2 log=$work/bare-rate.log line
+    "$bare" --frame-rate "$rate" --quit-after $((settle_seconds + seconds + 1)) >"$log" 2>&1 </dev/null &
+    window_pid=$!
+    sleep "$settle_seconds"
+    kill -0 "$window_pid" 2>/dev/null || fail "the bare window exited during the settle time"
+    measure_span "$window_pid" "$seconds"
+    wait "$window_pid" || fail "the bare window at $rate frames a second exited with an error"
+    window_pid=
+    cat "$log" >>"$work/bare.log"
+    line=$(grep -o 'Frames: [0-9]* drawn in [0-9.]* s' "$log" | tail -n 1)
+    [[ -n $line ]] || fail "the bare window told no frame count"
+    span_fps=$(awk '{ printf "%.1f", $2 / $5 }' <<<"$line")
+}
+
+# The battle and the bare window at the battle's frame rate, in turns; the
+# medians into battle_cpu, battle_fps, floor_cpu and floor_fps.
+battle_measure() {
+    local cpus=() fpss=() floor_cpus=() floor_fpss=() _
+    for _ in $(seq "$battle_runs"); do
+        stored_game_run battle "$battle_seconds"
+        cpus+=("$span_cpu")
+        fpss+=("$span_fps")
+        bare_at_rate_run "$(awk -v f="$span_fps" 'BEGIN { printf "%d", f + 0.5 }')" "$battle_seconds"
+        floor_cpus+=("$span_cpu")
+        floor_fpss+=("$span_fps")
+    done
+    battle_cpu=$(printf '%s\n' "${cpus[@]}" | median)
+    battle_fps=$(printf '%s\n' "${fpss[@]}" | median)
+    floor_cpu=$(printf '%s\n' "${floor_cpus[@]}" | median)
+    floor_fps=$(printf '%s\n' "${floor_fpss[@]}" | median)
+}
+
+# name, measured, unit, a limit it must not pass ("<=") or reach ("<"), or
+# a floor it must reach (">=").
+limit_row() {
+    awk -v name="$1" -v g="$2" -v unit="$3" -v op="$4" -v limit="$5" 'BEGIN {
+        met = (op == "<=") ? g <= limit : (op == ">=") ? g >= limit : g < limit
+        printf "%-28s %12s %12s %10s %9s  %s\n", name, "", g unit, "", op " " limit, met ? "met" : "MISSED"
+    }'
+}
+
 # A warm-up run of each: the game makes its store, all fill the shader cache.
 mkdir -p "$work/data/game"
 for which in bare game new returning; do
@@ -215,6 +318,22 @@ for which in bare game; do
     memory[$which]=$peak_kib
 done
 
+# The idle main screen of a stored game, then a battle on its east side: 420
+# titans at the middle wall since five minutes before the first minute.
+city_store main
+city_store battle "set food 4200" "set wood 3100" "set steel 2800" "set prism 120" "set stabilityextended 80" \
+    "sets wall middle" "set wallnorth 100" "set walleast 64" "set wallsouth 100" "set wallwest 92" \
+    "set atwar 1" "set titancount 420" "set titanwhenattack $((29000000 - 5))" "sets titanlocation East"
+echo "measuring the idle main screen: ${idle_seconds} s, its song playing..." >&2
+stored_game_run main "$idle_seconds"
+main_cpu=$span_cpu main_wakeups=$span_wakeups main_fps=$span_fps
+echo "measuring a battle: $battle_runs turns of ${battle_seconds} s, with the bare window at its rate..." >&2
+battle_measure
+# Last: the game keeps the mute in its settings, which every later run would read.
+echo "measuring the idle main screen: ${idle_seconds} s, muted..." >&2
+stored_game_run main "$idle_seconds" --music-muted on --sound-muted on
+muted_cpu=$span_cpu muted_wakeups=$span_wakeups muted_fps=$span_fps
+
 # name, bare, game, unit, target ratio
 row() {
     awk -v name="$1" -v b="$2" -v g="$3" -v unit="$4" -v target="$5" 'BEGIN {
@@ -239,6 +358,22 @@ table=$(
 )
 echo "$table"
 echo "(start-up: median of $startup_runs interleaved runs; memory: VmHWM ${settle_seconds} s after the start; CPU: percent of one core)"
+
+stored_table=$(
+    printf '%-28s %12s %12s %10s %9s  %s\n' "" "bare" "game" "game/bare" "target" ""
+    limit_row "main screen: wake-ups a s" "$muted_wakeups" "" "<=" 2
+    row "main screen: idle CPU" "${cpu[bare]}" "$muted_cpu" " %" 1.5
+    limit_row "main screen: frames a s" "$muted_fps" "" "<=" 2
+    row "  its song on: wake-ups a s" "${woken[bare]}" "$main_wakeups" "" 1.5
+    row "  its song on: idle CPU" "${cpu[bare]}" "$main_cpu" " %" 1.5
+    limit_row "battle: frames drawn a s" "$battle_fps" "" ">=" 20
+    row "battle: CPU at that rate" "$floor_cpu" "$battle_cpu" " %" 1.5
+)
+echo
+echo "$stored_table"
+echo "(stored games past the tutorial, the main screen muted unless its song is on; the battle's rate is its own count over its run, the bare window's" \
+    "at that rate drew $floor_fps a second; medians of $battle_runs turns of ${battle_seconds} s each)"
+table+=$'\n'$stored_table
 missed=$(grep -c MISSED <<<"$table" || true)
 if [[ $missed -eq 0 ]]; then
     echo "all targets met"
