@@ -84,6 +84,34 @@ TEST_F(mainscreen_display, titans_show_eleven_minutes_ahead_then_their_count_and
     }
 }
 
+// While a battle marker shows, frames keep coming and it throbs; once the
+// battle is over the screen asks for no frames, as before it began.
+TEST_F(mainscreen_display, a_battle_marker_keeps_frames_coming_and_rests_once_the_battle_ends) {
+    game.frames(60);
+    EXPECT_FALSE(game.runtime->host().animating()) << "no battle: nothing moves";
+
+    war(-3, 25, "East");
+    bool always = true;
+    float smallest = 2.0f;
+    float largest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        game.frames(1);
+        always = always && game.runtime->host().animating();
+        smallest = std::min(smallest, game.widget("eastexplosion").scale());
+        largest = std::max(largest, game.widget("eastexplosion").scale());
+    }
+    EXPECT_TRUE(always);
+    EXPECT_LT(smallest, 1.05f);
+    EXPECT_GT(largest, 1.2f);
+
+    // The beat under way ends, and so does whatever else the war's end moved.
+    store().setInt("atwar", 0);
+    game.frames(300);
+    EXPECT_FALSE(shown("eastexplosion"));
+    EXPECT_FALSE(game.runtime->host().animating());
+    EXPECT_FLOAT_EQ(game.widget("eastexplosion").scale(), 1.0f);
+}
+
 TEST_F(mainscreen_display, the_wave_moves_with_its_direction_and_an_unknown_one_keeps_what_shows) {
     war(-3, 25, "North");
     game.frames(1);
