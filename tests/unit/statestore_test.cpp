@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/fake/fake_platform.h"
@@ -55,6 +56,23 @@ TEST(statestore, a_key_outside_the_table_is_a_fault_in_strict_mode_and_one_warni
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(lines[0].level, platform::log_level::warning);
     EXPECT_NE(lines[0].text.find("fodo"), std::string::npos);
+}
+
+TEST(statestore, a_name_made_at_run_time_finds_its_own_row_and_no_other) {
+    for (const key_info& k : key_table) {
+        const std::string name(k.name);  // not the table's own letters
+        ASSERT_EQ(find_key(name), &k) << name;
+        // A letter more or less, or one changed, is no key of the table
+        // unless the table has that name too.
+        for (const std::string& near : {name + "x", name.substr(0, name.size() - 1), "x" + name.substr(1)}) {
+            const key_info* found = find_key(near);
+            if (found != nullptr) {
+                EXPECT_EQ(found->name, near) << name;
+            }
+        }
+    }
+    EXPECT_EQ(find_key(""), nullptr);
+    EXPECT_EQ(find_key("no such key of the game"), nullptr);
 }
 
 TEST(statestore, additions_saturate_at_the_32_bit_limits) {
