@@ -144,8 +144,17 @@ void sync_folder(const std::filesystem::path& folder) {
     if (dir.fd >= 0) fsync(dir.fd);
 }
 
+// Writes the file's data to the disk.
+bool sync_file(const std::filesystem::path& file) {
+    fd_guard f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    return f.fd >= 0 && fsync(f.fd) == 0;
+}
+
 // Builds a complete new store beside file and moves it into place, so that
-// a store file is never seen half made.
+// a store file is never seen half made. Until it is moved the new file is
+// scratch (a crash leaves it to the next try, which removes it): it is built
+// without a journal or a sync and synced once, before the move. Every
+// transaction synced as it went cost a new player some twenty disk syncs.
 result create_store(const std::filesystem::path& file) {
     std::filesystem::path fresh = file;
     fresh += ".new";
@@ -161,10 +170,10 @@ result create_store(const std::filesystem::path& file) {
     std::string error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     int system_errno = db != nullptr ? sqlite3_system_errno(db) : 0;
     if (code == SQLITE_OK) {
-        const std::string setup = "PRAGMA application_id = " + std::to_string(application_id) +
-                                  "; PRAGMA user_version = " + std::to_string(store_version) +
-                                  "; PRAGMA journal_mode = WAL;" + schema_sql() + "BEGIN;" + own_table_sql() +
-                                  "COMMIT;";
+        const std::string setup = "PRAGMA synchronous = OFF; PRAGMA journal_mode = OFF; PRAGMA application_id = " +
+                                  std::to_string(application_id) +
+                                  "; PRAGMA user_version = " + std::to_string(store_version) + ";" + schema_sql() +
+                                  "BEGIN;" + own_table_sql() + "COMMIT; PRAGMA journal_mode = WAL;";
         code = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             code = sqlite3_extended_errcode(db);
@@ -176,6 +185,11 @@ result create_store(const std::filesystem::path& file) {
     if (code == SQLITE_OK && closed != SQLITE_OK) {
         code = closed;
         error = sqlite3_errstr(closed);
+    }
+    if (code == SQLITE_OK && !sync_file(fresh)) {
+        code = SQLITE_IOERR_FSYNC;
+        system_errno = errno;
+        error = std::strerror(errno);
     }
     if (code != SQLITE_OK) {
         std::error_code ignored;

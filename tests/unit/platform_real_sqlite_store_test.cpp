@@ -225,6 +225,8 @@ TEST_F(sqlite_store_test, saves_after_the_open_wait_for_no_disk_sync) {
         const sync_counting_disk disk;
         auto store = open_ok();
         const int at_open = sync_counting_disk::syncs();
+        // The log's start; a new store is built unsynced and synced once by hand.
+        EXPECT_LE(at_open, 1);
         for (std::int32_t minute = 1; minute <= 3; ++minute) {
             change_set frame;
             frame.writes = {{"minute", minute}};
