@@ -12,21 +12,21 @@
 namespace durnhollow {
 
 void sendnotification(game& g, const std::string& title, const std::string& text, std::int64_t minutes) {
+    // The device is read alike whatever the player chose, so that a recorded
+    // game replays the same reads on a computer with other choices.
+    const std::int64_t now = g.os.clock.unix_seconds();
+    const std::int64_t offset = platform::utc_offset_minutes(g.os.clock);
     const notification_rules& rules = notification_rules::of(g);
     if (const std::optional<notification_kind> kind = notification_kind_of(title); kind && !rules.sends(*kind))
         return;  // the player switched this kind off
     platform::local_notification n;
     n.title = title;
     n.text = text;
-    n.fire_time = g.os.clock.unix_seconds() + minutes * 60;
+    n.fire_time = now + minutes * 60;
     n.small_icon = "small";
     n.large_icon = "large";
     n.channel_id = "channel_id";
-    // The device is asked its zone only when there are quiet hours to place.
-    const std::optional<std::int64_t> held =
-        rules.has_quiet_hours() ? rules.held_until(n.fire_time, platform::utc_offset_minutes(g.os.clock))
-                                : std::nullopt;
-    if (held) {
+    if (const std::optional<std::int64_t> held = rules.held_until(n.fire_time, offset)) {
         // It waits for the quiet hours' end, on the channel whose notifications
         // due together show as one.
         g.os.notifications.register_channel(

@@ -13,6 +13,7 @@
 #include "screens/journalscreen.h"
 #include "screens/langscreen.h"
 #include "screens/mainscreen.h"
+#include "screens/notificationsscreen.h"
 #include "screens/policescreen.h"
 #include "screens/politicsscreen.h"
 #include "screens/settingsscreen.h"
@@ -52,6 +53,7 @@ constexpr auto catalog = std::to_array<screen_entry>({
     {screen_names::shop, build_shop_screen, clock::none},
     {screen_names::forecast, build_forecast_screen, clock::runs},
     {screen_names::journal, build_journal_screen, clock::none},
+    {screen_names::notifications, build_notifications_screen, clock::none},
 });
 
 }  // namespace

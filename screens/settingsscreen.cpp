@@ -45,6 +45,7 @@ constexpr auto rows = std::to_array<widget_row>({
     label("title", {40, 30, 640, 90}, "Settings", look::plain(52)),
     button("discordbutton",       {110, 130, 500, 84}, "Community chat", {"opendiscord.doit"},       look::menu(34)),
     button("tutorialvideobutton", {110, 228, 500, 84}, "Tutorial video", {"opendiscord.youtubetut"}, look::menu(34)),
+    button("notificationsbutton", {10, 44, 170, 62}, "Notifications", open("notifications"), look::menu(22)),
     // The levels are written by volume_controls when the screen starts.
     label("musiclevel",    {50, 340, 250, 84},  "Music", level),
     button("musicquieter", {310, 340, 100, 84}, "–",     volume("volume_controls.quieter", "music"), step),

@@ -22,6 +22,7 @@ inline constexpr std::string_view fbeconomy = "fbeconomy";
 inline constexpr std::string_view lang = "lang";
 inline constexpr std::string_view forecast = "forecast";
 inline constexpr std::string_view journal = "journal";
+inline constexpr std::string_view notifications = "notifications";
 }  // namespace screen_names
 
 }  // namespace durnhollow

@@ -46,6 +46,7 @@ constexpr auto menu = std::to_array<menu_row>({
     {"forwardbase", stage_change::none, 0, screen_names::forwardbase, 9},
     {"police", stage_change::none, 0, screen_names::police, 9},
     {"journal", stage_change::none, 0, screen_names::journal, 9},
+    {"notifications", stage_change::none, 0, screen_names::notifications, 9},
 });
 
 }  // namespace

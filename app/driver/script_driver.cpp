@@ -14,6 +14,7 @@
 #include "core/wholenumber.h"
 #include "engine/key.h"
 #include "feedback/Toast.h"
+#include "feedback/notificationcontrols.h"
 #include "forecast/forecasttext.h"
 #include "forecast/schedule.h"
 #include "journal/journaltext.h"
@@ -277,6 +278,8 @@ const std::span<const script_driver::command> script_driver::commands() {
         command{"widget",        "NAME",                               &script_driver::print_widget},
         command{"toast",         "",                                   &script_driver::print_toast},
         command{"notifications", "",                                   &script_driver::print_notifications},
+        command{"notify",        "KIND on|off",                        &script_driver::switch_notifications},
+        command{"quiet",         "FROM TO",                            &script_driver::set_quiet_hours},
         command{"log",           "",                                   &script_driver::print_log},
         command{"links",         "",                                   &script_driver::print_links},
         command{"audio",         "",                                   &script_driver::print_audio},
@@ -551,6 +554,37 @@ bool script_driver::print_notifications(const std::string&, const std::string&) 
         out_ << "notification: " << json_quote(n.title) << ' ' << json_quote(n.text) << " +" << minutes << ' '
              << n.small_icon << ' ' << n.large_icon << ' ' << n.channel_id << '\n';
     }
+    return true;
+}
+
+bool script_driver::switch_notifications(const std::string& rest, const std::string& line) {
+    const auto [kind, state] = split_first(rest);
+    notification_rules rules = notification_rules::of(runtime_->context());
+    for (const notification_kind_row& row : notification_kinds) {
+        if (notification_kind_name(row.kind) != kind) continue;
+        if (state != "on" && state != "off") break;
+        rules.set_sends(row.kind, state == "on");
+        return save_notification_rules(rules);
+    }
+    std::string kinds;
+    for (const notification_kind_row& row : notification_kinds)
+        kinds += (kinds.empty() ? "" : ", ") + std::string(notification_kind_name(row.kind));
+    return fail("notify needs a kind (" + kinds + ") and on or off: " + line);
+}
+
+bool script_driver::set_quiet_hours(const std::string& rest, const std::string& line) {
+    const auto [from_text, to_text] = split_first(rest);
+    const std::optional<std::int32_t> from = minute_of_day(from_text);
+    const std::optional<std::int32_t> to = minute_of_day(to_text);
+    if (!from || !to) return fail("quiet needs two times of day, HH:MM HH:MM: " + line);
+    notification_rules rules = notification_rules::of(runtime_->context());
+    rules.set_quiet_hours(*from, *to);
+    return save_notification_rules(rules);
+}
+
+bool script_driver::save_notification_rules(const notification_rules& rules) {
+    if (const platform::result saved = world_->settings_store.save_notification_choices(rules.written()); !saved)
+        return fail("the notification choices cannot be saved: " + saved.error);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "app/game_runtime.h"
 #include "app/play_recorder.h"
 #include "engine/widget.h"
+#include "feedback/notificationrules.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
 #include "platform/persistence.h"
@@ -101,6 +102,10 @@ private:
     bool print_widget(const std::string& rest, const std::string& line);
     bool print_toast(const std::string& rest, const std::string& line);
     bool print_notifications(const std::string& rest, const std::string& line);
+    // The player's notification choices, as the notifications screen sets them.
+    bool switch_notifications(const std::string& rest, const std::string& line);
+    bool set_quiet_hours(const std::string& rest, const std::string& line);
+    bool save_notification_rules(const durnhollow::notification_rules& rules);
     bool print_log(const std::string& rest, const std::string& line);
     bool print_links(const std::string& rest, const std::string& line);
     bool print_audio(const std::string& rest, const std::string& line);

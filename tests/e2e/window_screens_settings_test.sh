@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The honours and settings screens reached by clicks from the map, and left
+# The honours, settings and notifications screens reached by clicks from the map, and left
 # back to the map.
 # Usage: window_screens_settings_test.sh GAME DRIVER TIMESERVER
 set -euo pipefail
@@ -10,6 +10,9 @@ snap_screen achievements "the honours button"
 click_widget back "Back"
 click_widget settingsbutton "the settings button"
 snap_screen settings "the settings button"
+click_widget notificationsbutton "the notifications button"
+snap_screen notifications "the notifications button"
+click_widget backbutton "Back to the settings"
 click_widget backbutton "Back to the map"
 snap_screen city_after_tour "Back to the map"
 close_game "$tour_limit"

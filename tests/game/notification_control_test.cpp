@@ -11,6 +11,7 @@
 #include "defence/defencetable.h"
 #include "economy/upgradetable.h"
 #include "feedback/localnotification.h"
+#include "feedback/notificationcontrols.h"
 #include "feedback/notificationkinds.h"
 #include "feedback/notificationrules.h"
 #include "feedback/notificationtexts.h"
@@ -226,6 +227,61 @@ TEST(notification_rules_in_game, a_bad_value_falls_back_with_one_warning) {
               1);
     ASSERT_EQ(g.notifications().size(), 3U);
     EXPECT_EQ(g.notifications()[0].notification.channel_id, "channel_id");
+}
+
+// The screen as the player uses it: reached from the settings, each switch
+// flips and is saved, the times move by half hours across midnight, and a
+// save that fails says so while the change holds.
+TEST(notifications_screen, switches_and_quiet_hours_are_set_by_presses_and_saved) {
+    testing::economy_game g{std::string(screen_names::settings)};
+    g.press("notificationsbutton");
+    g.game.frames(1);
+    ASSERT_EQ(g.game.screen().name(), screen_names::notifications);
+    const auto& saved = g.game.world.settings_store.saved_choices();
+
+    for (const notification_kind_row& row : notification_kinds) {
+        SCOPED_TRACE(row.label);
+        const std::string button = notificationcontrols::switch_name(row.kind);
+        EXPECT_EQ(g.text(button), "On");
+        g.press(button);
+        EXPECT_EQ(g.text(button), "Off");
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(saved.back().switches[index_of(row.kind)], "off");
+        EXPECT_FALSE(notification_rules::of(g.game.runtime->context()).sends(row.kind));
+        g.press(button);
+        EXPECT_EQ(g.text(button), "On");
+    }
+    EXPECT_EQ(saved.size(), 2 * notification_kinds.size());
+
+    EXPECT_EQ(g.text("quietfromtime"), "00:00");
+    EXPECT_THAT(g.text("quietsummary"), HasSubstr("No quiet hours"));
+    for (int i = 0; i < 4; ++i) g.press("quietfromearlier");
+    for (int i = 0; i < 14; ++i) g.press("quiettolater");
+    EXPECT_EQ(g.text("quietfromtime"), "22:00");
+    EXPECT_EQ(g.text("quiettotime"), "07:00");
+    EXPECT_EQ(saved.back().quiet_from, "22:00");
+    EXPECT_EQ(saved.back().quiet_to, "07:00");
+    EXPECT_THAT(g.text("quietsummary"), HasSubstr("22:00 to 07:00"));
+
+    // A time written by hand between the steps goes to the step in the direction pressed.
+    platform::notification_settings by_hand = saved.back();
+    by_hand.quiet_from = "22:10";
+    by_hand.quiet_to = "07:10";
+    ASSERT_TRUE(g.game.world.settings_store.save_notification_choices(by_hand));
+    g.press("quietfromearlier");
+    g.press("quiettolater");
+    EXPECT_EQ(saved.back().quiet_from, "22:00");
+    EXPECT_EQ(saved.back().quiet_to, "07:30");
+
+    g.game.world.settings_store.fail_saves("the disk is full");
+    g.press("notifywaves");
+    EXPECT_EQ(g.text("notifywaves"), "Off");
+    EXPECT_FALSE(notification_rules::of(g.game.runtime->context()).sends(notification_kind::waves));
+    EXPECT_THAT(g.toast_text(), HasSubstr("the disk is full"));
+
+    g.press("backbutton");
+    g.game.frames(1);
+    EXPECT_EQ(g.game.screen().name(), screen_names::settings);
 }
 
 }  // namespace
