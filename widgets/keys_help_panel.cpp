@@ -26,7 +26,7 @@ std::span<const keys_help_panel::help_line> keys_help_panel::lines() {
     static const std::vector<help_line> table = {
         {{key::tab, key::shift_tab}, "move between the buttons"},
         {{key::enter, key::space}, "press the button with the ring"},
-        {{key::escape}, "go back"},
+        {{key::escape}, "close the panel, or go back"},
         {{key::left, key::right}, "turn the pages"},
         {{key::up, key::down}, "choose in a list"},
         {{key::digit1, key::digit2, key::digit3, key::digit4}, "open the map's four tabs"},
