@@ -18,7 +18,7 @@ screen::~screen() {
 }
 
 widget& screen::add(const std::string& name, widget_kind kind, rect frame, widget* parent) {
-    auto owned = std::make_unique<widget>(name, kind, frame, &revision_);
+    auto owned = std::make_unique<widget>(name, kind, frame, &revision_, &sliding_);
     widget& ref = *owned;
     ref.set_parent(parent);
     widgets_.push_back(std::move(owned));
@@ -70,8 +70,12 @@ void screen::update_components(float seconds) {
         if (!c.removed()) c.start_once();
         if (!c.removed()) c.update(seconds);
     }
+    // Most frames remove nothing: the tags are walked only when one goes
+    // (and before it goes, while the tag's pointer still holds).
+    const auto removed = [](const auto& c) { return c->removed(); };
+    if (std::none_of(components_.begin(), components_.end(), removed)) return;
     std::erase_if(tagged_, [](const auto& entry) { return entry.second->removed(); });
-    std::erase_if(components_, [](const auto& c) { return c->removed(); });
+    std::erase_if(components_, removed);
 }
 
 component* screen::find_component(const std::string& tag) const {
@@ -133,12 +137,18 @@ void screen::tween_scale(widget& target, float to_scale, float seconds, easing k
 }
 
 bool screen::advance_animations(float seconds) {
-    bool moving = false;
-    for (auto& w : widgets_) moving = w->advance_animation(seconds) || moving;
+    // Only what moves: a widget whose slide has come to rest leaves the list
+    // until a change of its parameter sets it going again.
+    std::erase_if(sliding_, [&](widget* w) {
+        if (w->advance_animation(seconds)) return false;
+        w->listed_ = false;
+        return true;
+    });
     std::erase_if(tweens_, [&](tween& t) { return !t.advance(seconds); });
     in_frame_ = false;
+    bool moving = !sliding_.empty() || !tweens_.empty();
     for (const auto& c : components_) moving = moving || c->animating();
-    return moving || !tweens_.empty();
+    return moving;
 }
 
 }  // namespace engine

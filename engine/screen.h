@@ -116,6 +116,7 @@ private:
     vec2 scroll_input_{};
     bool pointer_held_ = false;
     std::vector<std::unique_ptr<widget>> widgets_;
+    std::vector<widget*> sliding_;  // the widgets whose slide is under way
     std::unordered_map<std::string, widget*> by_name_;
     std::vector<std::unique_ptr<component>> components_;
     std::unordered_map<std::string, component*> tagged_;

@@ -17,8 +17,8 @@ const char* to_string(widget_kind kind) {
     return "widget";
 }
 
-widget::widget(std::string name, widget_kind kind, rect frame, std::uint64_t* revision)
-    : name_(std::move(name)), kind_(kind), frame_(frame), revision_(revision) {}
+widget::widget(std::string name, widget_kind kind, rect frame, std::uint64_t* revision, std::vector<widget*>* sliding)
+    : name_(std::move(name)), kind_(kind), frame_(frame), revision_(revision), sliding_list_(sliding) {}
 
 void widget::set_frame(rect frame) {
     if (frame_ == frame) return;
@@ -164,19 +164,30 @@ void widget::set_bool(const std::string& parameter, bool value) {
     if (!inserted && it->second == value) return;
     it->second = value;
     touch();
+    if (has_slide_ && parameter == slide_.parameter) {
+        slide_target_ = value;
+        list_if_sliding();
+    }
 }
 
 void widget::set_slide(slide_animation slide) {
     slide_ = std::move(slide);
     has_slide_ = true;
-    slide_progress_ = get_bool(slide_.parameter) ? 1.0f : 0.0f;
+    slide_target_ = get_bool(slide_.parameter);
+    slide_progress_ = slide_target_ ? 1.0f : 0.0f;
     parameters_.try_emplace(slide_.parameter, false);
     touch();
 }
 
+void widget::list_if_sliding() {
+    if (sliding_list_ == nullptr || listed_ || !sliding()) return;
+    listed_ = true;
+    sliding_list_->push_back(this);
+}
+
 bool widget::advance_animation(float seconds) {
     if (!has_slide_) return false;
-    const float target = get_bool(slide_.parameter) ? 1.0f : 0.0f;
+    const float target = slide_target_ ? 1.0f : 0.0f;
     if (slide_progress_ == target) return false;
     const float step = slide_.seconds > 0 ? seconds / slide_.seconds : 1.0f;
     slide_progress_ =

@@ -50,7 +50,10 @@ struct slide_animation {
 class widget {
 public:
     // Changes bump *revision when one is given (a screen's widgets share one).
-    widget(std::string name, widget_kind kind, rect frame, std::uint64_t* revision = nullptr);
+    // A slide set going puts the widget on *sliding, when one is given (the
+    // screen's list of what moves), so that only those are advanced.
+    widget(std::string name, widget_kind kind, rect frame, std::uint64_t* revision = nullptr,
+           std::vector<widget*>* sliding = nullptr);
 
     const std::string& name() const { return name_; }
     widget_kind kind() const { return kind_; }
@@ -120,6 +123,8 @@ public:
     const slide_animation* slide() const { return has_slide_ ? &slide_ : nullptr; }
     // Advances the slide towards its target pose; true while still moving.
     bool advance_animation(float seconds);
+    // Whether the slide is on its way to the other pose.
+    bool sliding() const { return has_slide_ && slide_progress_ != (slide_target_ ? 1.0f : 0.0f); }
 
     widget_style& style() { return style_; }
     const widget_style& style() const { return style_; }
@@ -138,6 +143,8 @@ public:
     void press() const;
 
 private:
+    friend class screen;  // takes a widget off its list once its slide has come to rest
+
     // Maps layout coordinates inside this widget to the canvas: p -> origin + factor * p.
     struct placement {
         float factor = 1.0f;
@@ -148,11 +155,14 @@ private:
     void touch() {
         if (revision_ != nullptr) ++*revision_;
     }
+    void list_if_sliding();
 
     std::string name_;
     widget_kind kind_;
     rect frame_;
     std::uint64_t* revision_;
+    std::vector<widget*>* sliding_list_;
+    bool listed_ = false;  // on *sliding_list_
     vec2 position_;
     widget* parent_ = nullptr;
     bool active_ = true;
@@ -169,6 +179,7 @@ private:
     bool has_slide_ = false;
     slide_animation slide_;
     float slide_progress_ = 0.0f;  // 0 at the false pose, 1 at the true pose
+    bool slide_target_ = false;    // the slide's parameter, kept beside the map
     widget_style style_;
     widget_role role_ = widget_role::none;
     std::function<void()> on_press_;

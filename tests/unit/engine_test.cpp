@@ -500,6 +500,44 @@ TEST(tweens, a_battle_marker_pulses_after_an_idle_wait_and_rests_once_hidden) {
     EXPECT_FLOAT_EQ(marker->scale(), 1.0f);
 }
 
+TEST(slides, a_slide_moves_once_a_frame_from_the_change_of_its_parameter_until_it_rests) {
+    platform::scripted_http http;
+    scheduler timeline(http);
+    screen s("s", timeline);
+    widget& panel = s.add("toast", widget_kind::image, {0, 0, 10, 10});
+    s.add("still", widget_kind::label, {0, 0, 10, 10});
+    panel.set_slide({"isToastUp", {0, 0}, {100, 0}, 1.0f});
+    EXPECT_FALSE(s.advance_animations(0.25f));
+    EXPECT_FLOAT_EQ(panel.placed_frame().x, 0.0f);
+
+    // Set going three times over before a frame: still one step a frame.
+    panel.set_bool("isToastUp", true);
+    panel.set_bool("isToastUp", false);
+    panel.set_bool("isToastUp", true);
+    panel.set_bool("other", true);
+    EXPECT_TRUE(s.advance_animations(0.25f));
+    EXPECT_FLOAT_EQ(panel.placed_frame().x, 25.0f);
+    EXPECT_FALSE(s.advance_animations(1.0f));
+    EXPECT_FLOAT_EQ(panel.placed_frame().x, 100.0f);
+    EXPECT_FALSE(s.advance_animations(1.0f));
+
+    // At rest it goes back the same way once told to.
+    panel.set_bool("isToastUp", false);
+    EXPECT_TRUE(s.advance_animations(0.5f));
+    EXPECT_FLOAT_EQ(panel.placed_frame().x, 50.0f);
+    // Turned round halfway: back from where it stands.
+    panel.set_bool("isToastUp", true);
+    EXPECT_TRUE(s.advance_animations(0.25f));
+    EXPECT_FLOAT_EQ(panel.placed_frame().x, 75.0f);
+
+    // A slide set on a parameter already true rests at the true pose.
+    widget& shown = s.add("shown", widget_kind::image, {0, 0, 10, 10});
+    shown.set_bool("up", true);
+    shown.set_slide({"up", {0, 0}, {40, 0}, 1.0f});
+    EXPECT_FLOAT_EQ(shown.placed_frame().x, 40.0f);
+    EXPECT_FALSE(shown.sliding());
+}
+
 TEST(widgets, one_made_without_a_revision_counter_still_takes_changes) {
     widget w("free", widget_kind::label, {0, 0, 10, 10}, nullptr);
     w.set_text("x");
