@@ -263,9 +263,13 @@ inline const research_technology* find_research(std::string_view key) {
     return nullptr;
 }
 
-inline bool research_need_met(const statestore& s, const research_need& need) {
-    const std::int32_t v = s.getInt(need.key);
+// Whether the need is met by `v`, what its key reads.
+inline bool research_need_met_by(std::int32_t v, const research_need& need) {
     return need.at_least == 0 ? v == 1 : v >= need.at_least;
+}
+
+inline bool research_need_met(const statestore& s, const research_need& need) {
+    return research_need_met_by(s.getInt(need.key), need);
 }
 
 // The three formations are one choice: once one is done the others close.

@@ -4,6 +4,7 @@
 #include "economy/technologies.h"
 #include "engine/component.h"
 #include "engine/screen.h"
+#include "engine/shown_text.h"
 #include "engine/widget.h"
 #include "state/game.h"
 
@@ -20,10 +21,20 @@ public:
 
     void update(float seconds) override;
 
+    // What keeps a technology from being started, as read in a frame: the
+    // formation already taken (its index, or -1), else its needs not met, a
+    // bit each in the order of its needs.
+    struct lack {
+        int closed_by = -1;
+        unsigned unmet = 0;
+        bool operator==(const lack&) const = default;
+    };
+
 private:
     game& g_;
     std::array<engine::widget*, technologies.size()> covers_{};
-    std::array<engine::widget*, technologies.size()> texts_{};
+    // Written only when what a technology lacks changes.
+    std::array<engine::shown_text<lack>, technologies.size()> texts_{};
     std::array<engine::widget*, technologies.size()> seals_{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/researchkeys.h"
 #include "economy/researchtable.h"
 #include "feedback/timelefttext.h"
 #include "state/statestore.h"
@@ -58,7 +59,9 @@ technologypuppeteer::technologypuppeteer(game& g, engine::screen& screen)
     for (std::size_t i = 0; i < panel_rows.size(); ++i) {
         labels[i] = screen.need(std::string(panel_rows[i].label));
         buttons[i] = screen.need(std::string(panel_rows[i].button));
+        time_left_[i] = engine::shown_text<std::int32_t, std::int32_t>(labels[i]);
         const research_technology* t = find_research(panel_rows[i].key);
+        if (t != nullptr) row_research_[i] = static_cast<std::size_t>(t - research_table.data());
         for (std::size_t c = 0; t != nullptr && c < t->costs.size(); ++c) {
             if (!t->costs[c].resource.empty()) {
                 costs_[i][c] = screen.need(research_cost_widget(t->keys.done, t->costs[c].resource));
@@ -70,16 +73,17 @@ technologypuppeteer::technologypuppeteer(game& g, engine::screen& screen)
 void technologypuppeteer::update(float /*seconds*/) {
     const statestore& s = g_.store;
     for (std::size_t i = 0; i < panel_rows.size(); ++i) {
-        const research_technology* t = find_research(panel_rows[i].key);
-        if (t == nullptr) continue;
+        if (row_research_[i] >= research_table.size()) continue;
+        const research_technology& t = research_table[row_research_[i]];
+        const research_store_keys& keys = research_keys()[row_research_[i]];
         engine::widget* label = labels[i];
         // A cost the stores cannot pay is warned; a done technology pays nothing more.
-        const bool done = s.getInt(t->keys.done) == 1;
-        for (std::size_t c = 0; c < t->costs.size(); ++c) {
-            const research_cost& cost = t->costs[c];
-            warn(costs_[i][c], !done && !cost.resource.empty() && s.getInt(cost.resource) < cost.amount);
+        const bool done = s.getInt(keys.done) == 1;
+        for (std::size_t c = 0; c < t.costs.size(); ++c) {
+            const research_cost& cost = t.costs[c];
+            warn(costs_[i][c], !done && !cost.resource.empty() && s.getInt(keys.costs[c]) < cost.amount);
         }
-        if (s.getInt(t->keys.done) == 1) {
+        if (done) {
             if (label != nullptr) label->set_text("Done");
             // The formations are one choice: the first done closes all three.
             if (research_is_formation(panel_rows[i].key)) {
@@ -89,8 +93,8 @@ void technologypuppeteer::update(float /*seconds*/) {
             } else {
                 close(buttons[i]);
             }
-        } else if (s.getInt(t->keys.started) == 1) {
-            if (label != nullptr) label->set_text(time_left_text(s.getInt(t->keys.minute), s.getInt("epochminutes")));
+        } else if (s.getInt(keys.started) == 1) {
+            time_left_[i].show(time_left_text, s.getInt(keys.minute), s.getInt("epochminutes"));
         }
     }
 }

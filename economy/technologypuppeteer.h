@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "economy/technologies.h"
 #include "engine/component.h"
 #include "engine/screen.h"
+#include "engine/shown_text.h"
 #include "engine/widget.h"
 #include "state/game.h"
 
@@ -48,6 +50,14 @@ private:
     // Each technology's cost labels, in the order of its costs; warned while
     // the stores cannot pay them.
     std::array<std::array<engine::widget*, 2>, technologies.size()> costs_{};
+    // The row of research_table each field shows; past its end for none.
+    std::array<std::size_t, technologies.size()> row_research_ = [] {
+        std::array<std::size_t, technologies.size()> none{};
+        none.fill(technologies.size());
+        return none;
+    }();
+    // A run's time left, written again only when its end or the minute moves.
+    std::array<engine::shown_text<std::int32_t, std::int32_t>, technologies.size()> time_left_{};
     engine::widget* form1button_;
     engine::widget* form2button_;
     engine::widget* form3button_;

@@ -97,6 +97,7 @@ void widget::remove() {
 void widget::set_text(const std::string& text) {
     if (text_ == text) return;
     text_ = text;
+    ++text_writes_;
     touch();
 }
 

@@ -84,6 +84,9 @@ public:
 
     const std::string& text() const { return text_; }
     void set_text(const std::string& text);
+    // Counts the changes of the text: a view that keeps what it wrote knows
+    // whether it still stands.
+    std::uint64_t text_writes() const { return text_writes_; }
 
     bool interactable() const { return interactable_; }
     void set_interactable(bool interactable);
@@ -168,6 +171,7 @@ private:
     bool active_ = true;
     bool removed_ = false;
     std::string text_;
+    std::uint64_t text_writes_ = 0;
     bool interactable_ = true;
     bool warned_ = false;
     color tint_{1.0f, 1.0f, 1.0f, 1.0f};

@@ -32,6 +32,14 @@ constexpr std::array<ring_offsets, ring_order.size()> rings = {{
     {ring_order[2], {{{0, -250}, {-310, 0}, {0, 250}, {310, 0}}}},
 }};
 
+std::string percentage_text(std::int32_t strength) {
+    return std::to_string(strength) + "%";
+}
+
+std::string titan_count_text(std::int32_t count) {
+    return count >= 1 ? std::to_string(count) : std::string("cleaning up");
+}
+
 }  // namespace
 
 mainscreendisplay::mainscreendisplay(engine::screen& screen, std::span<const std::string_view> closed_in_tutorial)
@@ -46,8 +54,13 @@ mainscreendisplay::mainscreendisplay(engine::screen& screen, std::span<const std
       skip(screen.need("skip")) {
     for (std::size_t i = 0; i < directions.size(); ++i) {
         const map_direction_widgets n = map_widgets_of(durnhollow::directions[i]);
-        directions[i] = {screen.need(n.wall_text), screen.need(n.wall), screen.need(n.titan),
-                         screen.need(n.titan_caption), screen.need(n.marker)};
+        engine::widget* caption = screen.need(n.titan_caption);
+        directions[i] = {engine::shown_text<std::int32_t>(screen.need(n.wall_text)),
+                         screen.need(n.wall),
+                         screen.need(n.titan),
+                         caption,
+                         screen.need(n.marker),
+                         engine::shown_text<std::int32_t>(caption)};
     }
     for (std::string_view name : closed_in_tutorial) closed_buttons.push_back(screen.need(std::string(name)));
     // The map's own ways to other screens open nothing until the tutorial
@@ -70,7 +83,7 @@ void mainscreendisplay::operator()(puppeteer& view) {
     }
 
     for (std::size_t i = 0; i < directions.size(); ++i) {
-        write(directions[i].percentagetext, std::to_string(s.getInt(wave_directions[i].wall)) + "%");
+        directions[i].percentagetext.show(percentage_text, s.getInt(wave_directions[i].wall));
     }
 
     const std::string ring = s.getString("wall");
@@ -108,7 +121,7 @@ void mainscreendisplay::operator()(puppeteer& view) {
                 show(directions[i].explosion, false);
             } else {
                 const std::int32_t count = s.getInt("titancount");
-                write(directions[i].titandesc, count >= 1 ? std::to_string(count) : std::string("cleaning up"));
+                directions[i].titancount.show(titan_count_text, count);
                 show(directions[i].explosion, true);
             }
             for (std::size_t j = 0; j < directions.size(); ++j) {

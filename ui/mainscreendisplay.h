@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/directions.h"
 #include "engine/screen.h"
+#include "engine/shown_text.h"
 #include "engine/widget.h"
 
 namespace durnhollow {
@@ -30,11 +32,12 @@ public:
     void operator()(puppeteer& view);
 
     struct direction {
-        engine::widget* percentagetext;  // northpercentagetext ...
-        engine::widget* percentage;      // northpercentage ...: where the label stands
+        engine::shown_text<std::int32_t> percentagetext;  // northpercentagetext ..., from the wall's strength
+        engine::widget* percentage;                       // northpercentage ...: where the label stands
         engine::widget* titan;
         engine::widget* titandesc;
         engine::widget* explosion;
+        engine::shown_text<std::int32_t> titancount;  // titandesc while the wave fights
     };
 
 private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "engine/shown_text.h"
 #include "platform/fake/recording_log.h"
 #include "platform/fake/scripted_http.h"
 #include "widgets/battle_pulse.h"
@@ -536,6 +537,42 @@ TEST(slides, a_slide_moves_once_a_frame_from_the_change_of_its_parameter_until_i
     shown.set_slide({"up", {0, 0}, {40, 0}, 1.0f});
     EXPECT_FLOAT_EQ(shown.placed_frame().x, 40.0f);
     EXPECT_FALSE(shown.sliding());
+}
+
+TEST(shown_texts, a_label_is_composed_again_only_for_new_inputs_or_after_another_write) {
+    widget label("northpercentagetext", widget_kind::label, {0, 0, 10, 10});
+    shown_text<int, std::string> shown(&label);
+    int composed = 0;
+    const auto compose = [&](int n, const std::string& unit) {
+        ++composed;
+        return std::to_string(n) + unit;
+    };
+    struct step {
+        const char* what;
+        int n;
+        std::string unit;
+        const char* written_by_another;  // before the step; null for none
+        const char* text;
+        int composed;
+    };
+    const step steps[] = {
+        {"first", 87, "%", nullptr, "87%", 1},
+        {"same inputs", 87, "%", nullptr, "87%", 1},
+        {"a number changed", 90, "%", nullptr, "90%", 2},
+        {"a text changed", 90, " left", nullptr, "90 left", 3},
+        {"written over by another", 90, " left", "incoming", "90 left", 4},
+        {"another wrote the same text", 90, " left", "90 left", "90 left", 4},
+    };
+    for (const step& st : steps) {
+        SCOPED_TRACE(st.what);
+        if (st.written_by_another != nullptr) label.set_text(st.written_by_another);
+        shown.show(compose, st.n, st.unit);
+        EXPECT_EQ(label.text(), st.text);
+        EXPECT_EQ(composed, st.composed);
+    }
+    shown_text<int> none;
+    none.show([&](int n) { return compose(n, "%"); }, 1);  // no label: nothing composed, nothing fails
+    EXPECT_EQ(composed, 4);
 }
 
 TEST(widgets, one_made_without_a_revision_counter_still_takes_changes) {
