@@ -13,7 +13,10 @@ bool running_timer::runs(const statestore& s) const {
 
 std::optional<float> timer_progress(const statestore& s, const running_timer& t) {
     if (!t.runs(s)) return std::nullopt;
-    const std::int32_t now = s.getInt("epochminutes");
+    return running_timer_share(s, t, s.getInt("epochminutes"));
+}
+
+float running_timer_share(const statestore& s, const running_timer& t, std::int32_t now) {
     const std::int32_t ends = s.getInt(t.ends);
     const std::int32_t until = s.own_int(own_keys::timer_until_of(t.ends.name()), timer_not_seen);
     // Not seen yet (the watch runs later this frame): just begun.

@@ -91,5 +91,7 @@ inline constexpr std::int32_t timer_not_seen = std::numeric_limits<std::int32_t>
 // the game kept of its own, or, for a run begun before one was kept, from
 // the minute it was first seen running.
 std::optional<float> timer_progress(const statestore& s, const running_timer& t);
+// The same for a timer that runs, at the minute `now`.
+float running_timer_share(const statestore& s, const running_timer& t, std::int32_t now);
 
 }  // namespace durnhollow

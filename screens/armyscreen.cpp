@@ -160,8 +160,9 @@ void build_army_screen(engine::screen& screen, game& g) {
     screen.attach<armybuttonhandler>(g, screen);
     screen.attach<trainbuttonhandler>(g, screen);
     screen.attach<armypuppeteer>(g, screen);
+    timer_bars& bars = attach_timer_bars(screen, g);
     for (std::size_t i = 0; i < training_kinds.size(); ++i) {
-        attach_timer_bar(screen, g, std::string(training_kinds[i].action) + "bar", timers::training[i]);
+        bars.add(std::string(training_kinds[i].action) + "bar", timers::training[i]);
     }
     screen.attach<timer_watch>(g);
     screen.attach<formtimes>(g, screen, palette::warning_ink);

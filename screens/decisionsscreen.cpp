@@ -88,10 +88,11 @@ void build_decisions_screen(engine::screen& screen, game& g) {
     screen.attach<puppeteer>(g, screen);
     screen.attach<decisionbuttonhandler>(g, screen);
     screen.attach<decisionspuppeteer>(g, screen);
-    attach_timer_bar(screen, g, "decision1bar", timers::decree_checks[0]);
-    attach_timer_bar(screen, g, "decision3bar", timers::decree_checks[1]);
-    attach_timer_bar(screen, g, "capitalismbar", timers::boosts[0]);
-    attach_timer_bar(screen, g, "honorablespiritbar", timers::boosts[1]);
+    attach_timer_bars(screen, g)
+        .add("decision1bar", timers::decree_checks[0])
+        .add("decision3bar", timers::decree_checks[1])
+        .add("capitalismbar", timers::boosts[0])
+        .add("honorablespiritbar", timers::boosts[1]);
     screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);

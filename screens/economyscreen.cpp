@@ -93,8 +93,9 @@ void build_economy_screen(engine::screen& screen, game& g) {
     screen.attach<puppeteer>(g, screen, puppeteer_options{.hides_first_pointer = true, .tutorial = startgame});
     screen.attach<upgradebuttonhandler>(g, screen);
     screen.attach<economypuppeteer>(g, screen);
+    timer_bars& bars = attach_timer_bars(screen, g);
     for (std::size_t i = 0; i < building_cards.size(); ++i) {
-        attach_timer_bar(screen, g, std::string(building_cards[i].building) + "bar", timers::upgrades[i]);
+        bars.add(std::string(building_cards[i].building) + "bar", timers::upgrades[i]);
     }
     screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);

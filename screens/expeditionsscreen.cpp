@@ -65,8 +65,9 @@ void build_expeditions_screen(engine::screen& screen, game& g) {
     // The clock runs here too: game time goes on while the player acts.
     screen.attach<puppeteer>(g, screen);
     screen.attach<expeditionspuppeteer>(g, screen);
+    timer_bars& bars = attach_timer_bars(screen, g);
     for (std::size_t i = 0; i < timers::expedition_slots.size(); ++i) {
-        attach_timer_bar(screen, g, "slot" + std::to_string(i + 1) + "bar", timers::expedition_slots[i]);
+        bars.add("slot" + std::to_string(i + 1) + "bar", timers::expedition_slots[i]);
     }
     screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);

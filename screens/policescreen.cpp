@@ -85,8 +85,9 @@ void build_police_screen(engine::screen& screen, game& g) {
     screen.attach<puppeteer>(g, screen);
     screen.attach<policebuttonhandler>(g, screen);
     screen.attach<policepuppeteer>(g, screen);
+    timer_bars& bars = attach_timer_bars(screen, g);
     for (std::size_t i = 0; i < police_duties.size(); ++i) {
-        attach_timer_bar(screen, g, std::string(directions[i].key) + "dutybar", timers::police[i]);
+        bars.add(std::string(directions[i].key) + "dutybar", timers::police[i]);
     }
     screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);

@@ -132,7 +132,7 @@ void build_politics_screen(engine::screen& screen, game& g) {
     screen.attach<puppeteer>(g, screen, puppeteer_options{.tutorial = startgame});
     screen.attach<politicsbuttonhandler>(g, screen);
     screen.attach<politicspuppeteer>(g, screen);
-    attach_timer_bar(screen, g, "reclaimbar", timers::reclaim);
+    attach_timer_bars(screen, g).add("reclaimbar", timers::reclaim);
     screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);
     musicscript::place(g, music_tracks::background);

@@ -148,8 +148,9 @@ void build_technology_screen(engine::screen& screen, game& g) {
     screen.attach<technologybuttonhandler>(g, screen);
     screen.attach<technologypuppeteer>(g, screen);
     screen.attach<technology_locks>(g, screen);
+    timer_bars& bars = attach_timer_bars(screen, g);
     for (std::size_t i = 0; i < research_table.size(); ++i) {
-        attach_timer_bar(screen, g, std::string(research_table[i].keys.done) + "bar", timers::research[i]);
+        bars.add(std::string(research_table[i].keys.done) + "bar", timers::research[i]);
     }
     screen.attach<timer_watch>(g);
     screen.attach<menubuttonhandler>(g, screen);

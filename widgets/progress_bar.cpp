@@ -4,16 +4,10 @@
 
 namespace durnhollow {
 
-progress_bar::progress_bar(engine::widget* track, engine::widget* fill, source progress)
-    : track_(track), fill_(fill), progress_(std::move(progress)) {}
+progress_bar::progress_bar(engine::widget* track, engine::widget* fill) : track_(track), fill_(fill) {}
 
-void progress_bar::start() {
-    update(0.0f);
-}
-
-void progress_bar::update(float /*seconds*/) {
+void progress_bar::show(std::optional<float> share) {
     if (track_ == nullptr || fill_ == nullptr) return;
-    const std::optional<float> share = progress_();
     track_->set_active(share.has_value());
     if (!share) return;
     engine::rect r = track_->frame();

@@ -1,8 +1,6 @@
 #pragma once
-#include <functional>
 #include <optional>
 
-#include "engine/component.h"
 #include "engine/widget.h"
 
 namespace durnhollow {
@@ -10,22 +8,18 @@ namespace durnhollow {
 // A bar beside a timer's caption that fills from the left as the timer
 // runs: a track, and over it a fill as wide as the share of the run done.
 // Shown only while the timer runs.
-class progress_bar : public engine::component {
+class progress_bar {
 public:
-    // The share of its whole run a timer has done (0 to 1), or none while
-    // it is not running.
-    using source = std::function<std::optional<float>()>;
-
     // `fill` is a child of `track` (hidden with it) with the track's frame.
-    progress_bar(engine::widget* track, engine::widget* fill, source progress);
+    progress_bar(engine::widget* track, engine::widget* fill);
 
-    void start() override;
-    void update(float seconds) override;
+    // The share of its whole run the timer has done (0 to 1), or none while
+    // it is not running.
+    void show(std::optional<float> share);
 
 private:
     engine::widget* track_;
     engine::widget* fill_;
-    source progress_;
 };
 
 }  // namespace durnhollow
