@@ -8,6 +8,7 @@
 #include "core/movelist.h"
 #include "core/saturating.h"
 #include "feedback/timelefttext.h"
+#include "state/readonce.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -17,9 +18,16 @@ namespace {
 constexpr std::int32_t minutes_an_hour = 60;
 
 // "Train", or the time left in the run under way.
-std::string caption(const statestore& s, const training_kind& kind) {
-    if (s.getInt(kind.training) != 1) return "Train";
-    return time_left_text(s.getInt(kind.trainingtime), s.getInt("epochminutes"));
+std::string caption(bool training, std::int32_t done, std::int32_t now) {
+    return training ? time_left_text(done, now) : std::string("Train");
+}
+
+std::string available_text(std::int32_t troops) {
+    return "Available:\n" + std::to_string(troops);
+}
+
+std::string count_text(std::int32_t n) {
+    return std::to_string(n);
 }
 
 }  // namespace
@@ -69,28 +77,44 @@ armypuppeteer::armypuppeteer(game& g, engine::screen& screen)
         }
         run_times_[i] = screen.need(training_time_widget(k));
     }
-}
-
-void armypuppeteer::update(float /*seconds*/) {
-    const statestore& s = g_.store;
     const std::array<engine::widget*, 4> walls = {guardsnorth, guardseast, guardssouth, guardswest};
-    for (std::size_t i = 0; i < walls.size(); ++i) write(walls[i], std::to_string(s.getInt(guard_walls[i].guards)));
-
-    // The labels in the order of the training table.
+    for (std::size_t i = 0; i < walls.size(); ++i) wall_guards_[i] = engine::shown_text<std::int32_t>(walls[i]);
     const std::array<engine::widget*, training_kinds.size()> available = {
         militarypoliceavailable, scoutinglegionavailable, stationaryguardavailable};
     const std::array<engine::widget*, training_kinds.size()> buttons = {trainmilitarypolice, trainscoutinglegion,
                                                                         trainstationaryguard};
     for (std::size_t i = 0; i < training_kinds.size(); ++i) {
-        write(available[i], "Available:\n" + std::to_string(s.getInt(training_kinds[i].troop)));
+        available_[i] = engine::shown_text<std::int32_t>(available[i]);
+        captions_[i] = engine::shown_text<bool, std::int32_t, std::int32_t>(buttons[i]);
     }
-    for (std::size_t i = 0; i < training_kinds.size(); ++i) write(buttons[i], caption(s, training_kinds[i]));
+}
+
+void armypuppeteer::update(float /*seconds*/) {
+    const statestore& s = g_.store;
+    // A stock two costs are paid in is read once a frame.
+    read_once held(s);
+    for (std::size_t i = 0; i < wall_guards_.size(); ++i) {
+        wall_guards_[i].show(count_text, held(guard_walls[i].guards));
+    }
+
+    // The labels in the order of the training table.
+    for (std::size_t i = 0; i < training_kinds.size(); ++i) {
+        available_[i].show(available_text, held(training_kinds[i].troop));
+    }
+    for (std::size_t i = 0; i < training_kinds.size(); ++i) {
+        const training_kind& kind = training_kinds[i];
+        if (held(kind.training) != 1) {
+            captions_[i].show(caption, false, 0, 0);
+        } else {
+            captions_[i].show(caption, true, held(kind.trainingtime), held("epochminutes"));
+        }
+    }
     // What an order would pay and how long it would run: a cost the stores
     // cannot pay is warned (the press is still the handler's to refuse).
     const std::string run_time =
         std::to_string(training_run_minutes(s.getInt("trainingdevices") == 1) / minutes_an_hour) + " hours";
     for (std::size_t i = 0; i < training_kinds.size(); ++i) {
-        for (const cost_label& c : costs_[i]) warn(c.label, s.getInt(c.cost.resource) < c.cost.amount);
+        for (const cost_label& c : costs_[i]) warn(c.label, held(c.cost.resource) < c.cost.amount);
         write(run_times_[i], run_time);
     }
 

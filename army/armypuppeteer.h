@@ -6,6 +6,7 @@
 #include "army/trainingtable.h"
 #include "engine/component.h"
 #include "engine/screen.h"
+#include "engine/shown_text.h"
 #include "engine/widget.h"
 #include "state/game.h"
 #include "state/statestore.h"
@@ -57,6 +58,12 @@ private:
     };
     std::array<std::vector<cost_label>, training_kinds.size()> costs_;
     std::array<engine::widget*, training_kinds.size()> run_times_{};
+    // Counts composed again only when they change: the guards on each wall,
+    // the troops of each kind, and each button's caption (training or not,
+    // the run's end, the minute).
+    std::array<engine::shown_text<std::int32_t>, 4> wall_guards_{};
+    std::array<engine::shown_text<std::int32_t>, training_kinds.size()> available_{};
+    std::array<engine::shown_text<bool, std::int32_t, std::int32_t>, training_kinds.size()> captions_{};
     // The orders' fields, and why a press would now do nothing with what
     // they hold.
     engine::widget* guard_wall_;

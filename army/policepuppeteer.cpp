@@ -21,14 +21,12 @@ policepuppeteer::policepuppeteer(game& g, engine::screen& screen)
 
 void policepuppeteer::update(float /*seconds*/) {
     const statestore& s = g_.store;
-    if (availablepolice != nullptr)
-        availablepolice->set_text("Available: " + std::to_string(s.getInt("militarypolice")));
     const std::int32_t home = s.getInt("militarypolice");
+    available_.show([](std::int32_t police) { return "Available: " + std::to_string(police); }, home);
     const auto asked = field_number(amount_);
     write(reason_, asked && *asked > home ? "Only " + std::to_string(home) + " police are at home" : std::string());
-    const std::array<engine::widget*, 4> labels = {policenorth, policeeast, policesouth, policewest};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (labels[i] != nullptr) labels[i]->set_text(std::to_string(s.getInt(police_duties[i].group, 0)));
+    for (std::size_t i = 0; i < on_duty_.size(); ++i) {
+        on_duty_[i].show([](std::int32_t group) { return std::to_string(group); }, s.getInt(police_duties[i].group, 0));
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "engine/component.h"
 #include "engine/screen.h"
+#include "engine/shown_text.h"
 #include "engine/widget.h"
 #include "state/game.h"
 
@@ -26,6 +30,11 @@ private:
     engine::widget* amount_;
     engine::widget* reason_;
     game& g_;
+    // Composed again only when the numbers change.
+    engine::shown_text<std::int32_t> available_{availablepolice};
+    std::array<engine::shown_text<std::int32_t>, 4> on_duty_{
+        engine::shown_text<std::int32_t>(policenorth), engine::shown_text<std::int32_t>(policeeast),
+        engine::shown_text<std::int32_t>(policesouth), engine::shown_text<std::int32_t>(policewest)};
 };
 
 }  // namespace durnhollow

@@ -5,6 +5,7 @@
 #include "core/saturating.h"
 #include "economy/upgradetable.h"
 #include "feedback/timelefttext.h"
+#include "state/readonce.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -48,6 +49,18 @@ economypuppeteer::economypuppeteer(game& g, engine::screen& screen)
     for (std::size_t i = 0; i < upgrade_buildings.size(); ++i) {
         reasons_[i] = screen.need(std::string(upgrade_buildings[i].action) + "reason");
     }
+    const std::array<panel_row, 3> rows = {{
+        {farmsdesc, farmswoodcost, farmssteelcost, farmstimetobuild, farmsbuttontext},
+        {campsdesc, campsfoodcost, campssteelcost, campstimetobuild, campsbuttontext},
+        {foundriesdesc, foundriesfoodcost, foundrieswoodcost, foundriestimetobuild, foundriesbuttontext},
+    }};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        desc_[i] = decltype(desc_)::value_type(rows[i].desc);
+        first_cost_[i] = decltype(first_cost_)::value_type(rows[i].first_cost);
+        second_cost_[i] = decltype(second_cost_)::value_type(rows[i].second_cost);
+        time_[i] = decltype(time_)::value_type(rows[i].time);
+        caption_[i] = decltype(caption_)::value_type(rows[i].button_text);
+    }
 }
 
 void economypuppeteer::start() {
@@ -58,41 +71,57 @@ void economypuppeteer::start() {
 
 void economypuppeteer::update(float /*seconds*/) {
     const statestore& s = g_.store;
-    const std::array<panel_row, 3> rows = {{
-        {farmsdesc, farmswoodcost, farmssteelcost, farmstimetobuild, farmsbuttontext},
-        {campsdesc, campsfoodcost, campssteelcost, campstimetobuild, campsbuttontext},
-        {foundriesdesc, foundriesfoodcost, foundrieswoodcost, foundriestimetobuild, foundriesbuttontext},
-    }};
+    // A stock two cards pay in, and each level, is read once a frame.
+    read_once held(s);
+    const std::array<engine::widget*, 3> first_costs = {farmswoodcost, campsfoodcost, foundriesfoodcost};
+    const std::array<engine::widget*, 3> second_costs = {farmssteelcost, campssteelcost, foundrieswoodcost};
 
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < upgrade_buildings.size(); ++i) {
         const upgrade_building& b = upgrade_buildings[i];
-        const std::int32_t level = s.getInt(b.level);
-        write(rows[i].desc, std::string(b.name) + " level: " + std::to_string(level) + "\n+" +
-                                std::to_string(saturating_add(level, 9)) +
-                                "/min (effective: " + s.getString(b.effective) + "/min)");
+        desc_[i].show(
+            [&b](std::int32_t level, const std::string& effective) {
+                return std::string(b.name) + " level: " + std::to_string(level) + "\n+" +
+                       std::to_string(saturating_add(level, 9)) + "/min (effective: " + effective + "/min)";
+            },
+            held(b.level), s.getString(b.effective));
     }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto next = upgrade_index(s.getInt(upgrade_buildings[i].level));
-        const std::string cost = next ? std::to_string(upgradecosts[*next]) : max_level;
-        write(rows[i].first_cost, cost);
-        write(rows[i].second_cost, cost);
+    const auto number_or_max = [](const std::optional<std::int32_t>& n) {
+        return n ? std::to_string(*n) : std::string(max_level);
+    };
+    const auto hours_or_max = [](const std::optional<std::int32_t>& n) {
+        return n ? std::to_string(*n) + " hours" : std::string(max_level);
+    };
+    for (std::size_t i = 0; i < upgrade_buildings.size(); ++i) {
+        const upgrade_building& b = upgrade_buildings[i];
+        const auto next = upgrade_index(held(b.level));
+        const std::optional<std::int32_t> cost = next ? std::optional(upgradecosts[*next]) : std::nullopt;
+        first_cost_[i].show(number_or_max, cost);
+        second_cost_[i].show(number_or_max, cost);
         // A cost the stores cannot pay is warned; the press stays the handler's.
-        const upgrade_building& b = upgrade_buildings[i];
-        warn(rows[i].first_cost, next && s.getInt(b.paid_first) < upgradecosts[*next]);
-        warn(rows[i].second_cost, next && s.getInt(b.paid_second) < upgradecosts[*next]);
-        write(rows[i].time, next ? std::to_string(upgradewaitsinhours[*next]) + " hours" : max_level);
+        warn(first_costs[i], next && held(b.paid_first) < upgradecosts[*next]);
+        warn(second_costs[i], next && held(b.paid_second) < upgradecosts[*next]);
+        time_[i].show(hours_or_max, next ? std::optional(upgradewaitsinhours[*next]) : std::nullopt);
     }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const upgrade_building& b = upgrade_buildings[i];
-        std::string caption = "Upgrade";
-        // A run under way is shown to its end, even one a decree has overtaken.
-        if (s.getInt(b.inupgrade) == 1) {
-            caption = time_left_text(s.getInt(b.inupgradetime), s.getInt("epochminutes"));
-        } else if (!upgrade_index(s.getInt(b.level))) {
-            caption = max_level;
+    const auto caption = [](caption_kind kind, std::int32_t done, std::int32_t now) {
+        switch (kind) {
+            case caption_kind::running: return time_left_text(done, now);
+            case caption_kind::maxed: return std::string(max_level);
+            case caption_kind::upgrade: break;
         }
-        write(rows[i].button_text, caption);
-        write(reasons_[i], s.getInt(b.inupgrade) == 1 ? "One upgrade at a time: this one is under way" : "");
+        return std::string("Upgrade");
+    };
+    for (std::size_t i = 0; i < upgrade_buildings.size(); ++i) {
+        const upgrade_building& b = upgrade_buildings[i];
+        // A run under way is shown to its end, even one a decree has overtaken.
+        const bool running = held(b.inupgrade) == 1;
+        if (running) {
+            caption_[i].show(caption, caption_kind::running, held(b.inupgradetime), held("epochminutes"));
+        } else if (!upgrade_index(held(b.level))) {
+            caption_[i].show(caption, caption_kind::maxed, 0, 0);
+        } else {
+            caption_[i].show(caption, caption_kind::upgrade, 0, 0);
+        }
+        write(reasons_[i], running ? "One upgrade at a time: this one is under way" : "");
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "economy/upgradetable.h"
 #include "engine/component.h"
 #include "engine/screen.h"
+#include "engine/shown_text.h"
 #include "engine/widget.h"
 #include "state/game.h"
 
@@ -50,6 +53,16 @@ private:
     // Why a press on a building's button would now do nothing, in the order
     // of upgrade_buildings ("farmsreason"...).
     std::array<engine::widget*, upgrade_buildings.size()> reasons_{};
+    // Each building's labels, composed again only when what they show changes:
+    // the level and production, the next level's cost (none past the last),
+    // its time, and the button's caption (Upgrade, a run's end and the
+    // minute, or past the last level).
+    std::array<engine::shown_text<std::int32_t, std::string>, upgrade_buildings.size()> desc_{};
+    std::array<engine::shown_text<std::optional<std::int32_t>>, upgrade_buildings.size()> first_cost_{};
+    std::array<engine::shown_text<std::optional<std::int32_t>>, upgrade_buildings.size()> second_cost_{};
+    std::array<engine::shown_text<std::optional<std::int32_t>>, upgrade_buildings.size()> time_{};
+    enum class caption_kind { upgrade, running, maxed };
+    std::array<engine::shown_text<caption_kind, std::int32_t, std::int32_t>, upgrade_buildings.size()> caption_{};
     game& g_;
 };
 

@@ -5,6 +5,7 @@
 #include "economy/researchkeys.h"
 #include "economy/researchtable.h"
 #include "feedback/timelefttext.h"
+#include "state/readonce.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -72,6 +73,8 @@ technologypuppeteer::technologypuppeteer(game& g, engine::screen& screen)
 
 void technologypuppeteer::update(float /*seconds*/) {
     const statestore& s = g_.store;
+    // The few stocks the 25 cards are paid in, each read once a frame.
+    read_once held(s);
     for (std::size_t i = 0; i < panel_rows.size(); ++i) {
         if (row_research_[i] >= research_table.size()) continue;
         const research_technology& t = research_table[row_research_[i]];
@@ -81,7 +84,7 @@ void technologypuppeteer::update(float /*seconds*/) {
         const bool done = s.getInt(keys.done) == 1;
         for (std::size_t c = 0; c < t.costs.size(); ++c) {
             const research_cost& cost = t.costs[c];
-            warn(costs_[i][c], !done && !cost.resource.empty() && s.getInt(keys.costs[c]) < cost.amount);
+            warn(costs_[i][c], !done && !cost.resource.empty() && held(keys.costs[c]) < cost.amount);
         }
         if (done) {
             if (label != nullptr) label->set_text("Done");
@@ -94,7 +97,7 @@ void technologypuppeteer::update(float /*seconds*/) {
                 close(buttons[i]);
             }
         } else if (s.getInt(keys.started) == 1) {
-            time_left_[i].show(time_left_text, s.getInt(keys.minute), s.getInt("epochminutes"));
+            time_left_[i].show(time_left_text, s.getInt(keys.minute), held("epochminutes"));
         }
     }
 }

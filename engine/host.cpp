@@ -70,7 +70,7 @@ void host::layout_fault(const std::string& fault) {
 }
 
 void host::report_missing_widgets() {
-    if (!current_) return;
+    if (!current_ || !current_->has_missing_widgets()) return;
     for (const auto& missing : current_->take_missing_widgets()) {
         layout_fault("The screen \"" + current_->name() + "\" has no widget \"" + missing + "\" that a view needs");
     }

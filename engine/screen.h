@@ -45,6 +45,7 @@ public:
     // The names looked up by need() that the screen has no widget of, each
     // once a screen, since the last call.
     std::vector<std::string> take_missing_widgets();
+    bool has_missing_widgets() const { return !missing_unreported_.empty(); }
     const std::vector<std::unique_ptr<widget>>& widgets() const { return widgets_; }
     // The shown widget a click at this canvas point reaches (the last added
     // of those that catch clicks there), or null.

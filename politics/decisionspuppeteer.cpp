@@ -5,6 +5,7 @@
 #include "core/rings.h"
 #include "politics/decreetable.h"
 #include "politics/eventtable.h"
+#include "state/readonce.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -68,9 +69,9 @@ void decisionspuppeteer::show_event() {
     for (engine::widget* w : {option1, option2, option1text, option2text}) show(w, row != nullptr);
     if (row == nullptr) return;
 
-    write(eventdesc, std::string(row->eventdesc));
-    write(option1text, std::string(row->option1text));
-    write(option2text, std::string(row->option2text));
+    event_text_.show([](const event_row* r) { return std::string(r->eventdesc); }, row);
+    option1_text_.show([](const event_row* r) { return std::string(r->option1text); }, row);
+    option2_text_.show([](const event_row* r) { return std::string(r->option2text); }, row);
 
     // The riots cost their stability once a game, the first time they are seen.
     if (e == riots_event && s.getInt("riotreduce") == 0) {
@@ -93,24 +94,29 @@ void decisionspuppeteer::show_event() {
 
 void decisionspuppeteer::show_decrees() {
     const statestore& s = g_.store;
-    write(decisionsstatus, "stability " + std::to_string(s.getInt("stability")) + "   food " +
-                               std::to_string(s.getInt("food")) + "   wood " + std::to_string(s.getInt("wood")) +
-                               "   steel " + std::to_string(s.getInt("steel")));
+    // The stability and the stocks every decree is judged on, read once a frame.
+    read_once held(s);
+    status_.show(
+        [](std::int32_t stability, std::int32_t food, std::int32_t wood, std::int32_t steel) {
+            return "stability " + std::to_string(stability) + "   food " + std::to_string(food) + "   wood " +
+                   std::to_string(wood) + "   steel " + std::to_string(steel);
+        },
+        held("stability"), held("food"), held("wood"), held("steel"));
     for (std::size_t i = 0; i < decisions.size(); ++i) {
-        if (s.getInt(decree_table::issued[i]) == 1) disable(decisions[i]);
+        if (held(decree_table::issued[i]) == 1) disable(decisions[i]);
     }
     // What a decree asks that the city lacks is warned: the stability of
     // decrees 1 to 3, the stores of decrees 4 and 5. A press stays a press.
     for (std::size_t i = 0; i < decree_table::stability_decrees.size(); ++i) {
-        warn(decisions[i], s.getInt(decree_table::issued[i]) != 1 &&
-                               s.getInt("stability") < decree_table::stability_decrees[i].trade.at_least);
+        warn(decisions[i], held(decree_table::issued[i]) != 1 &&
+                               held("stability") < decree_table::stability_decrees[i].trade.at_least);
     }
     bool stores_short = false;
     for (const store_key stock : {store_key("food"), store_key("wood"), store_key("steel")}) {
-        stores_short = stores_short || s.getInt(stock) < decree_table::resources_needed;
+        stores_short = stores_short || held(stock) < decree_table::resources_needed;
     }
     for (std::size_t i = decree_table::stability_decrees.size(); i + 1 < decisions.size(); ++i) {
-        warn(decisions[i], s.getInt(decree_table::issued[i]) != 1 && stores_short);
+        warn(decisions[i], held(decree_table::issued[i]) != 1 && stores_short);
     }
     write(decision6reason, sixth_decree_reason(s));
     const std::string ideology = s.getString("ideology");

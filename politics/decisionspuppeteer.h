@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/component.h"
 #include "engine/screen.h"
+#include "engine/shown_text.h"
 #include "engine/widget.h"
+#include "politics/eventtable.h"
 #include "state/game.h"
 
 namespace durnhollow {
@@ -40,6 +43,11 @@ private:
     void show_decrees();
 
     game& g_;
+    // Composed again only when the event shown or the numbers change.
+    engine::shown_text<const event_row*> event_text_{eventdesc};
+    engine::shown_text<const event_row*> option1_text_{option1text};
+    engine::shown_text<const event_row*> option2_text_{option2text};
+    engine::shown_text<std::int32_t, std::int32_t, std::int32_t, std::int32_t> status_{decisionsstatus};
 };
 
 }  // namespace durnhollow

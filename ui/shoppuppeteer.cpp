@@ -11,8 +11,8 @@ shoppuppeteer::shoppuppeteer(game& g, engine::screen& screen, std::vector<offer>
 
 void shoppuppeteer::update(float /*seconds*/) {
     const statestore& s = g_.store;
-    if (prismsheld != nullptr) prismsheld->set_text(std::to_string(s.getInt("prism", 0)));
     const std::int32_t held = s.getInt("prism", 0);
+    held_.show([](std::int32_t prisms) { return std::to_string(prisms); }, held);
     for (const offer& o : offers_) warn(o.button, held < o.item->price);
     const bool owned = s.getInt("christmasmap2020") == 1;
     if (buyskin == nullptr) return;

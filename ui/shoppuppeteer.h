@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/screen.h"
+#include "engine/shown_text.h"
 #include "engine/widget.h"
 #include "state/game.h"
 #include "ui/shopcatalogue.h"
@@ -30,7 +32,8 @@ public:
 private:
     game& g_;
     std::vector<offer> offers_;
-    std::string skin_offer_;  // the skin button's caption as the screen defines it
+    std::string skin_offer_;                             // the skin button's caption as the screen defines it
+    engine::shown_text<std::int32_t> held_{prismsheld};  // composed again only when the prisms change
 };
 
 }  // namespace durnhollow
