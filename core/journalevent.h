@@ -48,6 +48,35 @@ inline std::optional<journal_kind> journal_kind_named(std::string_view name) {
 // while the game runs, live here so that an event never owns a string.
 std::string_view lasting_name(std::string_view text);
 
+// The keys the game's events give their details.
+inline constexpr auto journal_detail_keys = std::to_array<std::string_view>({
+    "building",  "level",     "troops",  "count",  "technology", "slot",   "survivors", "prisms",
+    "gunpowder", "direction", "outcome", "ring",   "change",     "decree", "slain",     "lost",
+    "minutes",   "strength",  "prize",   "titans", "at",         "day",    "n",
+});
+
+// The key of a detail, told apart by a small number: a key a step writes is
+// found in journal_detail_keys when it is compiled (a key missing from it
+// does not compile); one read back from a row is found there, or kept
+// beyond it.
+class journal_key {
+public:
+    consteval journal_key(const char* name) : index_(index_in_list(name)) {}
+    // Nullopt only when too many keys outside the list were read back.
+    static std::optional<journal_key> named(std::string_view name);
+    std::string_view name() const;
+    bool operator==(const journal_key&) const = default;
+
+private:
+    explicit journal_key(std::uint16_t index) : index_(index) {}
+    static consteval std::uint16_t index_in_list(std::string_view name) {
+        for (std::size_t i = 0; i < journal_detail_keys.size(); ++i)
+            if (journal_detail_keys[i] == name) return static_cast<std::uint16_t>(i);
+        throw "a detail's key missing from journal_detail_keys";
+    }
+    std::uint16_t index_ = 0;
+};
+
 // One detail of an event, `key=value`, as text of its own; neither holds a
 // space or an '='.
 struct journal_detail {
@@ -59,27 +88,25 @@ struct journal_detail {
     bool operator==(const journal_detail&) const = default;
 };
 
-// One detail as the journal keeps it: a key and either a number or a name,
-// views of text that lives as long as the program, so that an event copies
-// as plain bytes. A key is a literal; a name is a literal or a name of the
-// game's tables, or, given as a std::string (which may go before the event
-// does), is made lasting when a journal keeps the event.
+// One detail as the journal keeps it: a key and either a number or a name.
+// A name is a view of text that lives as long as the program (a literal, a
+// name of the game's tables), or, given as a std::string (which may go
+// before the event does), is made lasting when a journal keeps the event;
+// so an event copies as plain bytes.
 class journal_detail_view {
 public:
     journal_detail_view() = default;
-    journal_detail_view(std::string_view k, std::int64_t v) : key_(k), number_(v), form_(form::number) {}
-    journal_detail_view(std::string_view k, std::string_view v)
-        : key_(k), text_(v.data()), number_(static_cast<std::int64_t>(v.size())) {}
-    journal_detail_view(std::string_view k, const char* v) : journal_detail_view(k, std::string_view(v)) {}
-    journal_detail_view(std::string_view k, const std::string& v)
-        : key_(k), text_(v.data()), number_(static_cast<std::int64_t>(v.size())), form_(form::passing) {}
+    journal_detail_view(journal_key k, std::int64_t v) : key_(k), form_(form::number), number_(v) {}
+    journal_detail_view(journal_key k, std::string_view v)
+        : key_(k), length_(static_cast<std::uint32_t>(v.size())), text_(v.data()) {}
+    journal_detail_view(journal_key k, const char* v) : journal_detail_view(k, std::string_view(v)) {}
+    journal_detail_view(journal_key k, const std::string& v)
+        : key_(k), form_(form::passing), length_(static_cast<std::uint32_t>(v.size())), text_(v.data()) {}
 
-    std::string_view key() const { return key_; }
+    journal_key key() const { return key_; }
     bool is_number() const { return form_ == form::number; }
     std::int64_t number() const { return is_number() ? number_ : 0; }
-    std::string_view name() const {
-        return is_number() ? std::string_view() : std::string_view(text_, static_cast<std::size_t>(number_));
-    }
+    std::string_view name() const { return is_number() ? std::string_view() : std::string_view(text_, length_); }
     // The value as saved: the number in decimal, or the name.
     std::string value() const { return is_number() ? std::to_string(number_) : std::string(name()); }
     void append_value_to(std::string& out) const;
@@ -91,17 +118,20 @@ public:
     }
 
     operator journal_detail() const {
-        return is_number() ? journal_detail(key_, number_) : journal_detail(key_, name());
+        return is_number() ? journal_detail(key_.name(), number_) : journal_detail(key_.name(), name());
     }
     // Equal when they read the same: 5 and "5" are one value.
     bool operator==(const journal_detail_view& other) const;
 
 private:
     enum class form : std::uint8_t { name, number, passing };
-    std::string_view key_;
-    const char* text_ = nullptr;
-    std::int64_t number_ = 0;  // a name's length when not a number
+    journal_key key_ = journal_key("n");
     form form_ = form::name;
+    std::uint32_t length_ = 0;  // a name's
+    union {
+        std::int64_t number_ = 0;
+        const char* text_;
+    };
 };
 
 // An event's details, in the order given; never more than `capacity`.
@@ -112,7 +142,10 @@ public:
     journal_details() = default;
     journal_details(std::initializer_list<journal_detail_view> given) : journal_details(std::span(given)) {}
     // Keeps lasting copies; details past `capacity` are not kept.
-    explicit journal_details(std::span<const journal_detail_view> given) {
+    explicit journal_details(std::span<const journal_detail_view> given) { assign(given); }
+
+    void assign(std::span<const journal_detail_view> given) {
+        size_ = 0;
         for (const journal_detail_view& d : given) push_back(d);
     }
 
@@ -143,7 +176,7 @@ struct journal_event {
 
     const journal_detail_view* find(std::string_view key) const {
         for (const journal_detail_view& d : details)
-            if (d.key() == key) return &d;
+            if (d.key().name() == key) return &d;
         return nullptr;
     }
     // The value of one detail, or empty.

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <span>
+
 #include "core/journalevent.h"
 
 namespace durnhollow {
@@ -12,7 +15,8 @@ class journal_sink {
 public:
     virtual ~journal_sink() = default;
     virtual void pass_begins(const game& g, const tick_pass& pass) = 0;
-    virtual void report(const journal_event& event) = 0;
+    // What a step did at `minute`; the details live only as long as the call.
+    virtual void report(std::int32_t minute, journal_kind kind, std::span<const journal_detail_view> details) = 0;
     virtual void pass_ends(const game& g, const tick_pass& pass) = 0;
 };
 

@@ -28,12 +28,12 @@ struct tick_pass {
     // Tells the journal, if any, what a step did at `minute`. The details
     // are only looked at, so nothing is kept when no journal listens.
     void report(std::int32_t minute, journal_kind kind) const {
-        if (journal != nullptr) journal->report(journal_event{minute, kind, {}});
+        if (journal != nullptr) journal->report(minute, kind, {});
     }
     template <std::size_t N>
     void report(std::int32_t minute, journal_kind kind, const journal_detail_view (&details)[N]) const {
         static_assert(N <= journal_details::capacity, "an event keeps at most journal_details::capacity details");
-        if (journal != nullptr) journal->report(journal_event{minute, kind, journal_details(std::span(details))});
+        if (journal != nullptr) journal->report(minute, kind, details);
     }
 };
 

@@ -107,7 +107,8 @@ void journal::watch_achievements(const statestore& s) {
 
 void journal::load(statestore& s, platform::log& log) {
     events_.clear();
-    pass_first_ = 0;
+    pass_.clear();
+    pass_unsorted_ = false;
     last_away_.reset();
     announced_.reset();
     away_closed_ = false;
@@ -156,13 +157,14 @@ void journal::announce_wave(const game& g, const tick_pass& pass) {
     const std::int32_t warned = saturate(wave_warned_minute(at));
     if (pass.now_minute < warned || announced_ == at) return;
     announced_ = at;
-    report({warned,
-            journal_kind::newwave,
-            {{"direction", s.getString("titanlocation")}, {"titans", s.getInt("titancount")}, {"at", at}}});
+    const std::string direction = s.getString("titanlocation");
+    const journal_detail_view details[] = {{"direction", direction}, {"titans", s.getInt("titancount")}, {"at", at}};
+    report(warned, journal_kind::newwave, details);
 }
 
 void journal::pass_begins(const game& g, const tick_pass& pass) {
-    pass_first_ = events_.size();
+    pass_.clear();
+    pass_unsorted_ = false;
     totals_before_.clear();
     // Only a time away shows totals; a pass while playing reads none.
     if (pass.minutes_passed >= away_minutes)
@@ -171,24 +173,51 @@ void journal::pass_begins(const game& g, const tick_pass& pass) {
     announce_wave(g, pass);
 }
 
-void journal::report(const journal_event& event) {
-    pass_first_ = std::min(pass_first_, events_.size());
-    // Kept in the order of their minutes, the pass's steps' order among
-    // equal minutes. Steps mostly report in order, so this is mostly a push.
-    if (events_.size() == pass_first_ || events_.back().minute <= event.minute) {
-        events_.push_back(event);
+void journal::report(std::int32_t minute, journal_kind kind, std::span<const journal_detail_view> details) {
+    // Steps mostly report in the order of their minutes; the pass's events
+    // are put in order at its end only when one came out of it.
+    if (!pass_.empty() && pass_.back().minute > minute) pass_unsorted_ = true;
+    journal_event& e = pass_.emplace_back();
+    e.minute = minute;
+    e.kind = kind;
+    e.details.assign(details);
+}
+
+void journal::keep_pass_in_order() {
+    if (!pass_unsorted_) {
+        events_.insert(events_.end(), pass_.begin(), pass_.end());
         return;
     }
-    const auto at =
-        std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(pass_first_), events_.end(), event.minute,
-                         [](std::int32_t minute, const journal_event& e) { return minute < e.minute; });
-    events_.insert(at, event);
+    // By minute, then as reported: the index breaks ties. These numbers are
+    // sorted, and each event is moved once, into its place.
+    const std::size_t count = pass_.size();
+    order_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto minute = static_cast<std::uint32_t>(pass_[i].minute) ^ 0x8000'0000U;
+        order_.push_back(static_cast<std::uint64_t>(minute) << 32 | i);
+    }
+    // Mostly in order already: an insertion sort moves only the few that
+    // are not, where a general sort would compare its way through them all.
+    if (count <= 256) {
+        for (std::size_t i = 1; i < count; ++i) {
+            const std::uint64_t key = order_[i];
+            std::size_t j = i;
+            for (; j > 0 && order_[j - 1] > key; --j) order_[j] = order_[j - 1];
+            order_[j] = key;
+        }
+    } else {
+        std::sort(order_.begin(), order_.end());
+    }
+    for (const std::uint64_t key : order_) events_.push_back(pass_[key & 0xffff'ffffU]);
 }
 
 void journal::pass_ends(const game& g, const tick_pass& pass) {
     announce_wave(g, pass);
-    pass_first_ = std::min(pass_first_, events_.size());
-    const std::span<const journal_event> heard(events_.data() + pass_first_, events_.size() - pass_first_);
+    const std::size_t first = events_.size();
+    keep_pass_in_order();
+    pass_.clear();
+    pass_unsorted_ = false;
+    const std::span<const journal_event> heard(events_.data() + first, events_.size() - first);
     if (!heard.empty()) g.store.append_journal(heard);
     if (pass.minutes_passed >= away_minutes && totals_before_.size() == total_rows.size()) {
         if (!last_away_) last_away_.emplace();
@@ -207,7 +236,6 @@ void journal::pass_ends(const game& g, const tick_pass& pass) {
         for (const journal_event& e : heard)
             if (told_while_playing(e)) tell({e, false});
     }
-    pass_first_ = events_.size();
 }
 
 }  // namespace durnhollow

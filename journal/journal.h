@@ -71,16 +71,20 @@ public:
     void watch_achievements(const statestore& s);
 
     void pass_begins(const game& g, const tick_pass& pass) override;
-    void report(const journal_event& event) override;
+    void report(std::int32_t minute, journal_kind kind, std::span<const journal_detail_view> details) override;
     void pass_ends(const game& g, const tick_pass& pass) override;
 
 private:
     void announce_wave(const game& g, const tick_pass& pass);
     void tell(const journal_news& news);
+    // Adds the pass's events to the journal in the order of their minutes.
+    void keep_pass_in_order();
 
-    // The events of the pass being heard are the last ones, from `pass_first_`.
     std::vector<journal_event> events_;
-    std::size_t pass_first_ = 0;
+    // The pass being heard, as its steps report it; reused pass after pass.
+    std::vector<journal_event> pass_;
+    bool pass_unsorted_ = false;
+    std::vector<std::uint64_t> order_;  // reused by keep_pass_in_order
     std::vector<std::int64_t> totals_before_;
     std::optional<away_report> last_away_;
     // The attack minute of the last wave announced, so each is told once.

@@ -23,7 +23,7 @@ bool sound_part(std::string_view part) {
 
 // A number when it reads back letter for letter ("12", never "012" or
 // "+12"), so that the row is saved and printed as it came; a name otherwise.
-journal_detail_view detail_of(std::string_view key, std::string_view value) {
+journal_detail_view detail_of(journal_key key, std::string_view value) {
     std::int64_t number = 0;
     const auto read = std::from_chars(value.data(), value.data() + value.size(), number);
     if (read.ec == std::errc() && read.ptr == value.data() + value.size()) {
@@ -51,7 +51,8 @@ std::optional<journal_event> event_of(const platform::journal_row& row) {
         const std::string_view value = pair.substr(equals + 1);
         if (!sound_part(key) || !sound_part(value)) return std::nullopt;
         // More details than any event holds: not one the game wrote.
-        if (!event.details.push_back(detail_of(lasting_name(key), value))) return std::nullopt;
+        const std::optional<journal_key> known = journal_key::named(key);
+        if (!known || !event.details.push_back(detail_of(*known, value))) return std::nullopt;
         // A space at the very end leaves an empty pair: damaged too.
         if (space != std::string_view::npos && rest.empty()) return std::nullopt;
     }

@@ -334,14 +334,39 @@ TEST(journal, a_row_read_back_is_saved_and_printed_letter_for_letter) {
     EXPECT_FALSE(event_of({T, "upgrade", "a=1 b=2 c=3 d=4 e=5"}).has_value());
 }
 
+TEST(journal, a_pass_keeps_its_events_by_minute_and_as_reported_among_equals) {
+    tick_fixture f;
+    journal heard;
+    const tick_pass pass{T + 9, T, 9, nullptr, &heard};
+    heard.pass_begins(f.g, pass);
+    for (const auto& [minute, n] : {std::pair{T + 5, 1}, {T + 3, 2}, {T + 5, 3}, {T + 3, 4}, {T + 4, 5}, {T + 9, 6}})
+        pass.report(minute, journal_kind::day, {{"day", n}});
+    heard.pass_ends(f.g, pass);
+    std::vector<std::string> kept;
+    for (const journal_event& e : heard.events()) kept.push_back(event_line(e));
+    const std::vector<std::string> expected = {at(T + 3, "day day=2"), at(T + 3, "day day=4"), at(T + 4, "day day=5"),
+                                               at(T + 5, "day day=1"), at(T + 5, "day day=3"), at(T + 9, "day day=6")};
+    EXPECT_EQ(kept, expected);
+    // The rows wait for the commit in the same order.
+    std::vector<platform::journal_row> rows;
+    ASSERT_TRUE(f.store.journal_rows(rows));
+    std::vector<std::string> saved;
+    for (const platform::journal_row& r : rows)
+        saved.push_back(std::to_string(r.minute) + " " + r.kind + " " + r.details);
+    EXPECT_EQ(saved, expected);
+}
+
 TEST(journal, a_name_given_as_a_string_outlives_it) {
+    tick_fixture f;
     journal heard;
     const tick_pass pass{T + 1, T, 1, nullptr, &heard};
+    heard.pass_begins(f.g, pass);
     {
         std::string ring = "outer";
         pass.report(T + 1, journal_kind::ring, {{"ring", ring}, {"change", "fell"}});
         ring.assign("overwritten, then freed");
     }
+    heard.pass_ends(f.g, pass);
     ASSERT_EQ(heard.events().size(), 1U);
     EXPECT_EQ(event_line(heard.events()[0]), at(T + 1, "ring ring=outer change=fell"));
 }
