@@ -49,6 +49,7 @@ frame_pacer::outlook next_wake(game_runtime& runtime, const redraw_policy& redra
     const game_runtime::wake game = runtime.next_wake();
     frame_pacer::outlook ahead;
     ahead.busy = redraw.live();
+    ahead.watched = redraw.watched();
     ahead.requests_in_flight = game.requests_in_flight;
     ahead.next_due = game.at;
     const auto due_at = [&ahead](double at) {

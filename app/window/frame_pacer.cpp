@@ -13,9 +13,10 @@ frame_pacer::pause frame_pacer::next_pause(double now, const outlook& ahead) {
     const bool new_requests = ahead.requests_in_flight && !requests_;
     requests_ = ahead.requests_in_flight;
     if (ahead.busy) {
+        const double period = ahead.watched ? std::max(period_, 1.0 / watched_frames_per_second) : period_;
         if (deadline_ < 0.0) deadline_ = now;
-        deadline_ += period_;
-        if (deadline_ < now - period_) deadline_ = now + period_;  // fell behind: start afresh
+        deadline_ += period;
+        if (deadline_ < now - period) deadline_ = now + period;  // fell behind: start afresh
         if (deadline_ <= now) return {};
         return {static_cast<std::uint32_t>(std::lround((deadline_ - now) * 1000.0)), false};
     }

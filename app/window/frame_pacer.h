@@ -16,6 +16,7 @@ public:
     // What the frame just run leaves to do.
     struct outlook {
         bool busy = false;                // something moves, or input came: every frame counts
+        bool watched = false;             // busy only by a long animation, no input: the watched rate will do
         bool requests_in_flight = false;  // their answers are looked for every request_poll_seconds
         std::optional<double> next_due;   // the earliest moment (seconds) something falls due
     };
@@ -33,6 +34,9 @@ public:
     // With nothing known to fall due (a notification on the device clock,
     // a save that failed and is retried), the loop still looks now and then.
     static constexpr double max_idle_seconds = 1.0;
+    // A long animation nobody plays with (a battle marker's throb) is smooth
+    // at this rate, and costs half the drawing of the full one.
+    static constexpr double watched_frames_per_second = 30.0;
 
     explicit frame_pacer(double frames_per_second = 60.0);
 

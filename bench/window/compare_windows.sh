@@ -220,26 +220,38 @@ measure_span() {
 }
 
 # Runs the game on stored game NAME for the settle time and SECONDS more,
-# measuring the last SECONDS: span_cpu, span_wakeups, and into span_fps the
-# frames it drew a second over its whole run (its own count at exit). More
+# measuring the last SECONDS into span_cpu and span_wakeups, and the frames
+# it drew over the whole run (its own count at exit) into span_drawn. More
 # options for the game may follow.
 stored_game_run() {
-    local name=$1 seconds=$2 quit_after log=$work/$1-run.log line
+    local name=$1 seconds=$2 line
     shift 2
-    quit_after=$((settle_seconds + seconds + 1))
-    "$game" --data-dir "$work/data/$name" --time-endpoint "$endpoint" --log-level info \
-        --quit-after "$quit_after" "$@" >"$log" 2>&1 </dev/null &
+    "$game" --data-dir "$work/data/$name" --time-endpoint "$endpoint" --log-level none \
+        --quit-after $((settle_seconds + seconds + 1)) "$@" >>"$work/game.log" 2>&1 </dev/null &
     window_pid=$!
     sleep "$settle_seconds"
     kill -0 "$window_pid" 2>/dev/null || fail "the $name game exited during the settle time"
     measure_span "$window_pid" "$seconds"
     wait "$window_pid" || fail "the $name game exited with an error"
     window_pid=
-    cat "$log" >>"$work/game.log"
-    # "Frames: R run, D drawn in S s", S counted from the frame loop's start.
-    line=$(grep -o 'Frames: [0-9]* run, [0-9]* drawn in [0-9]* s' "$log" | tail -n 1)
+    # Its log file ends each run with "Frames: R run, D drawn in S s".
+    line=$(grep -o 'Frames: [0-9]* run, [0-9]* drawn' "$work/state/durnhollow/durnhollow.log" | tail -n 1)
     [[ -n $line ]] || fail "the $name game told no frame count"
-    span_fps=$(awk -v q="$quit_after" '{ printf "%.1f", $4 / q }' <<<"$line")
+    span_drawn=$(awk '{ print $4 }' <<<"$line")
+}
+
+# As stored_game_run, and the frames drawn a second over the measured SECONDS
+# into span_fps: a run of the settle time alone counts those before them
+# (into settled_drawn, unless set already: the same for every turn).
+stored_game_rate() {
+    local name=$1 seconds=$2
+    shift 2
+    if [[ -z ${settled_drawn:-} ]]; then
+        stored_game_run "$name" 0 "$@"
+        settled_drawn=$span_drawn
+    fi
+    stored_game_run "$name" "$seconds" "$@"
+    span_fps=$(awk -v d=$((span_drawn - settled_drawn)) -v s="$seconds" 'BEGIN { printf "%.1f", d / s }')
 }
 
 # The bare window drawing FRAMES a second for the settle time and SECONDS
@@ -263,8 +275,9 @@ bare_at_rate_run() {
 # medians into battle_cpu, battle_fps, floor_cpu and floor_fps.
 battle_measure() {
     local cpus=() fpss=() floor_cpus=() floor_fpss=() _
+    settled_drawn=
     for _ in $(seq "$battle_runs"); do
-        stored_game_run battle "$battle_seconds"
+        stored_game_rate battle "$battle_seconds"
         cpus+=("$span_cpu")
         fpss+=("$span_fps")
         bare_at_rate_run "$(awk -v f="$span_fps" 'BEGIN { printf "%d", f + 0.5 }')" "$battle_seconds"
@@ -325,13 +338,15 @@ city_store battle "set food 4200" "set wood 3100" "set steel 2800" "set prism 12
     "sets wall middle" "set wallnorth 100" "set walleast 64" "set wallsouth 100" "set wallwest 92" \
     "set atwar 1" "set titancount 420" "set titanwhenattack $((29000000 - 5))" "sets titanlocation East"
 echo "measuring the idle main screen: ${idle_seconds} s, its song playing..." >&2
-stored_game_run main "$idle_seconds"
-main_cpu=$span_cpu main_wakeups=$span_wakeups main_fps=$span_fps
+settled_drawn=
+stored_game_rate main "$idle_seconds"
+main_cpu=$span_cpu main_wakeups=$span_wakeups
 echo "measuring a battle: $battle_runs turns of ${battle_seconds} s, with the bare window at its rate..." >&2
 battle_measure
 # Last: the game keeps the mute in its settings, which every later run would read.
 echo "measuring the idle main screen: ${idle_seconds} s, muted..." >&2
-stored_game_run main "$idle_seconds" --music-muted on --sound-muted on
+settled_drawn=
+stored_game_rate main "$idle_seconds" --music-muted on --sound-muted on
 muted_cpu=$span_cpu muted_wakeups=$span_wakeups muted_fps=$span_fps
 
 # name, bare, game, unit, target ratio
@@ -371,8 +386,8 @@ stored_table=$(
 )
 echo
 echo "$stored_table"
-echo "(stored games past the tutorial, the main screen muted unless its song is on; the battle's rate is its own count over its run, the bare window's" \
-    "at that rate drew $floor_fps a second; medians of $battle_runs turns of ${battle_seconds} s each)"
+echo "(stored games past the tutorial, the main screen muted unless its song is on; frames counted by the game over the measured time; the bare" \
+    "window at the battle's rate drew $floor_fps a second; medians of $battle_runs turns of ${battle_seconds} s each)"
 table+=$'\n'$stored_table
 missed=$(grep -c MISSED <<<"$table" || true)
 if [[ $missed -eq 0 ]]; then

@@ -68,6 +68,20 @@ TEST(frame_pacer, a_new_request_is_polled_at_once_then_at_the_poll_rate) {
     EXPECT_EQ(pacer.next_pause(10.6, outlook{}).ms, 1001u);  // answered
 }
 
+TEST(frame_pacer, a_watched_animation_comes_at_the_watched_rate_until_played_with) {
+    frame_pacer pacer(60.0);
+    outlook watched = busy();
+    watched.watched = true;
+    EXPECT_EQ(pacer.next_pause(1.0, busy()).ms, 17u);
+    EXPECT_EQ(pacer.next_pause(1.0167, watched).ms, 33u);
+    EXPECT_EQ(pacer.next_pause(1.05, watched).ms, 33u);
+    // Input: the next frame is a full-rate period after the last deadline.
+    EXPECT_EQ(pacer.next_pause(1.0833, busy()).ms, 17u);
+    // Never slower than the full rate when that is the gentler one.
+    frame_pacer slow(10.0);
+    EXPECT_EQ(slow.next_pause(1.0, watched).ms, 100u);
+}
+
 TEST(frame_pacer, busy_after_idle_keeps_a_fresh_schedule) {
     frame_pacer pacer(50.0);
     EXPECT_EQ(pacer.next_pause(1.0, busy()).ms, 20u);

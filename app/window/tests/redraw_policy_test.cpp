@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace durnhollow {
 namespace {
 
@@ -81,6 +83,40 @@ TEST_F(redraw_policy_test, an_animation_is_live_while_it_runs) {
     EXPECT_TRUE(policy.live());
     EXPECT_FALSE(policy.should_draw(at(0.6)));
     EXPECT_FALSE(policy.live());
+}
+
+TEST_F(redraw_policy_test, an_animation_long_unplayed_with_is_watched) {
+    const double period = 1.0 / 60.0;
+    const auto animate = [&](double from, double to, bool interacting = false) {
+        bool ever = false;
+        bool always = true;
+        for (double now = from; now < to; now += period) {
+            facts f = at(now);
+            f.animating = true;
+            f.interacting = interacting;
+            EXPECT_TRUE(policy.should_draw(f)) << now;
+            ever = ever || policy.watched();
+            always = always && policy.watched();
+        }
+        return std::pair{ever, always};
+    };
+    const double after = redraw_policy::watched_after_seconds;
+    EXPECT_EQ(animate(1.0, 1.0 + after - 0.05), std::pair(false, false)) << "a short animation is played";
+    EXPECT_EQ(animate(1.0 + after, 1.0 + after + 1.0), std::pair(true, true)) << "on and on, no input";
+
+    facts click = at(4.0);
+    click.animating = true;
+    click.window_event = true;
+    policy.should_draw(click);
+    EXPECT_FALSE(policy.watched()) << "input";
+    EXPECT_EQ(animate(4.01, 4.0 + after - 0.05), std::pair(false, false)) << "played with again";
+    EXPECT_EQ(animate(4.0 + after, 4.0 + after + 0.5), std::pair(true, true));
+    EXPECT_EQ(animate(6.5, 7.0, true), std::pair(false, false)) << "a field is open";
+
+    policy.should_draw(at(7.0));  // it stopped
+    EXPECT_FALSE(policy.watched());
+    EXPECT_FALSE(policy.live());
+    EXPECT_EQ(animate(7.1, 7.1 + after - 0.05), std::pair(false, false)) << "a new one is played";
 }
 
 TEST_F(redraw_policy_test, invalidate_forces_exactly_one_frame) {
