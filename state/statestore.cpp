@@ -1,6 +1,7 @@
 #include "state/statestore.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -9,7 +10,20 @@
 
 namespace durnhollow {
 
-statestore::statestore(platform::persistence* backing) : backing_(backing), rows_(key_table.size()) {}
+namespace {
+
+// Whether each row of the key table holds text, packed apart from the table's
+// wide rows: every write asks.
+constexpr auto text_rows = [] {
+    std::array<bool, key_table.size()> out{};
+    for (std::size_t i = 0; i < key_table.size(); ++i) out[i] = key_table[i].kind == key_kind::text;
+    return out;
+}();
+
+}  // namespace
+
+statestore::statestore(platform::persistence* backing)
+    : backing_(backing), row_ints_(key_table.size()), row_texts_(key_table.size()), row_bits_(key_table.size()) {}
 
 void statestore::check_keys(key_checking mode, platform::log* log) {
     checking_ = mode;
@@ -42,30 +56,42 @@ int statestore::row_of(const store_key& key) const {
     return static_cast<int>(row - key_table.data());
 }
 
-const statestore::cell* statestore::cell_of(const store_key& key) const {
-    const int row = row_of(key);
-    if (row >= 0) return &rows_[static_cast<std::size_t>(row)];
+const statestore::cell* statestore::loose_cell(const store_key& key) const {
     const auto it = loose_.find(key.name());
     return it == loose_.end() ? nullptr : &it->second;
 }
 
-statestore::change statestore::cell_for_write(const store_key& key, bool text) {
-    const int row = row_of(key);
-    if (row < 0) {
-        auto& node = *loose_.try_emplace(std::string(key.name())).first;
-        return {node.first, &node.second};
+bool statestore::writable(const store_key& key, int row, bool text) {
+    if (text_rows[static_cast<std::size_t>(row)] == text) return true;
+    fault(std::string(text ? "text written into the integer key \"" : "integer written into the text key \"") +
+          std::string(key.name()) + "\"; the write is refused");
+    return false;
+}
+
+statestore::change statestore::loose_for_write(const store_key& key) {
+    auto& node = *loose_.try_emplace(std::string(key.name())).first;
+    return {-1, node.first, &node.second};
+}
+
+platform::stored_value statestore::row_value(std::size_t row) const {
+    if ((row_bits_[row] & text_bit) != 0) return row_texts_[row];
+    return row_ints_[row];
+}
+
+void statestore::set_row(std::size_t row, platform::stored_value value) {
+    if (auto* text = std::get_if<std::string>(&value)) {
+        row_texts_[row] = std::move(*text);
+        row_bits_[row] |= text_bit;
+    } else {
+        row_ints_[row] = std::get<std::int32_t>(value);
+        row_bits_[row] &= static_cast<std::uint8_t>(~text_bit);
     }
-    const key_info& info = key_table[static_cast<std::size_t>(row)];
-    if ((info.kind == key_kind::text) != text) {
-        fault(std::string(text ? "text written into the integer key \"" : "integer written into the text key \"") +
-              std::string(key.name()) + "\"; the write is refused");
-        return {info.name, nullptr};
-    }
-    return {info.name, &rows_[static_cast<std::size_t>(row)]};
 }
 
 void statestore::clear() {
-    for (cell& c : rows_) c = cell{};
+    std::fill(row_ints_.begin(), row_ints_.end(), 0);
+    for (std::string& text : row_texts_) text.clear();
+    std::fill(row_bits_.begin(), row_bits_.end(), 0);
     present_rows_ = 0;
     loose_.clear();
     dirty_.clear();
@@ -80,15 +106,17 @@ platform::result statestore::load() {
     std::vector<platform::stored_entry> stored;
     if (auto r = backing_->load(stored); !r) return r;
     for (auto& e : stored) {
-        cell* c = nullptr;
-        if (const key_info* row = find_key(e.key); row != nullptr) {
-            c = &rows_[static_cast<std::size_t>(row - key_table.data())];
-            if (!c->present) ++present_rows_;
+        if (const key_info* info = find_key(e.key); info != nullptr) {
+            const auto row = static_cast<std::size_t>(info - key_table.data());
+            if ((row_bits_[row] & present_bit) == 0) ++present_rows_;
+            row_bits_[row] |= present_bit;
+            // A value of the other kind (an old file) is kept as it is.
+            set_row(row, std::move(e.value));
         } else {
-            c = &loose_[std::move(e.key)];
+            cell& c = loose_[std::move(e.key)];
+            c.value = std::move(e.value);
+            c.present = true;
         }
-        c->value = std::move(e.value);
-        c->present = true;
     }
     if (auto r = backing_->load_own(stored); !r) {
         clear();
@@ -103,7 +131,11 @@ platform::result statestore::load() {
 
 std::int32_t statestore::getInt(store_key key, std::int32_t fallback) const {
     ++accesses_.reads;
-    const cell* c = cell_of(key);
+    if (const int row = row_of(key); row >= 0) {
+        const auto r = static_cast<std::size_t>(row);
+        return (row_bits_[r] & (present_bit | text_bit)) == present_bit ? row_ints_[r] : fallback;
+    }
+    const cell* c = loose_cell(key);
     if (c == nullptr || !c->present) return fallback;
     const auto* value = std::get_if<std::int32_t>(&c->value);
     return value != nullptr ? *value : fallback;
@@ -111,43 +143,73 @@ std::int32_t statestore::getInt(store_key key, std::int32_t fallback) const {
 
 std::string statestore::getString(store_key key, const std::string& fallback) const {
     ++accesses_.reads;
-    const cell* c = cell_of(key);
+    if (const int row = row_of(key); row >= 0) {
+        const auto r = static_cast<std::size_t>(row);
+        return (row_bits_[r] & (present_bit | text_bit)) == (present_bit | text_bit) ? row_texts_[r] : fallback;
+    }
+    const cell* c = loose_cell(key);
     if (c == nullptr || !c->present) return fallback;
     const auto* value = std::get_if<std::string>(&c->value);
     return value != nullptr ? *value : fallback;
 }
 
-void statestore::mark(const change& c) {
-    if (!c.at->present) {
-        c.at->present = true;
-        // A loose key is counted by its map.
-        if (c.at >= rows_.data() && c.at < rows_.data() + rows_.size()) ++present_rows_;
+void statestore::mark_row(int row) {
+    std::uint8_t& bits = row_bits_[static_cast<std::size_t>(row)];
+    if ((bits & present_bit) == 0) {
+        bits |= present_bit;
+        ++present_rows_;
     }
-    if (c.at->dirty) return;
-    c.at->dirty = true;
+    if ((bits & dirty_bit) != 0) return;
+    bits |= dirty_bit;
+    dirty_.push_back({row, {}, nullptr});
+}
+
+void statestore::mark_loose(const change& c) {
+    // A loose key is counted by its map.
+    c.loose->present = true;
+    if (c.loose->dirty) return;
+    c.loose->dirty = true;
     dirty_.push_back(c);
 }
 
 void statestore::setInt(store_key key, std::int32_t value) {
     ++accesses_.writes;
-    const change c = cell_for_write(key, false);
-    if (c.at == nullptr) return;
-    if (c.at->present) {
-        if (const auto* old = std::get_if<std::int32_t>(&c.at->value); old != nullptr && *old == value) return;
+    const int row = row_of(key);
+    if (row < 0) {
+        const change c = loose_for_write(key);
+        if (c.loose->present) {
+            if (const auto* old = std::get_if<std::int32_t>(&c.loose->value); old != nullptr && *old == value) return;
+        }
+        c.loose->value = value;
+        mark_loose(c);
+        return;
     }
-    c.at->value = value;
-    mark(c);
+    if (!writable(key, row, false)) return;
+    const auto r = static_cast<std::size_t>(row);
+    if ((row_bits_[r] & (present_bit | text_bit)) == present_bit && row_ints_[r] == value) return;
+    row_ints_[r] = value;
+    row_bits_[r] &= static_cast<std::uint8_t>(~text_bit);
+    mark_row(row);
 }
 
 void statestore::setString(store_key key, std::string value) {
     ++accesses_.writes;
-    const change c = cell_for_write(key, true);
-    if (c.at == nullptr) return;
-    if (c.at->present) {
-        if (const auto* old = std::get_if<std::string>(&c.at->value); old != nullptr && *old == value) return;
+    const int row = row_of(key);
+    if (row < 0) {
+        const change c = loose_for_write(key);
+        if (c.loose->present) {
+            if (const auto* old = std::get_if<std::string>(&c.loose->value); old != nullptr && *old == value) return;
+        }
+        c.loose->value = std::move(value);
+        mark_loose(c);
+        return;
     }
-    c.at->value = std::move(value);
-    mark(c);
+    if (!writable(key, row, true)) return;
+    const auto r = static_cast<std::size_t>(row);
+    if ((row_bits_[r] & (present_bit | text_bit)) == (present_bit | text_bit) && row_texts_[r] == value) return;
+    row_texts_[r] = std::move(value);
+    row_bits_[r] |= text_bit;
+    mark_row(row);
 }
 
 void statestore::deleteAll() {
@@ -177,21 +239,21 @@ void statestore::set_own_int(std::string_view name, std::int32_t value) {
 }
 
 std::optional<platform::stored_value> statestore::find(std::string_view key) const {
-    const cell* c = nullptr;
-    if (const key_info* row = find_key(key); row != nullptr) {
-        c = &rows_[static_cast<std::size_t>(row - key_table.data())];
-    } else if (const auto it = loose_.find(key); it != loose_.end()) {
-        c = &it->second;
+    if (const key_info* info = find_key(key); info != nullptr) {
+        const auto row = static_cast<std::size_t>(info - key_table.data());
+        if ((row_bits_[row] & present_bit) == 0) return std::nullopt;
+        return row_value(row);
     }
-    if (c == nullptr || !c->present) return std::nullopt;
-    return c->value;
+    const auto it = loose_.find(key);
+    if (it == loose_.end() || !it->second.present) return std::nullopt;
+    return it->second.value;
 }
 
 std::vector<std::string> statestore::sorted_keys() const {
     std::vector<std::string> keys;
     keys.reserve(size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].present) keys.emplace_back(key_table[i].name);
+    for (std::size_t i = 0; i < row_bits_.size(); ++i) {
+        if ((row_bits_[i] & present_bit) != 0) keys.emplace_back(key_table[i].name);
     }
     for (const auto& [key, c] : loose_) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
@@ -204,7 +266,14 @@ platform::result statestore::commit() {
         platform::change_set changes;
         changes.clear_all = clear_all_;
         changes.writes.reserve(dirty_.size());
-        for (const change& c : dirty_) changes.writes.push_back({std::string(c.key), c.at->value});
+        for (const change& c : dirty_) {
+            if (c.loose != nullptr) {
+                changes.writes.push_back({std::string(c.loose_key), c.loose->value});
+            } else {
+                const auto row = static_cast<std::size_t>(c.row);
+                changes.writes.push_back({std::string(key_table[row].name), row_value(row)});
+            }
+        }
         changes.notifications = scheduled_;
         for (const std::string& name : own_dirty_) changes.own_writes.push_back({name, own_.at(name)});
         changes.journal_appends.reserve(journal_appends_.size() + journal_events_.size());
@@ -222,7 +291,13 @@ platform::result statestore::commit() {
     committed_.insert(committed_.end(), std::make_move_iterator(scheduled_.begin()),
                       std::make_move_iterator(scheduled_.end()));
     scheduled_.clear();
-    for (const change& c : dirty_) c.at->dirty = false;
+    for (const change& c : dirty_) {
+        if (c.loose != nullptr) {
+            c.loose->dirty = false;
+        } else {
+            row_bits_[static_cast<std::size_t>(c.row)] &= static_cast<std::uint8_t>(~dirty_bit);
+        }
+    }
     dirty_.clear();
     own_dirty_.clear();
     clear_all_ = false;

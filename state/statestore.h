@@ -109,7 +109,7 @@ public:
     std::string location() const;
 
 private:
-    // One key's value; `dirty` while its change waits for the commit.
+    // A loose key's value; `dirty` while its change waits for the commit.
     struct cell {
         platform::stored_value value;
         bool present = false;
@@ -121,28 +121,38 @@ private:
     };
     // Keys outside the key table (a fault, or an old file): kept by name.
     using loose_map = std::unordered_map<std::string, cell, key_hash, std::equal_to<>>;
-    // A change waiting for the commit: the key's name lives in the key table
-    // or in a node of loose_, which stays put until everything is cleared.
+    // A change waiting for the commit: a row of the key table, or a loose
+    // key (its name lives in its node of loose_, which stays put until
+    // everything is cleared).
     struct change {
-        std::string_view key;
-        cell* at;
+        int row = -1;
+        std::string_view loose_key;
+        cell* loose = nullptr;
     };
+    // What a row holds besides its value: bits of row_bits_.
+    enum row_bit : std::uint8_t { present_bit = 1, dirty_bit = 2, text_bit = 4 };
 
     // The key's row in the key table: from the compiler, or looked up once;
     // -1 for a name outside it, which is reported.
     int row_of(const store_key& key) const;
-    const cell* cell_of(const store_key& key) const;
-    // Where a write goes, with the name it is saved under; `at` is null when
-    // the write must not be made (a write of the other kind).
-    change cell_for_write(const store_key& key, bool text);
-    void mark(const change& c);
+    const cell* loose_cell(const store_key& key) const;
+    // Whether a write of this kind may go to `row`; a refusal is reported.
+    bool writable(const store_key& key, int row, bool text);
+    change loose_for_write(const store_key& key);
+    void mark_row(int row);
+    void mark_loose(const change& c);
+    platform::stored_value row_value(std::size_t row) const;
+    void set_row(std::size_t row, platform::stored_value value);
     void clear();
     void fault(const std::string& what) const;
 
     platform::persistence* backing_;
     // Keys of the table, indexed by their row: a literal key is an index
-    // fixed by the compiler, with no hashing at all.
-    std::vector<cell> rows_;
+    // fixed by the compiler, with no hashing at all. The integers, the texts
+    // and the bits lie apart, so that a pass's reads fall on few cache lines.
+    std::vector<std::int32_t> row_ints_;
+    std::vector<std::string> row_texts_;
+    std::vector<std::uint8_t> row_bits_;
     std::size_t present_rows_ = 0;
     loose_map loose_;
     std::vector<change> dirty_;

@@ -75,6 +75,29 @@ TEST(statestore, a_name_made_at_run_time_finds_its_own_row_and_no_other) {
     EXPECT_EQ(find_key("no such key of the game"), nullptr);
 }
 
+// An old file may hold a value of the other kind in a key of the table: it is
+// kept as it was until the game writes that key, and reads as the default.
+TEST(statestore, a_stored_value_of_the_other_kind_is_kept_until_written) {
+    platform::memory_persistence disk;
+    ASSERT_TRUE(disk.commit({false, {{"food", std::string("lots")}, {"wall", 2}}, {}, {}}));
+    statestore s(&disk);
+    s.check_keys(key_checking::lenient, nullptr);
+    ASSERT_TRUE(s.load());
+    EXPECT_EQ(s.getInt("food", 5), 5);
+    EXPECT_EQ(s.getString("wall", "none"), "none");
+    EXPECT_EQ(s.find("food"), platform::stored_value(std::string("lots")));
+    s.setInt("age", 2);
+    ASSERT_TRUE(s.commit());
+    EXPECT_EQ(disk.contents().at("food"), platform::stored_value(std::string("lots")));
+    EXPECT_EQ(disk.contents().at("wall"), platform::stored_value(2));
+    s.setInt("food", 7);
+    s.setString("wall", "inner");
+    ASSERT_TRUE(s.commit());
+    EXPECT_EQ(disk.contents().at("food"), platform::stored_value(7));
+    EXPECT_EQ(disk.contents().at("wall"), platform::stored_value(std::string("inner")));
+    EXPECT_EQ(s.size(), 3U);
+}
+
 TEST(statestore, additions_saturate_at_the_32_bit_limits) {
     statestore s;
     s.setInt("food", std::numeric_limits<std::int32_t>::max() - 5);
