@@ -216,6 +216,8 @@ void build_main_screen(engine::screen& screen, game& g) {
     build_layout(screen, next_due_rows());
     add_journal_ticker(screen, g);
     build_layout(screen, overlay_rows());
+    // The open age-up panel keeps clicks off the map under it (its own "Age up" button among them).
+    screen.find("ageupplate")->style().blocks_clicks = true;
     // Above the tutorial's pointers (from 984), which stand over the tab bar:
     // it lights a tab and points at it while it talks.
     add_toast_panel(screen, 984.0f - 130.0f - 8.0f);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/focus.h"
 #include "platform/fake/recording_audio.h"
 #include "tests/game/headless_game.h"
 #include "ui/AgeUp.h"
@@ -50,6 +51,21 @@ protected:
 
     headless_game game;
 };
+
+TEST_F(ageup_panel, the_open_panel_keeps_clicks_and_the_ring_off_the_map_under_it) {
+    const engine::rect r = game.widget("ageupbutton").placed_frame();
+    const engine::vec2 centre{r.x + r.w / 2.0f, r.y + r.h / 2.0f};
+    game.online(29000000);  // the loading cover goes once the time is in
+    game.run(2.0);
+    ASSERT_EQ(game.screen().topmost_at(centre)->name(), "ageupbutton");
+    press("ageupbutton");
+    game.run(1.0);  // it grows to its size
+    ASSERT_TRUE(panel().visible());
+    EXPECT_EQ(game.screen().topmost_at(centre), &game.widget("ageupplate"));
+    for (const engine::widget* w : engine::focus::ring(game.screen())) EXPECT_NE(w->name(), "ageupbutton");
+    press("ageupclose");
+    EXPECT_EQ(game.screen().topmost_at(centre), &game.widget("ageupbutton"));
+}
 
 TEST_F(ageup_panel, the_price_is_500_prisms_and_too_few_open_the_shop_instead) {
     struct row {
