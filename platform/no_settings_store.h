@@ -17,6 +17,11 @@ public:
         choices_ = choices;
         return result::success();
     }
+    int interface_scale() const override { return scale_; }
+    result save_interface_scale(int percent) override {
+        scale_ = percent;
+        return result::success();
+    }
 
     static no_settings_store& instance() {
         static no_settings_store none;
@@ -26,6 +31,7 @@ public:
 private:
     volume_settings volume_;
     notification_settings choices_;
+    int scale_ = default_interface_scale;
 };
 
 }  // namespace platform

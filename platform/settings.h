@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/interface_scale.h"
 #include "platform/log.h"
 #include "platform/notification_settings.h"
 #include "platform/time_port.h"
@@ -24,6 +25,8 @@ struct settings {
     volume_settings volume;
     window_settings window;               // saved by the window as it closes
     notification_settings notifications;  // as written; the game reads them
+    // As written: the window reads it, falling back from a scale it has not.
+    std::string interface_scale;
     // The settings file they were read from (whether or not it exists yet):
     // the volumes set in the game are saved back to it.
     std::filesystem::path file;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/interface_scale.h"
 #include "platform/notification_settings.h"
 #include "platform/result.h"
 #include "platform/volume_settings.h"
@@ -19,6 +20,10 @@ public:
     // them); a new choice counts at once, as the volumes do.
     virtual const notification_settings& notification_choices() const = 0;
     virtual result save_notification_choices(const notification_settings& choices) = 0;
+    // The text and interface scale in percent, one of interface_scales; as
+    // with the volumes, a new one counts at once even when it is not written.
+    virtual int interface_scale() const = 0;
+    virtual result save_interface_scale(int percent) = 0;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "ui/opendiscord.h"
 #include "ui/rManager.h"
 #include "ui/save_buttons.h"
+#include "ui/scale_controls.h"
 #include "ui/volume_controls.h"
 #include "widgets/confirm_button.h"
 
@@ -42,7 +43,9 @@ constexpr widget_action volume(std::string_view method, std::string_view channel
 // clang-format off
 constexpr auto rows = std::to_array<widget_row>({
     backdrop({0.09f, 0.10f, 0.08f, 1.0f}),
-    label("title", {40, 30, 640, 90}, "Settings", look::plain(52)),
+    label("title", {190, 30, 340, 90}, "Settings", look::plain(52)),
+    // Beside the title, where it is found first; its caption is written by scale_controls.
+    button(scale_controls::button, {546, 44, 164, 62}, {}, {"scale_controls.next"}, look::menu(22)),
     button("discordbutton",       {110, 130, 500, 84}, "Community chat", {"opendiscord.doit"},       look::menu(34)),
     button("tutorialvideobutton", {110, 228, 500, 84}, "Tutorial video", {"opendiscord.youtubetut"}, look::menu(34)),
     button("notificationsbutton", {10, 44, 170, 62}, "Notifications", open("notifications"), look::menu(22)),
@@ -106,6 +109,7 @@ void build_settings_screen(engine::screen& screen, game& g) {
     screen.attach<confirm_button>(screen, confirm_seconds);
     screen.attach<volume_controls>(g, screen);
     screen.attach<save_buttons>(g, screen);
+    screen.attach<scale_controls>(g, screen);
 }
 
 }  // namespace durnhollow

@@ -4,7 +4,7 @@
 
 namespace durnhollow {
 
-// Settings: the community chat, the tutorial video, the reset (asked twice)
+// Settings: the text size, the community chat, the tutorial video, the reset (asked twice)
 // and the way back to the map.
 void build_settings_screen(engine::screen& screen, game& g);
 

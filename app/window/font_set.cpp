@@ -11,12 +11,17 @@ namespace {
 // English, Indonesian, French, Portuguese, Spanish and Russian, with the
 // punctuation translators reach for (dashes, curly quotes, the ellipsis,
 // guillemets, the numero sign). Every letter is rasterised four times, so
-// nothing goes in that no language of the game writes: of Cyrillic, the
-// Russian letters' part; the rest of the block is other languages' letters.
+// nothing goes in that no language of the game writes: of Latin Extended-A,
+// French's ligatures and capital y with diaeresis; of Cyrillic, the Russian
+// alphabet.
 const ImWchar glyph_ranges[] = {
-    0x0020, 0x00FF,  // Basic Latin, Latin-1 Supplement
-    0x0100, 0x017F,  // Latin Extended-A
-    0x0400, 0x045F,  // Cyrillic: Russian and its neighbours
+    0x0020, 0x007E,  // Basic Latin
+    0x00A0, 0x00FF,  // Latin-1 Supplement: the accents, ¿ ¡ º ª « »
+    0x0152, 0x0153,  // Œ œ
+    0x0178, 0x0178,  // Ÿ
+    0x0401, 0x0401,  // Ё
+    0x0410, 0x044F,  // А to я
+    0x0451, 0x0451,  // ё
     0x2010, 0x2027,  // dashes, quotes, bullets, the ellipsis
     0x2030, 0x203A,  // per mille, primes, single guillemets
     0x20AC, 0x20AC,  // euro sign
@@ -26,8 +31,25 @@ const ImWchar glyph_ranges[] = {
     0,
 };
 
-// Reads a font file into memory the atlas owns (and frees).
-platform::result read_font(const std::filesystem::path& file, void*& data, int& size) {
+// A font file's bytes, in memory that the atlas takes over (and frees).
+struct font_file {
+    void* data = nullptr;
+    int size = 0;
+
+    font_file() = default;
+    font_file(const font_file&) = delete;
+    font_file& operator=(const font_file&) = delete;
+    ~font_file() {
+        if (data != nullptr) ImGui::MemFree(data);
+    }
+    void* give() {
+        void* given = data;
+        data = nullptr;
+        return given;
+    }
+};
+
+platform::result read_font(const std::filesystem::path& file, font_file& out) {
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in)
         return platform::result::failure("The font " + file.string() +
@@ -36,22 +58,18 @@ platform::result read_font(const std::filesystem::path& file, void*& data, int& 
     const long length = std::ftell(in.get());
     std::fseek(in.get(), 0, SEEK_SET);
     if (length <= 0) return platform::result::failure("The font " + file.string() + " is empty");
-    data = ImGui::MemAlloc(static_cast<std::size_t>(length));
-    if (std::fread(data, 1, static_cast<std::size_t>(length), in.get()) != static_cast<std::size_t>(length)) {
-        ImGui::MemFree(data);
+    out.data = ImGui::MemAlloc(static_cast<std::size_t>(length));
+    if (std::fread(out.data, 1, static_cast<std::size_t>(length), in.get()) != static_cast<std::size_t>(length))
         return platform::result::failure("The font " + file.string() + " cannot be read");
-    }
-    size = static_cast<int>(length);
+    out.size = static_cast<int>(length);
     return platform::result::success();
 }
 
-// One font file at both sizes. The atlas keeps the file's bytes (to rebuild
-// from, should its texture have to be made again), once for both.
-platform::result add_font(ImFontAtlas& atlas, const std::filesystem::path& file, ImFont* (&out)[2]) {
-    void* data = nullptr;
-    int size = 0;
-    if (auto r = read_font(file, data, size); !r) return r;
-    const float sizes[2] = {font_set::small_pixels, font_set::large_pixels};
+// One font file at both sizes, from one copy of its bytes, which the atlas
+// owns from here on.
+platform::result add_font(ImFontAtlas& atlas, const std::filesystem::path& name, font_file& file,
+                          const float (&sizes)[2], ImFont* (&out)[2]) {
+    void* data = file.give();
     for (int i = 0; i < 2; ++i) {
         ImFontConfig config;
         config.FontDataOwnedByAtlas = i == 0;
@@ -61,11 +79,11 @@ platform::result add_font(ImFontAtlas& atlas, const std::filesystem::path& file,
         config.OversampleH = sizes[i] < font_set::large_pixels ? 2 : 1;
         config.OversampleV = 1;
         config.PixelSnapH = false;
-        std::snprintf(config.Name, sizeof config.Name, "%s %.0fpx", file.filename().c_str(),
+        std::snprintf(config.Name, sizeof config.Name, "%s %.0fpx", name.filename().c_str(),
                       static_cast<double>(sizes[i]));
-        out[i] = atlas.AddFontFromMemoryTTF(data, size, sizes[i], &config, glyph_ranges);
+        out[i] = atlas.AddFontFromMemoryTTF(data, file.size, sizes[i], &config, glyph_ranges);
         if (out[i] == nullptr)
-            return platform::result::failure("The font " + file.string() + " is not a font ImGui can read");
+            return platform::result::failure("The font " + name.string() + " is not a font ImGui can read");
     }
     return platform::result::success();
 }
@@ -86,16 +104,38 @@ std::filesystem::path font_set::default_bold() {
 font_set::font_set() : atlas_(std::make_unique<ImFontAtlas>()) {}
 font_set::~font_set() = default;
 
-platform::result font_set::load(const std::filesystem::path& regular, const std::filesystem::path& bold) {
+float font_set::pixels_at(int percent, int size) {
+    const float base = size == 0 ? small_pixels : large_pixels;
+    return base * static_cast<float>(percent) / 100.0f;
+}
+
+platform::result font_set::load(const std::filesystem::path& regular, const std::filesystem::path& bold, int percent) {
+    percent_ = percent;
+    regular_file_ = regular;
+    bold_file_ = bold;
+    // Both files first: a font that cannot be read leaves the atlas as it was.
+    font_file regular_file, bold_file;
+    if (auto r = read_font(regular, regular_file); !r) return r;
+    if (auto r = read_font(bold, bold_file); !r) return r;
+
     ImFontAtlas& atlas = *atlas_;
+    ImTextureID texture = atlas.TexID;  // uploaded already when the scale changes
+    atlas.Clear();
+    regular_[0] = regular_[1] = bold_[0] = bold_[1] = nullptr;
+    sizes_[0] = pixels_at(percent, 0);
+    sizes_[1] = pixels_at(percent, 1);
     // The pointer is drawn by the system, not from the atlas; and a height cut
     // to what the letters take, not rounded up to a power of two, leaves no
     // empty band in GPU memory.
     atlas.Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
     // The first font added is ImGui's default, used by the text fields.
-    if (auto r = add_font(atlas, regular, regular_); !r) return r;
-    if (auto r = add_font(atlas, bold, bold_); !r) return r;
+    if (auto r = add_font(atlas, regular, regular_file, sizes_, regular_); !r) return r;
+    if (auto r = add_font(atlas, bold, bold_file, sizes_, bold_); !r) return r;
     if (!atlas.Build()) return platform::result::failure("The font atlas cannot be built");
+    atlas.TexID = texture;
+    // The glyphs are built: the files' bytes are not needed again (a new
+    // scale reads them anew). The pixels go once they are on the GPU.
+    atlas.ClearInputData();
     return platform::result::success();
 }
 
@@ -103,7 +143,7 @@ ImFont* font_set::pick(float pixels, bool bold) const {
     ImFont* const* fonts = bold ? bold_ : regular_;
     // Shrinking a large rasterisation reads better than blowing up a small
     // one, so the small size serves only text a little above it.
-    return pixels <= small_pixels * 1.2f ? fonts[0] : fonts[1];
+    return pixels <= sizes_[0] * 1.2f ? fonts[0] : fonts[1];
 }
 
 }  // namespace durnhollow

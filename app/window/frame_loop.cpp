@@ -8,6 +8,7 @@
 
 #include "app/game_runtime.h"
 #include "app/play_recorder.h"
+#include "app/window/font_set.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/key_mapping.h"
 #include "app/window/redraw_policy.h"
@@ -69,6 +70,18 @@ double frame_loop::seconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
+void frame_loop::follow_interface_scale() {
+    const int percent = on_.world.settings_store.interface_scale();
+    if (percent == on_.fonts.percent()) return;
+    const platform::result built = on_.fonts.load(on_.fonts.regular_file(), on_.fonts.bold_file(), percent);
+    const platform::result shown = built ? on_.window.reload_fonts(on_.fonts.atlas()) : built;
+    if (shown)
+        on_.log.info("Fonts rasterised for the interface scale of " + std::to_string(percent) + "%");
+    else
+        on_.log.warning("The fonts cannot be rasterised for the interface scale of " + std::to_string(percent) +
+                        "%: " + shown.error);
+}
+
 void frame_loop::run() {
     game_runtime& runtime = on_.runtime;
     sdl_gl_window* const window = &on_.window;
@@ -103,7 +116,7 @@ void frame_loop::run() {
         runtime.frame(now);
         ++frames_run_;
         if (boxes && !options.widget_boxes_file.empty()) {
-            const std::string text = widget_boxes::text(runtime.host().current());
+            const std::string text = widget_boxes::text(runtime.host().current(), renderer.drawn_texts());
             if (const auto r = platform::save_files::write(options.widget_boxes_file, text); r)
                 log.info("Widget boxes saved to " + options.widget_boxes_file);
             else
@@ -131,6 +144,7 @@ void frame_loop::run() {
         if (redraw.should_draw(facts)) {
             ++frames_drawn_;
             shown_warning = warning;
+            follow_interface_scale();
             window->begin_frame();
             renderer.draw(window->size(), warning);
             window->render(widget_renderer::bar_color);

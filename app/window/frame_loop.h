@@ -11,6 +11,7 @@ class log;
 
 namespace durnhollow {
 
+class font_set;
 class game_runtime;
 class play_recorder;
 class sdl_gl_window;
@@ -27,6 +28,7 @@ public:
         game_runtime& runtime;
         sdl_gl_window& window;
         widget_renderer& renderer;
+        font_set& fonts;  // rebuilt when the interface scale changes
         window_services& world;
         platform::backup_keeper& backups;
         play_recorder* recorder;  // none unless the play is recorded
@@ -55,6 +57,10 @@ private:
     bool screenshot_failed_ = false;
     long frames_run_ = 0;
     long frames_drawn_ = 0;
+
+    // The fonts rasterised again for a new interface scale, before the frame
+    // that draws with it.
+    void follow_interface_scale();
 };
 
 }  // namespace durnhollow

@@ -296,10 +296,11 @@ int run(const platform::settings& settings, const window_options& options) {
     durnhollow::font_set fonts;
     // Should no thread be had, the fonts are built where they are waited for.
     std::future<platform::result> fonts_built =
-        std::async(std::launch::async | std::launch::deferred, [&fonts, &resources] {
-            return fonts.load(resources.font(durnhollow::font_set::default_regular()),
-                              resources.font(durnhollow::font_set::default_bold()));
-        });
+        std::async(std::launch::async | std::launch::deferred,
+                   [&fonts, &resources, scale = world.settings_store.interface_scale()] {
+                       return fonts.load(resources.font(durnhollow::font_set::default_regular()),
+                                         resources.font(durnhollow::font_set::default_bold()), scale);
+                   });
 
     std::unique_ptr<durnhollow::sdl_gl_window> window =
         durnhollow::sdl_gl_window::open("Durnhollow", remembered, outcome);
@@ -311,11 +312,12 @@ int run(const platform::settings& settings, const window_options& options) {
 
     // Textures live in the window's GL context: declared after it, gone before it.
     durnhollow::picture_cache pictures(picture_files, log);
-    durnhollow::widget_renderer renderer(runtime.host(), pictures, fonts);
+    durnhollow::widget_renderer renderer(runtime.host(), pictures, fonts, world.settings_store);
 
     durnhollow::frame_loop loop({.runtime = runtime,
                                  .window = *window,
                                  .renderer = renderer,
+                                 .fonts = fonts,
                                  .world = world,
                                  .backups = backups,
                                  .recorder = recorder.get(),

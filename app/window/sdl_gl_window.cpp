@@ -38,27 +38,12 @@ std::string gl_string(GLenum name) {
 // real atlas in one red byte a texel, swizzled so that the shader still
 // samples white with the letter's coverage as alpha. Without swizzles (GL
 // 3.0) it goes up as RGBA, a band at a time, still without the full copy.
-// The atlas' pixels are then freed; should the backend ever make its device
-// objects again, the atlas rebuilds them from the fonts it keeps.
-platform::result upload_fonts(ImFontAtlas& atlas, bool swizzle) {
-    unsigned char* coverage = nullptr;
-    int width = 0, height = 0;
-    atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
-    if (coverage == nullptr || width <= 0 || height <= 0)
-        return platform::result::failure("The window cannot open: the font atlas has no pixels");
-
-    unsigned int white = 0xFFFFFFFFu;
-    atlas.TexPixelsRGBA32 = &white;
-    atlas.TexWidth = 1;
-    atlas.TexHeight = 1;
-    const bool created = ImGui_ImplOpenGL3_CreateDeviceObjects();
-    atlas.TexPixelsRGBA32 = nullptr;  // ours, not the atlas' to free
-    atlas.TexWidth = width;
-    atlas.TexHeight = height;
-    if (!created) return platform::result::failure("The window cannot open: the drawing backend failed to start");
-
-    const auto texture = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(atlas.TexID));
-    glBindTexture(GL_TEXTURE_2D, texture);
+// The atlas' pixels are then freed, as its fonts' files were once it was
+// built: the backend makes its device objects once, at the start, and a new
+// interface scale builds the atlas anew into the same texture.
+//
+// The atlas' coverage into its texture (bound), which takes the atlas' size.
+void fill_font_texture(const unsigned char* coverage, int width, int height, bool swizzle) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (swizzle) {
@@ -82,9 +67,41 @@ platform::result upload_fonts(ImFontAtlas& atlas, bool swizzle) {
     // each way of sampling it meets.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// The atlas' pixels into its texture, made by the backend already; then
+// freed, for the texture holds them.
+platform::result refill_fonts(ImFontAtlas& atlas, bool swizzle) {
+    unsigned char* coverage = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
+    if (coverage == nullptr || width <= 0 || height <= 0)
+        return platform::result::failure("The font atlas has no pixels");
+    const auto texture = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(atlas.TexID));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    fill_font_texture(coverage, width, height, swizzle);
     glBindTexture(GL_TEXTURE_2D, 0);
     atlas.ClearTexData();
     return platform::result::success();
+}
+
+platform::result upload_fonts(ImFontAtlas& atlas, bool swizzle) {
+    unsigned char* coverage = nullptr;
+    int width = 0, height = 0;
+    atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
+    if (coverage == nullptr || width <= 0 || height <= 0)
+        return platform::result::failure("The window cannot open: the font atlas has no pixels");
+
+    unsigned int white = 0xFFFFFFFFu;
+    atlas.TexPixelsRGBA32 = &white;
+    atlas.TexWidth = 1;
+    atlas.TexHeight = 1;
+    const bool created = ImGui_ImplOpenGL3_CreateDeviceObjects();
+    atlas.TexPixelsRGBA32 = nullptr;  // ours, not the atlas' to free
+    atlas.TexWidth = width;
+    atlas.TexHeight = height;
+    if (!created) return platform::result::failure("The window cannot open: the drawing backend failed to start");
+    return refill_fonts(atlas, swizzle);
 }
 
 }  // namespace
@@ -179,6 +196,10 @@ sdl_gl_window::~sdl_gl_window() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+platform::result sdl_gl_window::reload_fonts(ImFontAtlas& fonts) {
+    return refill_fonts(fonts, swizzle_);
 }
 
 void sdl_gl_window::process(const SDL_Event& event) {

@@ -32,6 +32,9 @@ public:
     // outlive the window; its texture goes on the GPU here, and the atlas'
     // own copy of the pixels is freed.
     platform::result start_ui(ImFontAtlas& fonts);
+    // The atlas built again (at another scale) into the texture start_ui made;
+    // between frames.
+    platform::result reload_fonts(ImFontAtlas& fonts);
 
     // Hands an event to ImGui.
     void process(const SDL_Event& event);

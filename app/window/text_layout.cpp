@@ -71,12 +71,13 @@ text_layout text_layout::make(const ImFont& font, float pixels, std::string_view
 }
 
 text_layout text_layout::fit(const font_picker& pick, float pixels, std::string_view text, float width, float height,
-                             bool wrap) {
+                             bool wrap, float one_line_height) {
     const float wrap_width = wrap ? width : 0.0f;
     const auto at = [&](float size) { return make(pick(size), size, text, wrap_width); };
     const auto fits = [&](const text_layout& l) {
         // One line may stand taller than its box (a tight button); more may not.
-        return l.widest <= width + 0.5f && (l.lines.size() <= 1 || l.height() <= height + 0.5f);
+        const float limit = l.lines.size() <= 1 ? one_line_height : height;
+        return l.widest <= width + 0.5f && l.height() <= limit + 0.5f;
     };
     text_layout layout = at(pixels);
     if (fits(layout) || pixels <= min_pixels) return layout;

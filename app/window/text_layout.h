@@ -1,4 +1,5 @@
 #pragma once
+#include <cfloat>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,10 @@ struct text_layout {
     static constexpr float min_pixels = 1.0f;
     // The text at the largest size up to pixels at which no line is wider
     // than width and, on more than one line, the block is no taller than
-    // height; at min_pixels if even that is too big.
+    // height (one line, no taller than one_line_height); at min_pixels if
+    // even that is too big.
     static text_layout fit(const font_picker& pick, float pixels, std::string_view text, float width, float height,
-                           bool wrap);
+                           bool wrap, float one_line_height = FLT_MAX);
 };
 
 }  // namespace durnhollow

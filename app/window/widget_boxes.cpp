@@ -16,7 +16,7 @@ void put(std::string& out, float value) {
 
 }  // namespace
 
-std::string widget_boxes::text(const engine::screen* shown) {
+std::string widget_boxes::text(const engine::screen* shown, const text_extents* drawn) {
     if (shown == nullptr) return "screen none\n";
     std::string out = "screen " + shown->name() + '\n';
     for (const auto& owned : shown->widgets()) {
@@ -27,7 +27,15 @@ std::string widget_boxes::text(const engine::screen* shown) {
         for (const float v : {r.x, r.y, r.w, r.h}) put(out, v);
         const bool reached = shown->topmost_at({r.x + r.w / 2, r.y + r.h / 2}) == &w;
         out += w.visible() ? " 1" : " 0";
-        out += reached ? " 1\n" : " 0\n";
+        out += reached ? " 1" : " 0";
+        if (drawn != nullptr) {
+            if (const auto found = drawn->find(w.name()); found != drawn->end()) {
+                for (const float v : {found->second.width, found->second.height, found->second.pixels}) put(out, v);
+            } else {
+                out += " - - -";
+            }
+        }
+        out += '\n';
     }
     return out;
 }

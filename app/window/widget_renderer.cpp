@@ -72,6 +72,12 @@ constexpr ImGuiWindowFlags canvas_flags = ImGuiWindowFlags_NoDecoration | ImGuiW
                                           ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
                                           ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoFocusOnAppearing;
 
+// Canvas units of a field's or a list's text from its plate's left edge.
+constexpr float field_padding = 10.0f;
+
+// Canvas units kept clear at each end of a text's line above 100 %.
+constexpr float scaled_gutter = 4.0f;
+
 // Canvas units of the corner rounding of plates and panels.
 constexpr float plate_rounding = 12.0f;
 constexpr float panel_rounding = 6.0f;
@@ -88,7 +94,7 @@ public:
         ImGui::SetWindowFontScale(pixels / font->FontSize);
         ImGui::PushStyleVar(ImGuiStyleVar_Alpha, std::clamp(alpha, 0.0f, 1.0f));
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                            ImVec2(10.0f * scale, std::max(0.0f, (r.h - ImGui::GetFontSize()) / 2.0f)));
+                            ImVec2(field_padding * scale, std::max(0.0f, (r.h - ImGui::GetFontSize()) / 2.0f)));
         ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, plate_rounding * scale);
         ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, std::max(1.0f, 1.5f * scale));
         ImGui::PushStyleVar(ImGuiStyleVar_PopupRounding, panel_rounding * scale);
@@ -119,8 +125,22 @@ public:
 
 }  // namespace
 
-widget_renderer::widget_renderer(engine::host& host, picture_cache& pictures, const font_set& fonts)
-    : host_(host), pictures_(pictures), fonts_(fonts) {}
+widget_renderer::widget_renderer(engine::host& host, picture_cache& pictures, const font_set& fonts,
+                                 const platform::settings_store& settings)
+    : host_(host), pictures_(pictures), fonts_(fonts), settings_(settings) {}
+
+const text_extents* widget_renderer::drawn_texts() const {
+    return drawn_generation_ == host_.screen_generation() ? &drawn_ : nullptr;
+}
+
+float widget_renderer::base_pixels(const widget& w) const {
+    return w.style().font_size * w.effective_scale() * view_.scale;
+}
+
+void widget_renderer::record(const std::string& name, float width, float height, float pixels) {
+    if (name.empty() || view_.scale <= 0.0f) return;
+    drawn_[name] = {width / view_.scale, height / view_.scale, pixels / view_.scale};
+}
 
 bool widget_renderer::interacting() const {
     return ImGui::IsAnyItemActive() || ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
@@ -128,6 +148,9 @@ bool widget_renderer::interacting() const {
 
 void widget_renderer::draw(engine::vec2 window_size, const std::string& warning) {
     view_ = canvas_view::fit(window_size.x, window_size.y);
+    interface_scale_ = static_cast<float>(settings_.interface_scale()) / 100.0f;
+    drawn_.clear();
+    drawn_generation_ = host_.screen_generation();
 
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(window_size.x, window_size.y));
@@ -296,8 +319,9 @@ void widget_renderer::draw_label(ImDrawList& dl, const widget& w, const rect& r)
     if (c.a <= 0.0f) return;
     // Large type is a heading: bold reads better there.
     draw_text(dl, w.text(), r,
-              {st.font_size * w.effective_scale() * view_.scale, c, st.align, st.wrap, st.font_size >= 44.0f, 0.0f,
-               light(c)});
+              {scaled_pixels(w), c, st.align, st.wrap, st.font_size >= 44.0f, 0.0f, light(c),
+               std::max(r.h, base_pixels(w)), base_pixels(w)},
+              w.name());
 }
 
 void widget_renderer::draw_button(ImDrawList& dl, const widget& w, const rect& r, const engine::widget* top) {
@@ -329,7 +353,28 @@ void widget_renderer::draw_button(ImDrawList& dl, const widget& w, const rect& r
     rect inner = r;
     if (held) inner.y += 1.0f;
     draw_text(dl, w.text(), inner,
-              {st.font_size * w.effective_scale() * s, text, st.align, st.wrap, true, 10.0f * s, false});
+              {scaled_pixels(w), text, st.align, st.wrap, true, 10.0f * s, false, std::max(r.h, base_pixels(w)),
+               base_pixels(w)},
+              w.name());
+}
+
+float widget_renderer::field_pixels(const widget& w, const rect& r, const std::string& shown) const {
+    const float base = base_pixels(w);
+    if (interface_scale_ <= 1.0f) return base;
+    const float one_line = std::max(base, r.h * 0.8f);
+    // The line stays inside its plate, a list's choice beside its arrow (a
+    // square of the plate's height); what is typed past that scrolls, as at
+    // 100 %.
+    const float arrow = w.kind() == widget_kind::dropdown ? r.h : 0.0f;
+    const float room = r.w - arrow - 2.0f * field_padding * view_.scale;
+    const text_layout fitted = text_layout::fit([&](float size) -> const ImFont& { return *fonts_.pick(size, false); },
+                                                scaled_pixels(w), shown, std::max(1.0f, room), r.h, false, one_line);
+    return std::max(base, fitted.pixels);
+}
+
+void widget_renderer::record_line(const widget& w, const std::string& shown, float pixels) {
+    const text_layout line = text_layout::make(*fonts_.pick(pixels, false), pixels, shown, 0.0f);
+    record(w.name(), line.widest, line.height(), pixels);
 }
 
 bool widget_renderer::under_pointer_reach(const widget& w) const {
@@ -340,7 +385,7 @@ bool widget_renderer::under_pointer_reach(const widget& w) const {
 }
 
 void widget_renderer::draw_input(widget& w, const rect& r) {
-    const float pixels = w.style().font_size * w.effective_scale() * view_.scale;
+    const float pixels = field_pixels(w, r, fields_[w.name()].editing ? fields_[w.name()].buffer : w.text());
     const field_look look(w, r, fonts_.pick(pixels, false), pixels, view_.scale);
     ImGui::PushID(w.name().c_str());
     ImGui::SetCursorScreenPos(min_of(r));
@@ -362,10 +407,12 @@ void widget_renderer::draw_input(widget& w, const rect& r) {
     f.editing = ImGui::IsItemActive();
     if (covered) ImGui::PopItemFlag();
     ImGui::PopID();
+    record_line(w, f.buffer, pixels);
 }
 
 void widget_renderer::draw_dropdown(widget& w, const rect& r) {
-    const float pixels = w.style().font_size * w.effective_scale() * view_.scale;
+    const std::string shown = w.selected_text();
+    const float pixels = field_pixels(w, r, shown);
     ImFont* font = fonts_.pick(pixels, false);
     const field_look look(w, r, font, pixels, view_.scale);
     ImGui::PushID(w.name().c_str());
@@ -374,7 +421,6 @@ void widget_renderer::draw_dropdown(widget& w, const rect& r) {
     const bool covered = w.interactable() && !under_pointer_reach(w);
     if (!w.interactable()) ImGui::BeginDisabled();
     if (covered) ImGui::PushItemFlag(ImGuiItemFlags_Disabled, true);
-    const std::string shown = w.selected_text();
     if (ImGui::BeginCombo("##list", shown.c_str(), ImGuiComboFlags_HeightLarge)) {
         ImGui::SetWindowFontScale(pixels / font->FontSize);
         const auto& options = w.options();
@@ -391,16 +437,35 @@ void widget_renderer::draw_dropdown(widget& w, const rect& r) {
     if (covered) ImGui::PopItemFlag();
     if (!w.interactable()) ImGui::EndDisabled();
     ImGui::PopID();
+    record_line(w, shown, pixels);
 }
 
-void widget_renderer::draw_text(ImDrawList& dl, const std::string& text, const rect& r, const text_style& st) {
+void widget_renderer::draw_text(ImDrawList& dl, const std::string& text, const rect& r, const text_style& st,
+                                const std::string& name) {
     if (st.pixels < 1.0f) return;
-    const float room_w = std::max(1.0f, r.w - 2.0f * st.padding);
+    const auto fitted = [&](float pixels, float room) {
+        return text_layout::fit([&](float size) -> const ImFont& { return *fonts_.pick(size, st.bold); }, pixels, text,
+                                std::max(1.0f, room), r.h, st.wrap, st.one_line_height);
+    };
+    const float room_w = r.w - 2.0f * st.padding;
     // Rather than spill out of its frame, or cut a number in two, text that
-    // does not fit (a translation, a counter at its limit) is set smaller.
-    const text_layout layout =
-        text_layout::fit([&](float size) -> const ImFont& { return *fonts_.pick(size, st.bold); }, st.pixels, text,
-                         room_w, r.h, st.wrap);
+    // does not fit (a translation, a counter at its limit, a larger scale) is
+    // set smaller.
+    text_layout layout;
+    if (st.base_pixels > 0.0f && st.base_pixels < st.pixels) {
+        // Grown text can fill its box edge to edge, where the next box's text
+        // starts: a gutter keeps two labels side by side from reading as one.
+        layout = fitted(st.pixels, room_w - 2.0f * scaled_gutter * view_.scale);
+        // Never smaller than at 100 %, where it had no gutter (and the search
+        // for the size that fits stops a little short of the exact one).
+        if (layout.pixels < st.base_pixels) {
+            text_layout at_base = fitted(st.base_pixels, room_w);
+            if (at_base.pixels > layout.pixels) layout = std::move(at_base);
+        }
+    } else {
+        layout = fitted(st.pixels, room_w);
+    }
+    record(name, layout.widest, layout.height(), layout.pixels);
     const float pixels = layout.pixels;
     ImFont* font = fonts_.pick(pixels, st.bold);
 
@@ -427,7 +492,7 @@ void widget_renderer::draw_text(ImDrawList& dl, const std::string& text, const r
 void widget_renderer::draw_warning(ImDrawList& dl, const std::string& warning, const engine::screen* shown) {
     const float s = view_.scale;
     const rect area = view_.area();
-    const float pixels = std::max(13.0f, 22.0f * s);  // readable even in a small window
+    const float pixels = std::max(13.0f, 22.0f * s) * interface_scale_;  // readable even in a small window
     const float pad = 14.0f * s;
     ImFont* font = fonts_.pick(pixels, true);
     const text_layout layout = text_layout::make(*font, pixels, warning, area.w - 2.0f * pad);

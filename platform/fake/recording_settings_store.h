@@ -27,12 +27,20 @@ public:
         saved_choices_.push_back(choices);
         return result::success();
     }
+    int interface_scale() const override { return scale_; }
+    result save_interface_scale(int percent) override {
+        scale_ = percent;
+        if (failure_) return result::failure(*failure_);
+        saved_scales_.push_back(percent);
+        return result::success();
+    }
 
     // Every later save fails with this text; nullopt makes them succeed again.
     void fail_saves(std::optional<std::string> error) { failure_ = std::move(error); }
     // The volumes of the saves that succeeded, in order.
     const std::vector<volume_settings>& saved() const { return saved_; }
     const std::vector<notification_settings>& saved_choices() const { return saved_choices_; }
+    const std::vector<int>& saved_scales() const { return saved_scales_; }
 
 private:
     volume_settings volume_;
@@ -40,6 +48,8 @@ private:
     std::vector<volume_settings> saved_;
     notification_settings choices_;
     std::vector<notification_settings> saved_choices_;
+    int scale_ = default_interface_scale;
+    std::vector<int> saved_scales_;
 };
 
 }  // namespace platform

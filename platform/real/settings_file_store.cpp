@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/real/quoted_text.h"
 #include "platform/real/settings_file_text.h"
 
 namespace platform {
@@ -170,8 +171,8 @@ std::string with_lines(const std::string& text, const std::vector<setting_line>&
 }  // namespace
 
 settings_file_store::settings_file_store(std::filesystem::path file, const volume_settings& volume,
-                                         const notification_settings& choices)
-    : file_(std::move(file)), volume_(volume), choices_(choices) {}
+                                         const notification_settings& choices, int interface_scale)
+    : file_(std::move(file)), volume_(volume), choices_(choices), scale_(interface_scale) {}
 
 std::string settings_file_store::with_volume(const std::string& text, const volume_settings& volume) {
     return with_lines(text, volume_lines(volume));
@@ -194,6 +195,25 @@ std::string settings_file_store::with_notification_choices(const std::string& te
 result settings_file_store::save_notification_choices(const notification_settings& choices) {
     choices_ = choices;
     return save([&choices](const std::string& text) { return with_notification_choices(text, choices); });
+}
+
+std::string settings_file_store::with_interface_scale(const std::string& text, int percent) {
+    return with_lines(text, {{interface_scale_key, interface_scale_text(percent)}});
+}
+
+int settings_file_store::interface_scale_from(std::string_view written, std::vector<std::string>& warnings) {
+    int percent = default_interface_scale;
+    if (written.empty() || read_interface_scale(written, percent)) return percent;
+    std::string known;
+    for (const int s : interface_scales) known += (known.empty() ? "" : ", ") + std::to_string(s);
+    warnings.push_back("The interface scale " + quoted_text(written) + " in the settings file is not one of " + known +
+                       ": the game is drawn at " + std::to_string(default_interface_scale) + "%");
+    return default_interface_scale;
+}
+
+result settings_file_store::save_interface_scale(int percent) {
+    scale_ = percent;
+    return save([percent](const std::string& text) { return with_interface_scale(text, percent); });
 }
 
 result settings_file_store::save_window(const window_settings& window) {

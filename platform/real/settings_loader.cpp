@@ -209,6 +209,7 @@ std::string known_keys() {
     for (const std::string_view key : window_setting_keys) list += ", " + std::string(key);
     for (const std::string_view key : notification_switch_keys) list += ", " + std::string(key);
     list += ", " + std::string(quiet_from_key) + ", " + std::string(quiet_to_key);
+    list += ", " + std::string(interface_scale_key);
     return list;
 }
 
@@ -247,6 +248,11 @@ result read_settings_file(const std::filesystem::path& file, bool must_exist, se
         if (std::string* chosen = notification_setting(out.notifications, key); chosen != nullptr) {
             if (result plain = plain_text(key, value, where); !plain) return plain;
             *chosen = value;  // read by the game, which falls back from a value it cannot use
+            continue;
+        }
+        if (key == interface_scale_key) {
+            if (result plain = plain_text(key, value, where); !plain) return plain;
+            out.interface_scale = value;  // read by the window, like the window's lines
             continue;
         }
         const option* known = option_by_key(key);

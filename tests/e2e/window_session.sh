@@ -175,8 +175,9 @@ click_canvas() {
 }
 
 # Asks the running game (F10) where the shown screen's widgets stand: the
-# answer is in $boxes_file ("NAME KIND X Y W H VISIBLE REACHED" a line, in
-# canvas units), the screen's name in $shown_screen.
+# answer is in $boxes_file ("NAME KIND X Y W H VISIBLE REACHED TEXT_W TEXT_H
+# TEXT_SIZE" a line, in canvas units, the text's "- - -" when none is drawn),
+# the screen's name in $shown_screen.
 shown_screen=
 # Presses KEY in the running game and waits up to 100 x PAUSE seconds for one
 # more log line matching PATTERN (a grep pattern); WHAT names it in failures.
@@ -205,7 +206,7 @@ widget_box() {
     local line
     line=$(awk -v name="$1" '$1 == name' "$boxes_file")
     [[ -n $line ]] || fail "the screen $shown_screen has no widget $1"
-    read -r _ box_kind box_x box_y box_w box_h box_visible box_reached <<<"$line"
+    read -r _ box_kind box_x box_y box_w box_h box_visible box_reached _ <<<"$line"
 }
 
 # The centre of the last widget_box: "X Y" on the canvas.

@@ -250,6 +250,8 @@ TEST_F(settings_loader_test, a_bad_line_is_quoted_escaped_and_cut_short) {
     std::vector<std::string> leftover;
     const platform::result outcome = platform::load_settings({}, s, leftover);
     ASSERT_FALSE(outcome.ok);
+    // The key is cut; the message goes on with the list of the known settings.
+    EXPECT_THAT(outcome.error, testing::Not(HasSubstr(std::string(41, 'k'))));
     EXPECT_LT(outcome.error.size(), 700u);  // with the names of every known setting
     EXPECT_THAT(outcome.error, testing::Not(HasSubstr("secret")));
 }

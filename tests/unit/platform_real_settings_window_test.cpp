@@ -71,4 +71,47 @@ TEST(settings_window, a_save_rewrites_only_the_window_lines_and_the_loader_reads
               "window_size = 450x800\nwindow_fullscreen = off\n");
 }
 
+// The scale is kept as written, like the window's lines: the window falls
+// back from one it has not, saying so once, and never refuses to start.
+TEST(settings_interface_scale, written_once_read_back_and_an_unknown_one_is_the_default_with_a_warning) {
+    temp_folder folder;
+    const std::filesystem::path file = folder / "settings.ini";
+    std::ofstream(file) << "music_volume = 10\ninterface_scale = 150\n";
+    settings_file_store store(file, {}, {}, 150);
+    ASSERT_TRUE(store.save_interface_scale(200).ok);
+    EXPECT_EQ(store.interface_scale(), 200);
+    EXPECT_EQ(read(file), "music_volume = 10\ninterface_scale = 200\n");
+    settings s;
+    ASSERT_TRUE(load(file, s).ok);
+    EXPECT_EQ(s.interface_scale, "200");
+    EXPECT_EQ(settings_file_store::with_interface_scale("", 125), "interface_scale = 125\n");
+
+    struct row {
+        const char* written;
+        int percent;
+        bool warned;
+    };
+    const row rows[] = {{"", 100, false},     {"100", 100, false}, {"125", 125, false}, {"150%", 150, false},
+                        {"200", 200, false},  {"175", 100, true},  {"huge", 100, true}, {"2000", 100, true},
+                        {"150 %", 100, true}, {"-100", 100, true}, {"%", 100, true}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.written);
+        std::vector<std::string> warnings;
+        EXPECT_EQ(settings_file_store::interface_scale_from(r.written, warnings), r.percent);
+        ASSERT_EQ(warnings.size(), r.warned ? 1u : 0u);
+        if (r.warned) {
+            EXPECT_THAT(warnings[0], HasSubstr("100, 125, 150, 200"));
+            EXPECT_THAT(warnings[0], HasSubstr("drawn at 100%"));
+        }
+    }
+
+    // Whatever it holds, the file still loads; a control character does not.
+    std::ofstream(file) << "interface_scale = gigantic\n";
+    ASSERT_TRUE(load(file, s).ok);
+    EXPECT_EQ(s.interface_scale, "gigantic");
+    std::ofstream(file) << "interface_scale = 1\x1b\n";
+    settings refused;
+    EXPECT_FALSE(load(file, refused).ok);
+}
+
 }  // namespace

@@ -31,5 +31,38 @@ TEST_F(font_set_test, every_letter_of_the_games_languages_is_in_every_font) {
     }
 }
 
+// A larger scale is rasterised larger, not blown up, with every letter; the
+// files' bytes are gone once the atlas is built, and a font that cannot be
+// read leaves the fonts that were.
+TEST_F(font_set_test, each_scale_is_rasterised_at_its_own_sizes_and_keeps_no_file_bytes) {
+    EXPECT_EQ(fonts.atlas().ConfigData.Size, 0);
+    for (const int percent : platform::interface_scales) {
+        SCOPED_TRACE(percent);
+        font_set scaled;
+        ASSERT_TRUE(scaled.load(font_set::default_regular(), font_set::default_bold(), percent));
+        EXPECT_EQ(scaled.percent(), percent);
+        EXPECT_EQ(scaled.atlas().ConfigData.Size, 0);
+        for (const int size : {0, 1}) {
+            const float pixels = font_set::pixels_at(percent, size);
+            for (const bool bold : {false, true}) {
+                const ImFont* font = scaled.pick(pixels, bold);
+                ASSERT_NE(font, nullptr);
+                EXPECT_FLOAT_EQ(font->FontSize, pixels);
+                EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(U'ё')), nullptr);
+            }
+        }
+    }
+    EXPECT_FLOAT_EQ(font_set::pixels_at(200, 1), 2.0f * font_set::large_pixels);
+
+    font_set kept;
+    ASSERT_TRUE(kept.load(font_set::default_regular(), font_set::default_bold(), 150));
+    const ImFont* before = kept.pick(font_set::pixels_at(150, 1), true);
+    const platform::result missing = kept.load("/nonexistent/DejaVuSans.ttf", font_set::default_bold(), 200);
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error.find("fonts-dejavu-core"), std::string::npos);
+    EXPECT_EQ(kept.pick(font_set::pixels_at(150, 1), true), before);
+    EXPECT_FLOAT_EQ(before->FontSize, font_set::pixels_at(150, 1));
+}
+
 }  // namespace
 }  // namespace durnhollow

@@ -5,6 +5,7 @@
 
 #include "imgui_fixture.h"
 #include "platform/fake/recording_log.h"
+#include "platform/fake/recording_settings_store.h"
 #include "platform/fake/scripted_http.h"
 #include "screens/resourcebar.h"
 
@@ -83,7 +84,8 @@ protected:
     engine::host host{http, log};
     picture_reader picture_files{"/nonexistent"};
     picture_cache pictures{picture_files, log};
-    widget_renderer renderer{host, pictures, fonts};
+    platform::recording_settings_store settings;
+    widget_renderer renderer{host, pictures, fonts, settings};
     std::vector<std::string> pressed;
     double now = 0.0;
 };
@@ -261,6 +263,73 @@ TEST_F(widget_renderer_test, text_grows_with_a_scaled_parent) {
     // Grown about the panel's centre, (360, 500).
     EXPECT_NEAR(grown.x + grown.w / 2 - 360.0f, 1.5f * (plain.x + plain.w / 2 - 360.0f), 2.0f);
     EXPECT_NEAR(grown.y + grown.h / 2 - 500.0f, 1.5f * (plain.y + plain.h / 2 - 500.0f), 2.0f);
+}
+
+// At every interface scale a text grows as far as its box lets it, never
+// smaller than at 100 % and never out of the box: a short word gets the whole
+// scale, a long one wraps or shrinks, a number stays on one line.
+TEST_F(widget_renderer_test, text_grows_with_the_interface_scale_within_its_box) {
+    struct sample {
+        const char* name;
+        widget_kind kind;
+        engine::rect box;
+        float font_size;
+        const char* text;
+    };
+    const sample samples[] = {
+        {"roomy", widget_kind::label, {40, 40, 640, 120}, 30, "Gate"},
+        {"number", widget_kind::label, {300, 200, 90, 40}, 24, "2147483647"},
+        {"paragraph",
+         widget_kind::label,
+         {40, 300, 400, 130},
+         22,
+         "Everything is lost but prisms, the age and achievements. Press again to start over."},
+        {"caption", widget_kind::button, {40, 500, 171, 90}, 26, "Technology"},
+        {"choice", widget_kind::dropdown, {40, 700, 300, 60}, 24, "North Wall"},
+        {"link", widget_kind::input_field, {40, 800, 400, 60}, 20, "durnhollow.invalid/r/ABC123"},
+    };
+    host.register_screen("sizes", [&](engine::screen& s) {
+        for (const sample& c : samples) {
+            auto& w = s.add(c.name, c.kind, c.box);
+            w.style().font_size = c.font_size;
+            if (c.kind == widget_kind::dropdown) {
+                w.set_options({c.text});
+                w.select(0);
+            } else {
+                w.set_text(c.text);
+            }
+        }
+    });
+    std::map<std::string, text_extent> at_100;
+    for (const int percent : platform::interface_scales) {
+        ASSERT_TRUE(settings.save_interface_scale(percent));
+        show("sizes");
+        const text_extents* drawn = renderer.drawn_texts();
+        ASSERT_NE(drawn, nullptr);
+        const float scale = static_cast<float>(percent) / 100.0f;
+        for (const sample& c : samples) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(percent) + "%");
+            const auto found = drawn->find(c.name);
+            ASSERT_NE(found, drawn->end());
+            const text_extent& e = found->second;
+            if (percent == 100) at_100[c.name] = e;
+            // A field's and a list's text from 10 units inside the plate, a list's beside its arrow.
+            float room = c.box.w;
+            if (c.kind == widget_kind::input_field) room = c.box.w - 20.0f;
+            if (c.kind == widget_kind::dropdown) room = c.box.w - c.box.h - 20.0f;
+            EXPECT_LE(e.width, room + 0.5f);
+            EXPECT_LE(e.height, std::max(c.box.h, c.font_size) + 0.5f);
+            EXPECT_GE(e.pixels, at_100[c.name].pixels - 0.01f);
+            EXPECT_LE(e.pixels, c.font_size * scale + 0.01f);
+        }
+        EXPECT_FLOAT_EQ(drawn->at("roomy").pixels, 30.0f * scale);
+        EXPECT_EQ(drawn->at("number").height, drawn->at("number").pixels);  // one line
+    }
+    EXPECT_GT(renderer.drawn_texts()->at("paragraph").pixels, at_100["paragraph"].pixels * 1.2f);
+    // A screen drawn since is another's: its texts are not this one's.
+    host.load_screen("test");
+    ASSERT_TRUE(host.apply_pending_load());
+    EXPECT_EQ(renderer.drawn_texts(), nullptr);
 }
 
 TEST_F(widget_renderer_test, a_big_number_shrinks_to_fit_its_label_on_one_line) {
