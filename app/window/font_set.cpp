@@ -139,6 +139,11 @@ platform::result font_set::load(const std::filesystem::path& regular, const std:
     return platform::result::success();
 }
 
+std::string font_set::description() const {
+    return "Font atlas " + std::to_string(atlas_->TexWidth) + "x" + std::to_string(atlas_->TexHeight) + " at " +
+           std::to_string(percent_) + "%";
+}
+
 ImFont* font_set::pick(float pixels, bool bold) const {
     ImFont* const* fonts = bold ? bold_ : regular_;
     // Shrinking a large rasterisation reads better than blowing up a small

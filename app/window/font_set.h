@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/interface_scale.h"
 #include "platform/result.h"
@@ -44,6 +45,8 @@ public:
     // The scale the last load was asked for, built or not: a font that
     // cannot be read is not tried again each frame.
     int percent() const { return percent_; }
+    // "Font atlas 1024x512 at 150%": for the log.
+    std::string description() const;
     // The files of the last load.
     const std::filesystem::path& regular_file() const { return regular_file_; }
     const std::filesystem::path& bold_file() const { return bold_file_; }

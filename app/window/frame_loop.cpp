@@ -76,7 +76,8 @@ void frame_loop::follow_interface_scale() {
     const platform::result built = on_.fonts.load(on_.fonts.regular_file(), on_.fonts.bold_file(), percent);
     const platform::result shown = built ? on_.window.reload_fonts(on_.fonts.atlas()) : built;
     if (shown)
-        on_.log.info("Fonts rasterised for the interface scale of " + std::to_string(percent) + "%");
+        on_.log.info("Fonts rasterised for the interface scale of " + std::to_string(percent) +
+                     "%: " + on_.fonts.description());
     else
         on_.log.warning("The fonts cannot be rasterised for the interface scale of " + std::to_string(percent) +
                         "%: " + shown.error);

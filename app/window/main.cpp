@@ -309,6 +309,7 @@ int run(const platform::settings& settings, const window_options& options) {
     if (auto built = fonts_built.get(); !built) return fail(built.error, options, &log, window->handle());
     if (auto started_ui = window->start_ui(fonts.atlas()); !started_ui)
         return fail(started_ui.error, options, &log, window->handle());
+    log.info(fonts.description());
 
     // Textures live in the window's GL context: declared after it, gone before it.
     durnhollow::picture_cache pictures(picture_files, log);

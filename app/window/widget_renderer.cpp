@@ -443,27 +443,26 @@ void widget_renderer::draw_dropdown(widget& w, const rect& r) {
 void widget_renderer::draw_text(ImDrawList& dl, const std::string& text, const rect& r, const text_style& st,
                                 const std::string& name) {
     if (st.pixels < 1.0f) return;
-    const auto fitted = [&](float pixels, float room) {
+    const auto fitted = [&](float pixels, float room, bool wrap) {
         return text_layout::fit([&](float size) -> const ImFont& { return *fonts_.pick(size, st.bold); }, pixels, text,
-                                std::max(1.0f, room), r.h, st.wrap, st.one_line_height);
+                                std::max(1.0f, room), r.h, wrap, st.one_line_height);
     };
     const float room_w = r.w - 2.0f * st.padding;
     // Rather than spill out of its frame, or cut a number in two, text that
     // does not fit (a translation, a counter at its limit, a larger scale) is
     // set smaller.
-    text_layout layout;
+    text_layout layout =
+        fitted(std::min(st.pixels, st.base_pixels > 0.0f ? st.base_pixels : st.pixels), room_w, st.wrap);
     if (st.base_pixels > 0.0f && st.base_pixels < st.pixels) {
-        // Grown text can fill its box edge to edge, where the next box's text
-        // starts: a gutter keeps two labels side by side from reading as one.
-        layout = fitted(st.pixels, room_w - 2.0f * scaled_gutter * view_.scale);
+        // Larger, the screen stays the one it was: a line of it stays one
+        // line (what is drawn around it is placed for one), while a text on
+        // several may take more. Grown text can fill its box edge to edge,
+        // where the next box's starts: a gutter keeps them apart.
+        text_layout grown =
+            fitted(st.pixels, room_w - 2.0f * scaled_gutter * view_.scale, st.wrap && layout.lines.size() > 1);
         // Never smaller than at 100 %, where it had no gutter (and the search
         // for the size that fits stops a little short of the exact one).
-        if (layout.pixels < st.base_pixels) {
-            text_layout at_base = fitted(st.base_pixels, room_w);
-            if (at_base.pixels > layout.pixels) layout = std::move(at_base);
-        }
-    } else {
-        layout = fitted(st.pixels, room_w);
+        if (grown.pixels > layout.pixels) layout = std::move(grown);
     }
     record(name, layout.widest, layout.height(), layout.pixels);
     const float pixels = layout.pixels;

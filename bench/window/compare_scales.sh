@@ -53,12 +53,12 @@ fail() {
 }
 
 start_xvfb
-readonly minute=29000000
-start_timeserver "$minute"
+readonly start_minute=29000000
+start_timeserver "$start_minute"
 # A city past the tutorial; the measured runs start on its settings screen's
 # neighbour, the map, and open the settings by a click.
 printf '%s\n' "set firstboot 1" "set firstbootwithinternet 1" "set tutorialstep 999" "set shownotif 1" \
-    "set day 3" "sets lang eng" "set lastepochminutes $minute" "set epochminutes $minute" |
+    "set day 3" "sets lang eng" "set lastepochminutes $start_minute" "set epochminutes $start_minute" |
     "$driver" --store "$work/data/durnhollow.db" >"$work/prepare.log" 2>&1 || fail "the driver could not prepare the store"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share XDG_CACHE_HOME=$work/cache
@@ -72,7 +72,7 @@ cpu_ns() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One run at SCALE: CPU milliseconds a drawn frame (frame_ms) and VmHWM in
-# KiB (peak_kib).
+# KiB (peak_kib), VmRSS after the motion (resident_kib).
 run_at() {
     local scale=$1 window="" before after drawn log=$work/game-$1.log
     printf 'interface_scale = %s\n' "$scale" >"$work/config/durnhollow/settings.ini"
@@ -97,6 +97,7 @@ run_at() {
     done
     after=$(cpu_ns "$window_pid")
     peak_kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$window_pid/status")
+    resident_kib=$(awk '/^VmRSS:/ { print $2 }' "/proc/$window_pid/status")
     wait "$window_pid" || fail "the game exited with an error at $scale %"
     window_pid=
     drawn=$(awk '/ INFO Frames: / { print $(NF - 4) }' "$log" | tail -n 1)
@@ -105,20 +106,22 @@ run_at() {
     # alone: the few drawn before it make the figure a little low, alike at
     # both scales.
     frame_ms=$(awk -v t=$((after - before)) -v n="$drawn" 'BEGIN { printf "%.3f", t / 1e6 / n }')
-    echo "  $scale %: $drawn frames drawn, $(awk -v t=$((after - before)) 'BEGIN { printf "%.0f", t / 1e6 }') ms CPU over the motion, peak $peak_kib KiB" >&2
+    echo "  $scale %: $drawn frames drawn, $(awk -v t=$((after - before)) 'BEGIN { printf "%.0f", t / 1e6 }') ms CPU over the motion, peak $peak_kib KiB, resident $resident_kib KiB" >&2
 }
 
-declare -A frame peak
+declare -A frame peak resident
 for scale in 100 "$percent"; do
     echo "measuring $scale %: $runs runs of ${move_seconds} s of pointer motion..." >&2
-    times=() peaks=()
+    times=() peaks=() residents=()
     for _ in $(seq "$runs"); do
         run_at "$scale"
         times+=("$frame_ms")
         peaks+=("$peak_kib")
+        residents+=("$resident_kib")
     done
     frame[$scale]=$(printf '%s\n' "${times[@]}" | median)
     peak[$scale]=$(printf '%s\n' "${peaks[@]}" | median)
+    resident[$scale]=$(printf '%s\n' "${residents[@]}" | median)
 done
 
 printf '%-34s %12s %12s %10s\n' "" "100 %" "$percent %" "ratio"
@@ -126,4 +129,6 @@ awk -v a="${frame[100]}" -v b="${frame[$percent]}" \
     'BEGIN { printf "%-34s %9.2f ms %9.2f ms %9.2fx\n", "CPU a frame, pointer moving", a, b, b / a }'
 awk -v a="${peak[100]}" -v b="${peak[$percent]}" \
     'BEGIN { printf "%-34s %8.1f MiB %8.1f MiB %9.2fx\n", "peak memory (VmHWM)", a / 1024, b / 1024, b / a }'
+awk -v a="${resident[100]}" -v b="${resident[$percent]}" \
+    'BEGIN { printf "%-34s %8.1f MiB %8.1f MiB %9.2fx\n", "resident at the end (VmRSS)", a / 1024, b / 1024, b / a }'
 echo "(medians of $runs runs; the CPU is the whole process' over the motion, by the frames drawn)"

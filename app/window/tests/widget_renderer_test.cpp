@@ -285,6 +285,7 @@ TEST_F(widget_renderer_test, text_grows_with_the_interface_scale_within_its_box)
          22,
          "Everything is lost but prisms, the age and achievements. Press again to start over."},
         {"caption", widget_kind::button, {40, 500, 171, 90}, 26, "Technology"},
+        {"timer", widget_kind::button, {300, 500, 300, 140}, 28, "3 hours left"},
         {"choice", widget_kind::dropdown, {40, 700, 300, 60}, 24, "North Wall"},
         {"link", widget_kind::input_field, {40, 800, 400, 60}, 20, "durnhollow.invalid/r/ABC123"},
     };
@@ -323,7 +324,11 @@ TEST_F(widget_renderer_test, text_grows_with_the_interface_scale_within_its_box)
             EXPECT_LE(e.pixels, c.font_size * scale + 0.01f);
         }
         EXPECT_FLOAT_EQ(drawn->at("roomy").pixels, 30.0f * scale);
-        EXPECT_EQ(drawn->at("number").height, drawn->at("number").pixels);  // one line
+        // One line at 100 %, one line larger: a bar or a mark placed under
+        // the line is not run into by a second.
+        for (const char* one_line : {"number", "timer"})
+            EXPECT_EQ(drawn->at(one_line).height, drawn->at(one_line).pixels);
+        EXPECT_GT(drawn->at("timer").pixels, 28.0f * std::min(scale, 1.2f) - 0.01f);
     }
     EXPECT_GT(renderer.drawn_texts()->at("paragraph").pixels, at_100["paragraph"].pixels * 1.2f);
     // A screen drawn since is another's: its texts are not this one's.
