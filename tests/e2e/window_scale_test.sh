@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Larger text: every screen walked at 150 % (read from the settings file) and
 # at 200 % (chosen on the settings screen, drawn at once), each screen's
-# widget boxes checked and shot; the language chooser of a new game at both.
+# widget boxes checked and shot, and the panels over them (the keys' help,
+# the away report, the reset's question); the language chooser of a new
+# game at both.
 #
 # The layout's rule at every scale: no text is wider or taller than its box
 # (by more than a canvas unit: half a pixel of the window drawn at 450x800),
@@ -16,12 +18,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh" "$@"
 readonly settings_file=$work/config/durnhollow/settings.ini
 readonly walk_minute=$((first_minute + 600))
 readonly walk_limit=200
+readonly away_minutes=$((7 * 60 + 12))
 
-# Checks the shown screen's boxes by the rule above; WHERE names it.
+# Checks the shown screen's boxes by the rule above; WHERE names it. With
+# TEXTS_ONLY, only that its texts fit: for a panel over the screen, whose
+# widgets stand over the screen's by design.
 check_layout() {
-    local where=$1 faults
+    local where=$1 texts_only=${2:-} faults
     read_boxes
-    faults=$(awk -v where="$where" '
+    faults=$(awk -v where="$where" -v texts_only="$texts_only" '
         function inside(a, b) {
             return x[a] >= x[b] - 1 && y[a] >= y[b] - 1 && x[a] + w[a] <= x[b] + w[b] + 1 && y[a] + h[a] <= y[b] + h[b] + 1
         }
@@ -30,7 +35,7 @@ check_layout() {
         $9 != "-" && ($9 > $5 + 1 || $10 > $6 + 1) {
             printf "%s: the text of %s is %.1f x %.1f, its box %.1f x %.1f\n", where, $1, $9, $10, $5, $6
         }
-        $2 == "button" || $2 == "input" || $2 == "dropdown" || $9 != "-" {
+        texts_only == "" && ($2 == "button" || $2 == "input" || $2 == "dropdown" || $9 != "-") {
             n++; name[n] = $1; x[n] = $3; y[n] = $4; w[n] = $5; h[n] = $6
         }
         END {
@@ -67,6 +72,13 @@ walk() {
     local scale=$1
     check_layout "main at $scale %"
     snap "main_$scale"
+    # The keys' help, a panel over the map.
+    DISPLAY=$display xdotool key F1 || fail "xdotool could not press F1"
+    sleep 1
+    check_layout "the keys' help at $scale %" texts_only
+    snap "keys_help_$scale"
+    DISPLAY=$display xdotool key F1 || fail "xdotool could not press F1"
+    sleep 1
     visit "$scale" economyforboot economy back
     visit "$scale" armyforboot army back
     visit "$scale" politicsforboot politics back
@@ -76,7 +88,13 @@ walk() {
     visit "$scale" policebutton police backtomain
     visit "$scale" shopbutton shop back
     visit "$scale" achievementsbutton achievements back
-    visit "$scale" journalbutton journal back
+    visit "$scale" journalbutton journal
+    # The report of the last time away, a panel over the journal.
+    click_widget journallastaway
+    check_layout "the away report at $scale %" texts_only
+    snap "away_report_$scale"
+    click_widget awayclose
+    click_widget back
     visit "$scale" nextdue1 forecast back
     visit "$scale" fbbutton forwardbase
     visit "$scale" fbeconomybutton fbeconomy backbutton backbutton
@@ -112,9 +130,13 @@ rm -f "$store"
 prepare_city "$walk_minute" "set startepoch $((walk_minute - 2 * 1440 - 100))" "set ideologychosen 1" "set age 2" \
     "set farmsinupgrade 1" "set farmsinupgradetime $((walk_minute + 185))" \
     "set policeeast 1000" "set policeeastreturn $((walk_minute + 40))"
-start_timeserver "$walk_minute"
+# Opened after a night away: the away report shows over the map first.
+start_timeserver $((walk_minute + away_minutes))
 start_game walk.log "$walk_limit"
 find_window
+check_layout "the away report at 150 %" texts_only
+snap away_report_start_150
+click_widget awayclose
 walk 150
 size_at_150=$(text_size discordbutton)
 # The next scale, from the settings screen the walk ended on: drawn at once.
