@@ -8,6 +8,14 @@
 
 namespace durnhollow {
 
+namespace {
+
+std::size_t bytes_of(const picture_pixels& p) {
+    return static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
+}
+
+}  // namespace
+
 picture_reader::picture_reader(std::filesystem::path pictures_dir) : dir_(std::move(pictures_dir)) {}
 
 picture_reader::~picture_reader() {
@@ -53,8 +61,10 @@ void picture_reader::start(const std::vector<std::string>& files) {
     {
         const std::lock_guard<std::mutex> held(lock_);
         for (const auto& file : files) {
-            const bool known = file == reading_ || (ready_ && ready_->first == file) ||
-                               std::find(queue_.begin(), queue_.end(), file) != queue_.end();
+            const bool known =
+                file == reading_ ||
+                std::any_of(ready_.begin(), ready_.end(), [&](const auto& r) { return r.first == file; }) ||
+                std::find(queue_.begin(), queue_.end(), file) != queue_.end();
             if (!known) queue_.push_back(file);
         }
         if (queue_.empty()) return;
@@ -73,8 +83,7 @@ void picture_reader::start(const std::vector<std::string>& files) {
 void picture_reader::work() {
     std::unique_lock<std::mutex> held(lock_);
     for (;;) {
-        // One picture decoded at a time: the next waits until this one is taken.
-        changed_.wait(held, [this] { return stopping_ || (!ready_ && !queue_.empty()); });
+        changed_.wait(held, [this] { return stopping_ || (ready_bytes_ < read_ahead_bytes && !queue_.empty()); });
         if (stopping_) return;
         reading_ = std::move(queue_.front());
         queue_.pop_front();
@@ -82,7 +91,10 @@ void picture_reader::work() {
         held.unlock();
         picture_pixels pixels = read(file);
         held.lock();
-        if (!reading_.empty()) ready_.emplace(std::move(reading_), std::move(pixels));  // unless dropped meanwhile
+        if (!reading_.empty()) {  // unless dropped meanwhile
+            ready_bytes_ += bytes_of(pixels);
+            ready_.emplace_back(std::move(reading_), std::move(pixels));
+        }
         reading_.clear();
         changed_.notify_all();
     }
@@ -92,9 +104,11 @@ picture_pixels picture_reader::take(const std::string& file) {
     {
         std::unique_lock<std::mutex> held(lock_);
         if (reading_ == file) changed_.wait(held, [&] { return reading_ != file; });
-        if (ready_ && ready_->first == file) {
-            picture_pixels pixels = std::move(ready_->second);
-            ready_.reset();
+        if (const auto r = std::find_if(ready_.begin(), ready_.end(), [&](const auto& p) { return p.first == file; });
+            r != ready_.end()) {
+            picture_pixels pixels = std::move(r->second);
+            ready_.erase(r);
+            ready_bytes_ -= bytes_of(pixels);
             held.unlock();
             changed_.notify_all();
             return pixels;
@@ -109,7 +123,8 @@ void picture_reader::drop_untaken() {
     {
         const std::lock_guard<std::mutex> held(lock_);
         queue_.clear();
-        ready_.reset();
+        ready_.clear();
+        ready_bytes_ = 0;
         reading_.clear();  // its pixels go as soon as they are read
     }
     changed_.notify_all();

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,9 +49,15 @@ public:
     // being magnified (a pixel spared for rounding).
     static bool enough(int width, int height, engine::vec2 drawn);
 
+    // Decoded pictures not yet taken: the reads go on while these hold less.
+    // A screen's small pictures at the default size fit (about 2 MiB for the
+    // main screen), so that its first frame finds them decoded; larger ones
+    // are never all in memory at once.
+    static constexpr std::size_t read_ahead_bytes = std::size_t{2} << 20;
+
     // Starts reading these files (as file_for names them) in the background,
-    // one after another on one thread, each decoded only once the one before
-    // it was taken: a screen's pictures are never all in memory at once.
+    // one after another on one thread, each once those decoded before it and
+    // not yet taken hold less than read_ahead_bytes.
     void start(const std::vector<std::string>& files);
     // The file's pixels: a started read's result (waiting for it), or read
     // here and now.
@@ -86,9 +91,10 @@ private:
     // Shared with the reading thread, under lock_.
     std::mutex lock_;
     std::condition_variable changed_;
-    std::deque<std::string> queue_;                                // started, not yet being read
-    std::string reading_;                                          // being read now; empty when none
-    std::optional<std::pair<std::string, picture_pixels>> ready_;  // read, not yet taken
+    std::deque<std::string> queue_;                             // started, not yet being read
+    std::string reading_;                                       // being read now; empty when none
+    std::deque<std::pair<std::string, picture_pixels>> ready_;  // read, not yet taken
+    std::size_t ready_bytes_ = 0;                               // their pixels' size
     bool stopping_ = false;
     std::thread thread_;  // started with the first read started
 };

@@ -278,28 +278,33 @@ sound_id sdl_audio::create_source(const std::string& name, const std::string& cl
 void sdl_audio::play(sound_id id) {
     source* s = find(id);
     if (s == nullptr) return;
-    if (closed_for_exit_) {
-        s->state = sound_state::playing;  // kept, never heard
+    const bool paused = s->state == sound_state::paused;
+    s->state = sound_state::playing;
+    if (closed_for_exit_) return;  // kept, never heard
+    if (!device_tried_) {
+        // Asked for while a frame is being made (the first screen's music):
+        // the device opens at the next settle, once the frame is shown.
+        start_when_open_ = true;
         return;
     }
-    if (!s->stream_file.empty()) {
-        open_device();
-    } else if (!s->decoded) {
-        s->chunk = clip_chunk(s->clip);
-        s->decoded = true;
-    }
-    if (device_open_ && (s->chunk != nullptr || !s->stream_file.empty())) {
-        apply_volume(*s);  // the channel may have played the other kind last
-        // Play after pause resumes; otherwise the clip starts again from its beginning.
-        if (s->state == sound_state::paused && Mix_Paused(s->channel) != 0)
-            Mix_Resume(s->channel);
-        else if (s->chunk != nullptr)
-            Mix_PlayChannel(s->channel, s->chunk, s->loop ? -1 : 0);
-        else if (start_stream(*s))
-            Mix_PlayChannel(s->channel, carrier_, -1);
-    }
-    s->state = sound_state::playing;
+    start(*s, paused);
     settle();
+}
+
+void sdl_audio::start(source& s, bool paused) {
+    if (s.stream_file.empty() && !s.decoded) {
+        s.chunk = clip_chunk(s.clip);
+        s.decoded = true;
+    }
+    if (!device_open_ || (s.chunk == nullptr && s.stream_file.empty())) return;
+    apply_volume(s);  // the channel may have played the other kind last
+    // Play after pause resumes; otherwise the clip starts again from its beginning.
+    if (paused && Mix_Paused(s.channel) != 0)
+        Mix_Resume(s.channel);
+    else if (s.chunk != nullptr)
+        Mix_PlayChannel(s.channel, s.chunk, s.loop ? -1 : 0);
+    else if (start_stream(s))
+        Mix_PlayChannel(s.channel, carrier_, -1);
 }
 
 void sdl_audio::stop(sound_id id) {
@@ -356,6 +361,13 @@ bool sdl_audio::heard(const source& s) const {
 // it sleeps. The lock is the mixer's own and taken again by each mixer call
 // from this thread, so those go on as before.
 void sdl_audio::settle() {
+    if (start_when_open_ && !closed_for_exit_) {
+        start_when_open_ = false;
+        if (open_device()) {
+            for (auto& [id, s] : sources_)
+                if (s.state == sound_state::playing) start(s, false);
+        }
+    }
     if (!device_open_ || device_id_ == 0) return;
     bool any = false;
     for (const auto& [id, s] : sources_) any = any || heard(s);

@@ -16,7 +16,10 @@ namespace platform {
 // Sound sources on SDL2_mixer, one mixer channel each. Clips are
 // "<sounds_dir>/<clip>.ogg" or ".wav", decoded once, when a source first
 // plays one, and shared. Making a source only looks for its file: a screen
-// that is built opens no sound device and decodes nothing. Music, the
+// that is built opens no sound device and decodes nothing. The device opens
+// with the first settle after a source was first played (the frame loop
+// settles once each frame is shown), and the sources played meanwhile start
+// then. Music, the
 // clips under "music/" that are .ogg files, is streamed instead: each source
 // decodes its own file a little at a time while it plays, so a long track
 // costs neither the memory of its samples nor a wait to decode it. Without a
@@ -49,7 +52,8 @@ public:
     void close_for_exit();
 
     // Holds or lets go of the mixer as what is heard changed; every call above
-    // does it too, this catches sounds that ended by themselves.
+    // does it too, this catches sounds that ended by themselves. The first
+    // one after a source was played opens the device.
     void settle();
     // Whether the mixer is held: the audio thread does not run.
     bool held() const { return held_; }
@@ -87,6 +91,8 @@ private:
     };
 
     bool open_device();
+    // Plays a source that was told to play, on the device when it is open.
+    void start(source& s, bool paused);
     bool heard(const source& s) const;
     // The clip's file, looked for once; empty (and said once) when missing.
     const std::filesystem::path& clip_file(const std::string& clip);
@@ -107,6 +113,7 @@ private:
     unsigned device_id_ = 0;  // the mixer's device, found once it is open
     bool held_ = false;
     bool closed_for_exit_ = false;
+    bool start_when_open_ = false;  // played before the device was tried
     std::atomic<long long> buffers_mixed_{0};
     std::unordered_map<std::string, std::filesystem::path> clip_files_;  // empty: missing
     std::unordered_map<std::string, Mix_Chunk*> clips_;                  // null entries: missing or unreadable

@@ -123,8 +123,9 @@ TEST_F(sdl_audio_test, a_missing_clip_is_logged_once_and_plays_silently) {
     EXPECT_TRUE(audio.is_playing(second));
 }
 
-// A screen makes its sources as it is built: that opens no device and
-// decodes nothing; the first sound played does both.
+// A screen makes its sources as it is built, and may play one: that opens
+// no device and decodes nothing. The settle after the frame is shown opens
+// the device and starts what was played meanwhile.
 TEST_F(sdl_audio_test, making_sources_opens_no_device_until_one_plays) {
     std::filesystem::create_directory(folder_ / "music");
     write_wave(folder_ / "music" / "march.wav", 200ms);
@@ -139,6 +140,9 @@ TEST_F(sdl_audio_test, making_sources_opens_no_device_until_one_plays) {
     EXPECT_EQ(audio.state(fanfare), sound_state::stopped);
 
     audio.play(click);
+    EXPECT_FALSE(audio.device_open());
+    EXPECT_TRUE(audio.is_playing(click));
+    audio.settle();
     EXPECT_TRUE(audio.device_open());
     EXPECT_TRUE(audio.is_playing(click));
     EXPECT_GT(audio.mixer_volume(click), 0);
@@ -161,6 +165,7 @@ TEST_F(sdl_audio_test, closed_for_exit_it_falls_silent_and_lets_the_process_end)
                 sdl_audio audio(folder_, log_);
                 const platform::sound_id theme = audio.create_source("Music", "theme", true);
                 audio.play(theme);
+                audio.settle();
                 sound = !audio.silent() && buffers_mixed_in(audio, 100ms) > 0;
                 audio.close_for_exit();
                 sound = sound && audio.held() && buffers_mixed_in(audio, 150ms) == 0;
