@@ -203,8 +203,7 @@ bool sdl_audio::start_stream(source& s) {
     auto stream = std::make_shared<music_stream>();
     stream->loop = s.loop;
     if (ov_fopen(s.stream_file.c_str(), &stream->file) != 0) {
-        log_.info("music " + s.stream_file.string() + " cannot be read as Ogg Vorbis; it plays silently");
-        s.stream_file.clear();
+        refuse_track(s);
         return false;
     }
     stream->file_open = true;
@@ -283,7 +282,16 @@ void sdl_audio::play(sound_id id) {
     if (closed_for_exit_) return;  // kept, never heard
     if (!device_tried_) {
         // Asked for while a frame is being made (the first screen's music):
-        // the device opens at the next settle, once the frame is shown.
+        // the device opens at the next settle, once the frame is shown. A
+        // track that cannot be read says so now, as when it starts.
+        if (!s->stream_file.empty()) {
+            OggVorbis_File file{};
+            if (ov_fopen(s->stream_file.c_str(), &file) != 0) {
+                refuse_track(*s);
+            } else {
+                ov_clear(&file);
+            }
+        }
         start_when_open_ = true;
         return;
     }
@@ -360,14 +368,27 @@ bool sdl_audio::heard(const source& s) const {
 // every buffer (some forty times a second) to write silence. Held on its lock
 // it sleeps. The lock is the mixer's own and taken again by each mixer call
 // from this thread, so those go on as before.
+void sdl_audio::start_waiting() {
+    if (!start_when_open_ || closed_for_exit_) return;
+    start_when_open_ = false;
+    if (!open_device()) return;
+    for (auto& [id, s] : sources_)
+        if (s.state == sound_state::playing) start(s, false);
+}
+
+bool sdl_audio::silent() {
+    start_waiting();
+    return !open_device();
+}
+
+void sdl_audio::refuse_track(source& s) {
+    log_.info("music " + s.stream_file.string() + " cannot be read as Ogg Vorbis; it plays silently");
+    s.stream_file.clear();
+    s.decoded = true;  // silent from now on, not tried again as a clip
+}
+
 void sdl_audio::settle() {
-    if (start_when_open_ && !closed_for_exit_) {
-        start_when_open_ = false;
-        if (open_device()) {
-            for (auto& [id, s] : sources_)
-                if (s.state == sound_state::playing) start(s, false);
-        }
-    }
+    start_waiting();
     if (!device_open_ || device_id_ == 0) return;
     bool any = false;
     for (const auto& [id, s] : sources_) any = any || heard(s);

@@ -63,8 +63,8 @@ public:
     // What the source was last told; destroyed for an unknown id.
     sound_state state(sound_id id) const;
     // True when no sound device could be opened (tried the first time a
-    // sound or this question needs it).
-    bool silent() { return !open_device(); }
+    // sound or this question needs it; the sources played before then start).
+    bool silent();
     // Whether the sound device is open, without trying to open it.
     bool device_open() const { return device_open_; }
     // Whether the source streams its clip rather than playing decoded samples.
@@ -93,6 +93,11 @@ private:
     bool open_device();
     // Plays a source that was told to play, on the device when it is open.
     void start(source& s, bool paused);
+    // Opens the device for the sources played before it was tried, and
+    // starts them.
+    void start_waiting();
+    // A track that cannot be read: said once, and it plays silently.
+    void refuse_track(source& s);
     bool heard(const source& s) const;
     // The clip's file, looked for once; empty (and said once) when missing.
     const std::filesystem::path& clip_file(const std::string& clip);
