@@ -112,6 +112,7 @@ random_player::random_player(const options& opts)
     script_driver::options driving;
     driving.seed = opts.seed;
     driving.record_file = recording();
+    driving.store_file = opts.store_file;
     driver_ = std::make_unique<script_driver>(driving, out_);
     started_ = driver_->start();
     if (!started_) fault_ = "the driver cannot start: " + out_.str();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -25,6 +26,8 @@ public:
         // Where the recording (NAME.rec) and the script (NAME.script) go.
         std::filesystem::path folder;
         std::string name = "random-player";
+        // The store file to play in; the store is in memory without one.
+        std::optional<std::filesystem::path> store_file = {};
     };
 
     explicit random_player(const options& opts);
@@ -40,6 +43,10 @@ public:
 
     const std::string& fault() const { return fault_; }
     std::int64_t actions() const { return actions_; }
+    // The wall-clock time played, as the time endpoint answers it.
+    std::int64_t seconds_passed() const { return seconds_passed_; }
+    // The game between steps; only after a successful start.
+    game_runtime& game() { return driver_->game(); }
     std::filesystem::path recording() const { return folder_ / (name_ + ".rec"); }
     std::filesystem::path script() const { return folder_ / (name_ + ".script"); }
 
