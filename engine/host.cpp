@@ -147,16 +147,21 @@ void host::frame(double now) {
 
     if (current_) {
         current_->begin_frame();
-        auto presses = std::move(presses_);
-        presses_.clear();
-        for (const auto& name : presses) {
-            if (widget* w = current_->find(name); w != nullptr && w->pressable()) w->press();
+        // Most frames bring no input: nothing is moved or freed for them.
+        if (!presses_.empty()) {
+            auto presses = std::move(presses_);
+            presses_.clear();
+            for (const auto& name : presses) {
+                if (widget* w = current_->find(name); w != nullptr && w->pressable()) w->press();
+            }
         }
         // Once a key has asked for another screen, the keys after it were
         // pressed looking at a screen that is going: they go nowhere.
-        for (const key k : std::exchange(keys_, {})) {
-            if (pending_) break;
-            keyboard_.press(*current_, k);
+        if (!keys_.empty()) {
+            for (const key k : std::exchange(keys_, {})) {
+                if (pending_) break;
+                keyboard_.press(*current_, k);
+            }
         }
         current_->set_scroll_input(std::exchange(scroll_, vec2{}));
         current_->set_pointer_held(pointer_held_);

@@ -59,20 +59,21 @@ std::vector<std::string> screen::take_missing_widgets() {
 
 void screen::start_components() {
     // A start step may attach further components; index, do not iterate.
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->start_once();
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i].object->start_once();
 }
 
 void screen::update_components(float seconds) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         // The object stays put when a step attaches more and the list grows.
-        component& c = *components_[i];
+        component& c = *components_[i].object;
+        const bool steps = components_[i].steps;
         // One attached since the screen started is started before its first frame step.
         if (!c.removed()) c.start_once();
-        if (!c.removed()) c.update(seconds);
+        if (steps && !c.removed()) c.update(seconds);
     }
     // Most frames remove nothing: the tags are walked only when one goes
     // (and before it goes, while the tag's pointer still holds).
-    const auto removed = [](const auto& c) { return c->removed(); };
+    const auto removed = [](const attached& c) { return c.object->removed(); };
     if (std::none_of(components_.begin(), components_.end(), removed)) return;
     std::erase_if(tagged_, [](const auto& entry) { return entry.second->removed(); });
     std::erase_if(components_, removed);
@@ -147,7 +148,7 @@ bool screen::advance_animations(float seconds) {
     std::erase_if(tweens_, [&](tween& t) { return !t.advance(seconds); });
     in_frame_ = false;
     bool moving = !sliding_.empty() || !tweens_.empty();
-    for (const auto& c : components_) moving = moving || c->animating();
+    for (const attached& c : components_) moving = moving || (c.animates && c.object->animating());
     return moving;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     T& attach(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        components_.push_back(std::move(owned));
+        components_.push_back({std::move(owned), own_frame_step<T>, own_animating<T>});
         return ref;
     }
     // One the rest of the game finds by tag (the screen's message panel):
@@ -111,6 +112,18 @@ public:
     void set_pointer_held(bool held) { pointer_held_ = held; }
 
 private:
+    // Whether a kind of component has a frame step, or a say in whether
+    // frames keep coming, of its own: the frames call no empty one.
+    template <typename T>
+    static constexpr bool own_frame_step = !std::is_same_v<decltype(&T::update), void (component::*)(float)>;
+    template <typename T>
+    static constexpr bool own_animating = !std::is_same_v<decltype(&T::animating), bool (component::*)() const>;
+    struct attached {
+        std::unique_ptr<component> object;
+        bool steps;
+        bool animates;
+    };
+
     std::string name_;
     scheduler& timeline_;
     std::uint64_t revision_ = 0;
@@ -119,7 +132,7 @@ private:
     std::vector<std::unique_ptr<widget>> widgets_;
     std::vector<widget*> sliding_;  // the widgets whose slide is under way
     std::unordered_map<std::string, widget*> by_name_;
-    std::vector<std::unique_ptr<component>> components_;
+    std::vector<attached> components_;
     std::unordered_map<std::string, component*> tagged_;
     std::map<std::string, action> actions_;
     std::vector<std::pair<std::string, std::string>> bindings_;  // button, action

@@ -428,6 +428,30 @@ TEST(components, each_gets_one_start_step_before_its_first_frame_step) {
     (void)first;  // replaced, and gone by now
 }
 
+TEST(components, one_without_a_frame_step_of_its_own_is_started_and_an_inherited_step_runs) {
+    struct starts_only : component {
+        void start() override { ++starts; }
+        int starts = 0;
+    };
+    struct counts : component {
+        void update(float) override { ++frames; }
+        int frames = 0;
+    };
+    struct inherits : counts {};
+    platform::scripted_http http;
+    scheduler timeline(http);
+    screen s("c", timeline);
+    auto& early = s.attach<starts_only>();
+    auto& counted = s.attach<inherits>();
+    s.start_components();
+    s.update_components(0.1f);
+    auto& late = s.attach<starts_only>();
+    s.update_components(0.1f);
+    EXPECT_EQ(early.starts, 1);
+    EXPECT_EQ(late.starts, 1);
+    EXPECT_EQ(counted.frames, 2);
+}
+
 TEST(kept_objects, one_replaced_during_its_own_frame_step_is_not_destroyed_under_itself) {
     struct replacer final : component {
         explicit replacer(host& owner) : h(owner) {}

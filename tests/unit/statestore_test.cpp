@@ -11,6 +11,7 @@
 
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
+#include "state/readonce.h"
 
 namespace durnhollow {
 namespace {
@@ -96,6 +97,38 @@ TEST(statestore, a_stored_value_of_the_other_kind_is_kept_until_written) {
     EXPECT_EQ(disk.contents().at("food"), platform::stored_value(7));
     EXPECT_EQ(disk.contents().at("wall"), platform::stored_value(std::string("inner")));
     EXPECT_EQ(s.size(), 3U);
+}
+
+TEST(read_once, each_key_is_read_from_the_store_once_and_each_keeps_its_own_value) {
+    statestore s;
+    s.setInt("food", 5);
+    s.setInt("wood", 7);
+    const auto before = s.accesses().reads;
+    read_once held(s);
+    EXPECT_EQ(held("food"), 5);
+    EXPECT_EQ(held("wood"), 7);
+    EXPECT_EQ(held("food"), 5);
+    EXPECT_EQ(held("steel"), 0);
+    EXPECT_EQ(held("wood"), 7);
+    EXPECT_EQ(s.accesses().reads - before, 3U);
+    // A key made at run time is read each time it is asked for, and right.
+    EXPECT_EQ(held(std::string("food")), 5);
+    EXPECT_EQ(held(std::string("food")), 5);
+    EXPECT_EQ(s.accesses().reads - before, 5U);
+    // More keys than it keeps: the rest are read as they come, still right.
+    const std::vector<std::string> names = {"population",     "manpower",         "stability",      "day",
+                                            "foodfarms",      "timbercamps",      "steelfoundries", "militarypolice",
+                                            "scoutinglegion", "stationaryguard",  "expedition",     "scoutcrate",
+                                            "scoutoutpost",   "conscription",     "tutorialstep",   "totaltitanskilled",
+                                            "epochminutes",   "lastepochminutes", "startepoch",     "age",
+                                            "prism"};
+    for (std::size_t i = 0; i < names.size(); ++i) s.setInt(names[i], static_cast<std::int32_t>(i) + 100);
+    read_once many(s);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(many(store_key::composed(names[i])), static_cast<std::int32_t>(i) + 100) << names[i];
+        }
+    }
 }
 
 TEST(statestore, additions_saturate_at_the_32_bit_limits) {
