@@ -4,6 +4,7 @@
 
 #include "army/guardwalls.h"
 #include "army/trainingtable.h"
+#include "core/directions.h"
 #include "core/fieldnumber.h"
 #include "core/movelist.h"
 #include "core/saturating.h"
@@ -16,6 +17,13 @@ namespace durnhollow {
 namespace {
 
 constexpr std::int32_t minutes_an_hour = 60;
+
+// The label of the guards on each wall ("guardsnorth" ...), in the directions' order.
+constexpr auto wall_guard_labels = spell_per_direction("guards");
+
+engine::widget* wall_guard_label(engine::screen& screen, std::size_t i) {
+    return screen.need(std::string(wall_guard_labels[i].view()));
+}
 
 // "Train", or the time left in the run under way.
 std::string caption(bool training, std::int32_t done, std::int32_t now) {
@@ -59,10 +67,10 @@ armypuppeteer::armypuppeteer(game& g, engine::screen& screen)
       militarypoliceavailable(screen.need("militarypoliceavailable")),
       scoutinglegionavailable(screen.need("scoutinglegionavailable")),
       stationaryguardavailable(screen.need("stationaryguardavailable")),
-      guardsnorth(screen.need("guardsnorth")),
-      guardseast(screen.need("guardseast")),
-      guardssouth(screen.need("guardssouth")),
-      guardswest(screen.need("guardswest")),
+      guardsnorth(wall_guard_label(screen, 0)),
+      guardseast(wall_guard_label(screen, 1)),
+      guardssouth(wall_guard_label(screen, 2)),
+      guardswest(wall_guard_label(screen, 3)),
       enroute(screen.need("enroute")),
       guard_wall_(screen.need("guard_Dropdown")),
       guard_amount_(screen.need("stationaryguardamount")),
@@ -77,7 +85,8 @@ armypuppeteer::armypuppeteer(game& g, engine::screen& screen)
         }
         run_times_[i] = screen.need(training_time_widget(k));
     }
-    const std::array<engine::widget*, 4> walls = {guardsnorth, guardseast, guardssouth, guardswest};
+    const std::array<engine::widget*, wall_guard_labels.size()> walls = {guardsnorth, guardseast, guardssouth,
+                                                                         guardswest};
     for (std::size_t i = 0; i < walls.size(); ++i) wall_guards_[i] = engine::shown_text<std::int32_t>(walls[i]);
     const std::array<engine::widget*, training_kinds.size()> available = {
         militarypoliceavailable, scoutinglegionavailable, stationaryguardavailable};

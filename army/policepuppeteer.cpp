@@ -4,16 +4,29 @@
 #include <string>
 
 #include "army/policeduties.h"
+#include "core/directions.h"
 #include "core/fieldnumber.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
 
+namespace {
+
+// The label of the police on duty in each direction ("policenorth" ...), in
+// the directions' order.
+constexpr auto duty_labels = spell_per_direction("police");
+
+engine::widget* duty_label(engine::screen& screen, std::size_t i) {
+    return screen.need(std::string(duty_labels[i].view()));
+}
+
+}  // namespace
+
 policepuppeteer::policepuppeteer(game& g, engine::screen& screen)
-    : policenorth(screen.need("policenorth")),
-      policeeast(screen.need("policeeast")),
-      policesouth(screen.need("policesouth")),
-      policewest(screen.need("policewest")),
+    : policenorth(duty_label(screen, 0)),
+      policeeast(duty_label(screen, 1)),
+      policesouth(duty_label(screen, 2)),
+      policewest(duty_label(screen, 3)),
       availablepolice(screen.need("availablepolice")),
       amount_(screen.need("policeamountbox")),
       reason_(screen.need("policereason")),
