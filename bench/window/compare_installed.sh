@@ -27,30 +27,8 @@ if [[ -z ${DURNHOLLOW_COMPARE_IN_SESSION:-} ]]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/durnhollow-installed.XXXXXX")
-mkdir -p "$work/home" "$work/config" "$work/share" "$work/cache" "$work/runtime" "$work/data"
-chmod 700 "$work/runtime"
-xvfb_pid=
-server_pid=
-
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/headless_session.sh"
-
-cleanup() {
-    local status=$?
-    [[ -n $server_pid ]] && stop_process "$server_pid"
-    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "$0: $*" >&2
-    for log in "$work"/*.log; do
-        [[ -s $log ]] && { echo "--- ${log##*/}" >&2; tail -n 20 "$log" >&2; }
-    done
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/bench_session.sh"
+open_bench_session installed
 
 # The install writes its manifest into the build tree; the prefix is ours.
 cmake --install "$build_dir" --prefix "$work/prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed"

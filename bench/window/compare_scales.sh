@@ -25,32 +25,9 @@ if [[ -z ${DURNHOLLOW_COMPARE_IN_SESSION:-} ]]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/durnhollow-scales.XXXXXX")
-mkdir -p "$work/home" "$work/config/durnhollow" "$work/share" "$work/cache" "$work/runtime" "$work/data"
-chmod 700 "$work/runtime"
-xvfb_pid=
-server_pid=
-window_pid=
-
-source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/headless_session.sh"
-
-cleanup() {
-    local status=$?
-    [[ -n $window_pid ]] && stop_process "$window_pid"
-    [[ -n $server_pid ]] && stop_process "$server_pid"
-    [[ -n $xvfb_pid ]] && stop_process "$xvfb_pid"
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "$0: $*" >&2
-    for log in "$work"/*.log; do
-        [[ -s $log ]] && { echo "--- ${log##*/}" >&2; tail -n 20 "$log" >&2; }
-    done
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/bench_session.sh"
+open_bench_session scales
+mkdir -p "$work/config/durnhollow"
 
 start_xvfb
 readonly start_minute=29000000
