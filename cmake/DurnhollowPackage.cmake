@@ -21,7 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     " closed and is caught up when it opens again.")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The mixer and libnotify are opened when first needed, so dpkg-shlibdeps
+# does not see them: the sound is part of the game, notifications a comfort.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0")
 # The links of the settings screen open in the browser through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libnotify4")
 include(CPack)

@@ -1,13 +1,13 @@
 #include "platform/real/notification_sender.h"
 
-#include <dlfcn.h>
 #include <libnotify/notify.h>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <type_traits>
 #include <utility>
+
+#include "platform/real/shared_library.h"
 
 namespace platform {
 
@@ -15,42 +15,56 @@ namespace {
 
 // libnotify, opened when the first notification is shown rather than linked:
 // it brings the desktop's I/O and image libraries along, and a session that
-// never shows a notification should not load them all at every start.
+// never shows a notification should not load them all at every start. The
+// GLib calls made around it come from the libraries it brings, found through
+// it, so that the game links none of them either.
 struct notify_library {
+    notify_library() : library("libnotify.so.4") {
+        library.bind(init, "notify_init");
+        library.bind(uninit, "notify_uninit");
+        library.bind(new_notification, "notify_notification_new");
+        library.bind(set_urgency, "notify_notification_set_urgency");
+        library.bind(set_app_name, "notify_notification_set_app_name");
+        library.bind(show, "notify_notification_show");
+        library.bind(markup_escape_text, "g_markup_escape_text");
+        library.bind(free, "g_free");
+        library.bind(error_free, "g_error_free");
+        library.bind(object_unref, "g_object_unref");
+        library.bind(main_context_new, "g_main_context_new");
+        library.bind(main_context_unref, "g_main_context_unref");
+        library.bind(main_context_push_thread_default, "g_main_context_push_thread_default");
+        library.bind(main_context_pop_thread_default, "g_main_context_pop_thread_default");
+        library.bind(main_context_iteration, "g_main_context_iteration");
+        library.bind(bus_get_sync, "g_bus_get_sync");
+        library.bind(dbus_connection_set_exit_on_close, "g_dbus_connection_set_exit_on_close");
+    }
+    // Why it cannot be used; empty when it can.
+    const std::string& error() const { return library.error(); }
+
+    shared_library library;
     decltype(&notify_init) init = nullptr;
     decltype(&notify_uninit) uninit = nullptr;
     decltype(&notify_notification_new) new_notification = nullptr;
     decltype(&notify_notification_set_urgency) set_urgency = nullptr;
     decltype(&notify_notification_set_app_name) set_app_name = nullptr;
     decltype(&notify_notification_show) show = nullptr;
-    std::string error;  // why it cannot be used; empty when it can
+    decltype(&g_markup_escape_text) markup_escape_text = nullptr;
+    decltype(&g_free) free = nullptr;
+    decltype(&g_error_free) error_free = nullptr;
+    decltype(&g_object_unref) object_unref = nullptr;
+    decltype(&g_main_context_new) main_context_new = nullptr;
+    decltype(&g_main_context_unref) main_context_unref = nullptr;
+    decltype(&g_main_context_push_thread_default) main_context_push_thread_default = nullptr;
+    decltype(&g_main_context_pop_thread_default) main_context_pop_thread_default = nullptr;
+    decltype(&g_main_context_iteration) main_context_iteration = nullptr;
+    decltype(&g_bus_get_sync) bus_get_sync = nullptr;
+    decltype(&g_dbus_connection_set_exit_on_close) dbus_connection_set_exit_on_close = nullptr;
 };
 
+// Never unloaded: GLib types it registers cannot be unregistered.
 const notify_library& libnotify() {
-    static const notify_library library = [] {
-        constexpr const char* soname = "libnotify.so.4";
-        notify_library lib;
-        // Never unloaded: GLib types it registers cannot be unregistered.
-        void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (handle == nullptr) {
-            const char* why = dlerror();
-            lib.error = why != nullptr ? why : std::string(soname) + " cannot be loaded";
-            return lib;
-        }
-        const auto bind = [&](auto& fn, const char* name) {
-            if (!lib.error.empty()) return;
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-            if (fn == nullptr) lib.error = std::string(soname) + " has no " + name;
-        };
-        bind(lib.init, "notify_init");
-        bind(lib.uninit, "notify_uninit");
-        bind(lib.new_notification, "notify_notification_new");
-        bind(lib.set_urgency, "notify_notification_set_urgency");
-        bind(lib.set_app_name, "notify_notification_set_app_name");
-        bind(lib.show, "notify_notification_show");
-        return lib;
-    }();
-    return library;
+    static const notify_library* const library = new notify_library;
+    return *library;
 }
 
 // libnotify keeps process-wide state and no lock of its own; a worker left
@@ -62,10 +76,10 @@ std::mutex& libnotify_mutex() {
 }
 
 // The notification service reads the body as markup.
-std::string markup_escaped(const std::string& text) {
-    gchar* escaped_text = g_markup_escape_text(text.c_str(), static_cast<gssize>(text.size()));
+std::string markup_escaped(const notify_library& lib, const std::string& text) {
+    gchar* escaped_text = lib.markup_escape_text(text.c_str(), static_cast<gssize>(text.size()));
     std::string copy = escaped_text;
-    g_free(escaped_text);
+    lib.free(escaped_text);
     return copy;
 }
 
@@ -74,11 +88,12 @@ class libnotify_session {
 public:
     explicit libnotify_session(std::string app_name) : app_name_(std::move(app_name)) {}
     ~libnotify_session() {
-        if (started_) libnotify().uninit();
-        if (bus_ != nullptr) g_object_unref(bus_);
+        const notify_library& lib = libnotify();
+        if (started_) lib.uninit();
+        if (bus_ != nullptr) lib.object_unref(bus_);
         if (context_ != nullptr) {
-            g_main_context_pop_thread_default(context_);
-            g_main_context_unref(context_);
+            lib.main_context_pop_thread_default(context_);
+            lib.main_context_unref(context_);
         }
     }
     libnotify_session(const libnotify_session&) = delete;
@@ -87,42 +102,42 @@ public:
     result show(const std::string& title, const std::string& text, const std::string& icon,
                 notification_sender::urgency level) {
         const notify_library& lib = libnotify();
-        if (!lib.error.empty()) return result::failure(lib.error);
+        if (!lib.error().empty()) return result::failure(lib.error());
         if (context_ == nullptr) {
             // Replies and signals for this thread land here, not in the
             // default context that nobody runs.
-            context_ = g_main_context_new();
-            g_main_context_push_thread_default(context_);
+            context_ = lib.main_context_new();
+            lib.main_context_push_thread_default(context_);
         }
         if (bus_ == nullptr) {
             GError* error = nullptr;
-            bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-            if (bus_ == nullptr) return failure_of(error, "no session bus");
+            bus_ = lib.bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+            if (bus_ == nullptr) return failure_of(lib, error, "no session bus");
             // GLib ends the process when the session bus goes away; a game
             // must not die because the desktop's bus did.
-            g_dbus_connection_set_exit_on_close(bus_, FALSE);
+            lib.dbus_connection_set_exit_on_close(bus_, FALSE);
         }
         if (!started_) {
             started_ = lib.init(app_name_.c_str()) != FALSE;
             if (!started_) return result::failure("the notification library did not start");
         }
-        NotifyNotification* note =
-            lib.new_notification(title.c_str(), markup_escaped(text).c_str(), icon.empty() ? nullptr : icon.c_str());
+        NotifyNotification* note = lib.new_notification(title.c_str(), markup_escaped(lib, text).c_str(),
+                                                        icon.empty() ? nullptr : icon.c_str());
         lib.set_urgency(note,
                         level == notification_sender::urgency::normal ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
         lib.set_app_name(note, app_name_.c_str());
         GError* error = nullptr;
-        result shown = lib.show(note, &error) != FALSE ? result::success() : failure_of(error, "unknown error");
-        g_object_unref(note);
-        while (g_main_context_iteration(context_, FALSE)) {
+        result shown = lib.show(note, &error) != FALSE ? result::success() : failure_of(lib, error, "unknown error");
+        lib.object_unref(note);
+        while (lib.main_context_iteration(context_, FALSE) != FALSE) {
         }
         return shown;
     }
 
 private:
-    static result failure_of(GError* error, const char* otherwise) {
+    static result failure_of(const notify_library& lib, GError* error, const char* otherwise) {
         result failed = result::failure(error != nullptr ? error->message : otherwise);
-        if (error != nullptr) g_error_free(error);
+        if (error != nullptr) lib.error_free(error);
         return failed;
     }
 

@@ -1,12 +1,14 @@
 #include "platform/real/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <utility>
+
+#include "platform/real/sdl_mixer_library.h"
 
 namespace platform {
 
@@ -82,7 +84,11 @@ int mixer_level(int level) {
 
 }  // namespace
 
-sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log) : sounds_dir_(std::move(sounds_dir)), log_(log) {}
+sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log)
+    : sdl_audio(std::move(sounds_dir), log, sdl_mixer_library::standard_soname) {}
+
+sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log, std::string mixer_soname)
+    : sounds_dir_(std::move(sounds_dir)), log_(log), mixer_soname_(std::move(mixer_soname)) {}
 
 // The device opens with the first sound, not with the game: opening and
 // closing it costs a noticeable part of a second, which a game that has made
@@ -90,13 +96,20 @@ sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log) : sounds_dir_(s
 bool sdl_audio::open_device() {
     if (device_tried_) return device_open_;
     device_tried_ = true;
+    // Loaded here, with the device: after the first frame, by the first sound.
+    auto mixer = std::make_unique<sdl_mixer_library>(mixer_soname_);
+    if (!mixer->error().empty()) {
+        log_.info("no sound: the sound mixer cannot be loaded (" + mixer->error() + "); the game plays silently");
+        return false;
+    }
+    mix_ = std::move(mixer);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.info(std::string("no sound: cannot start SDL audio (") + SDL_GetError() + "); the game plays silently");
         return false;
     }
     sdl_audio_started_ = true;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix_->Init(MIX_INIT_OGG);
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_.info(std::string("no sound: cannot open a sound device (") + Mix_GetError() +
                   "); the game plays silently");
         return false;
@@ -106,18 +119,18 @@ bool sdl_audio::open_device() {
     // game opens, so the open one is it.
     for (SDL_AudioDeviceID id = 1; id < 32 && device_id_ == 0; ++id)
         if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_id_ = id;
-    Mix_SetPostMix([](void* count, Uint8*, int) { ++*static_cast<std::atomic<long long>*>(count); }, &buffers_mixed_);
-    channels_allocated_ = Mix_AllocateChannels(-1);
+    mix_->SetPostMix([](void* count, Uint8*, int) { ++*static_cast<std::atomic<long long>*>(count); }, &buffers_mixed_);
+    channels_allocated_ = mix_->AllocateChannels(-1);
     // Music made before the device opened has taken channels already.
     if (channels_used_ > channels_allocated_)
-        channels_allocated_ = Mix_AllocateChannels(std::max(16, channels_used_ * 2));
+        channels_allocated_ = mix_->AllocateChannels(std::max(16, channels_used_ * 2));
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mix_->QuerySpec(&frequency, &format, &channels);
     // Half a second of silence, looped by every streaming channel.
     const auto length = static_cast<Uint32>(frequency / 2 * channels * SDL_AUDIO_BITSIZE(format) / 8);
-    carrier_ = Mix_QuickLoad_RAW(static_cast<Uint8*>(SDL_calloc(length, 1)), length);
+    carrier_ = mix_->QuickLoad_RAW(static_cast<Uint8*>(SDL_calloc(length, 1)), length);
     if (carrier_ != nullptr) carrier_->allocated = 1;  // Mix_FreeChunk frees the samples too
     return true;
 }
@@ -126,23 +139,23 @@ sdl_audio::~sdl_audio() {
     if (closed_for_exit_ && device_open_) {
         // Silent and held since: the samples can go, the device stays.
         for (auto& [clip, chunk] : clips_)
-            if (chunk != nullptr) Mix_FreeChunk(chunk);
-        if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
+            if (chunk != nullptr) mix_->FreeChunk(chunk);
+        if (carrier_ != nullptr) mix_->FreeChunk(carrier_);
         return;
     }
     // Closing waits for the audio thread, which must not be left on the lock.
     if (held_) SDL_UnlockAudioDevice(device_id_);
     if (device_open_) {
-        Mix_HaltChannel(-1);
+        mix_->HaltChannel(-1);
         for (auto& [id, s] : sources_) end_stream(s);
         for (auto& [clip, chunk] : clips_)
-            if (chunk != nullptr) Mix_FreeChunk(chunk);
-        if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_CloseAudio();
+            if (chunk != nullptr) mix_->FreeChunk(chunk);
+        if (carrier_ != nullptr) mix_->FreeChunk(carrier_);
+        mix_->SetPostMix(nullptr, nullptr);
+        mix_->CloseAudio();
     }
     if (sdl_audio_started_) {
-        Mix_Quit();
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -151,7 +164,7 @@ void sdl_audio::close_for_exit() {
     if (closed_for_exit_) return;
     closed_for_exit_ = true;
     if (!device_open_) return;
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (auto& [id, s] : sources_) end_stream(s);
     // Held, the audio thread waits on the mixer's lock until the process ends.
     if (!held_ && device_id_ != 0) SDL_LockAudioDevice(device_id_);
@@ -182,7 +195,7 @@ Mix_Chunk* sdl_audio::clip_chunk(const std::string& clip) {
     const std::filesystem::path& file = clip_file(clip);
     Mix_Chunk* chunk = nullptr;
     if (!file.empty() && open_device()) {
-        chunk = Mix_LoadWAV(file.c_str());
+        chunk = mix_->LoadWAV(file.c_str());
         if (chunk == nullptr)
             log_.info("sound clip " + file.string() + " cannot be read (" + Mix_GetError() + "); it plays silently");
     }
@@ -198,7 +211,7 @@ std::filesystem::path sdl_audio::music_file(const std::string& clip) const {
 }
 
 bool sdl_audio::start_stream(source& s) {
-    Mix_HaltChannel(s.channel);
+    mix_->HaltChannel(s.channel);
     end_stream(s);
     auto stream = std::make_shared<music_stream>();
     stream->loop = s.loop;
@@ -211,7 +224,7 @@ bool sdl_audio::start_stream(source& s) {
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mix_->QuerySpec(&frequency, &format, &channels);
     stream->convert = info == nullptr ? nullptr
                                       : SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
                                                            static_cast<int>(info->rate), format,
@@ -224,7 +237,7 @@ bool sdl_audio::start_stream(source& s) {
     }
     stream->source_frame_bytes = 2 * info->channels;
     stream->silence = format == AUDIO_U8 ? 0x80 : 0;
-    if (Mix_RegisterEffect(s.channel, &music_stream::fill, nullptr, stream.get()) == 0) return false;
+    if (mix_->RegisterEffect(s.channel, &music_stream::fill, nullptr, stream.get()) == 0) return false;
     s.stream = std::move(stream);
     return true;
 }
@@ -233,7 +246,7 @@ void sdl_audio::end_stream(source& s) {
     if (!s.stream) return;
     // Under the mixer's lock: once this returns the audio thread no longer
     // reads the stream, and it may go.
-    Mix_UnregisterAllEffects(s.channel);
+    mix_->UnregisterAllEffects(s.channel);
     s.stream.reset();
 }
 
@@ -245,7 +258,7 @@ int sdl_audio::take_channel() {
     }
     const int channel = channels_used_++;
     if (device_open_ && channels_used_ > channels_allocated_)
-        channels_allocated_ = Mix_AllocateChannels(std::max(16, channels_allocated_ * 2));
+        channels_allocated_ = mix_->AllocateChannels(std::max(16, channels_allocated_ * 2));
     return channel;
 }
 
@@ -307,18 +320,18 @@ void sdl_audio::start(source& s, bool paused) {
     if (!device_open_ || (s.chunk == nullptr && s.stream_file.empty())) return;
     apply_volume(s);  // the channel may have played the other kind last
     // Play after pause resumes; otherwise the clip starts again from its beginning.
-    if (paused && Mix_Paused(s.channel) != 0)
-        Mix_Resume(s.channel);
+    if (paused && mix_->Paused(s.channel) != 0)
+        mix_->Resume(s.channel);
     else if (s.chunk != nullptr)
-        Mix_PlayChannel(s.channel, s.chunk, s.loop ? -1 : 0);
+        mix_->PlayChannel(s.channel, s.chunk, s.loop ? -1 : 0);
     else if (start_stream(s))
-        Mix_PlayChannel(s.channel, carrier_, -1);
+        mix_->PlayChannel(s.channel, carrier_, -1);
 }
 
 void sdl_audio::stop(sound_id id) {
     source* s = find(id);
     if (s == nullptr) return;
-    if (device_open_) Mix_HaltChannel(s->channel);
+    if (device_open_) mix_->HaltChannel(s->channel);
     end_stream(*s);
     s->state = sound_state::stopped;
     settle();
@@ -327,7 +340,7 @@ void sdl_audio::stop(sound_id id) {
 void sdl_audio::pause(sound_id id) {
     source* s = find(id);
     if (s == nullptr || s->state != sound_state::playing) return;
-    if (device_open_) Mix_Pause(s->channel);
+    if (device_open_) mix_->Pause(s->channel);
     s->state = sound_state::paused;
     settle();
 }
@@ -336,15 +349,15 @@ bool sdl_audio::is_playing(sound_id id) const {
     const source* s = find(id);
     if (s == nullptr || s->state != sound_state::playing) return false;
     // A silent clip never ends by itself; a heard one ends with its sound.
-    if (s->stream) return !s->stream->finished && Mix_Playing(s->channel) != 0;
+    if (s->stream) return !s->stream->finished && mix_->Playing(s->channel) != 0;
     if (!device_open_ || s->chunk == nullptr) return true;
-    return Mix_Playing(s->channel) != 0;
+    return mix_->Playing(s->channel) != 0;
 }
 
 void sdl_audio::destroy(sound_id id) {
     source* s = find(id);
     if (s == nullptr) return;
-    if (device_open_) Mix_HaltChannel(s->channel);
+    if (device_open_) mix_->HaltChannel(s->channel);
     end_stream(*s);
     free_channels_.push_back(s->channel);
     sources_.erase(id);
@@ -361,7 +374,7 @@ bool sdl_audio::heard(const source& s) const {
     if (s.state != sound_state::playing || (s.chunk == nullptr && !s.stream)) return false;
     if ((s.music ? volume_.heard_music() : volume_.heard_sounds()) == 0) return false;
     if (s.stream && s.stream->finished) return false;
-    return Mix_Playing(s.channel) != 0;
+    return mix_->Playing(s.channel) != 0;
 }
 
 // Pausing the device is not enough: a paused device's thread still wakes for
@@ -396,7 +409,7 @@ void sdl_audio::settle() {
         // Held, a muted sound would wait at its start and sound on unmuting.
         for (const auto& [id, s] : sources_)
             if (s.state == sound_state::playing && !s.loop && !s.music && s.chunk != nullptr)
-                Mix_HaltChannel(s.channel);
+                mix_->HaltChannel(s.channel);
     }
     if (any == !held_) return;
     if (any)
@@ -410,13 +423,13 @@ void sdl_audio::apply_volume(const source& s) const {
     if (!device_open_) return;  // set when the source plays
     // A streamed track's effect fills the channel before the mixer applies
     // its volume, so music is scaled here like any sound.
-    Mix_Volume(s.channel, mixer_level(s.music ? volume_.heard_music() : volume_.heard_sounds()));
+    mix_->Volume(s.channel, mixer_level(s.music ? volume_.heard_music() : volume_.heard_sounds()));
 }
 
 int sdl_audio::mixer_volume(sound_id id) const {
     const source* s = find(id);
     if (s == nullptr || !device_open_) return -1;
-    return Mix_Volume(s->channel, -1);
+    return mix_->Volume(s->channel, -1);
 }
 
 bool sdl_audio::streamed(sound_id id) const {

@@ -13,17 +13,19 @@ struct Mix_Chunk;
 
 namespace platform {
 
+struct sdl_mixer_library;
+
 // Sound sources on SDL2_mixer, one mixer channel each. Clips are
 // "<sounds_dir>/<clip>.ogg" or ".wav", decoded once, when a source first
 // plays one, and shared. Making a source only looks for its file: a screen
 // that is built opens no sound device and decodes nothing. The device opens
 // with the first settle after a source was first played (the frame loop
 // settles once each frame is shown), and the sources played meanwhile start
-// then. Music, the
-// clips under "music/" that are .ogg files, is streamed instead: each source
-// decodes its own file a little at a time while it plays, so a long track
-// costs neither the memory of its samples nor a wait to decode it. Without a
-// sound device, or for a missing clip, a source plays silently: its states
+// then; the mixer library itself is loaded only then. Music, the clips under
+// "music/" that are .ogg files, is streamed instead: each source decodes its
+// own file a little at a time while it plays, so a long track costs neither
+// the memory of its samples nor a wait to decode it. Without a sound device
+// or the mixer, or for a missing clip, a source plays silently: its states
 // are kept just the same, and a silent clip counts as playing until stopped.
 // Volumes are each channel's own, set whenever a source starts on it.
 // While nothing is heard (no source playing, or all of them muted) the mixer
@@ -32,6 +34,9 @@ namespace platform {
 class sdl_audio final : public audio {
 public:
     sdl_audio(std::filesystem::path sounds_dir, log& log);
+    // With the mixer library of that name: a missing one leaves the game
+    // silent, saying why, as a missing device does.
+    sdl_audio(std::filesystem::path sounds_dir, log& log, std::string mixer_soname);
     ~sdl_audio() override;
     sdl_audio(const sdl_audio&) = delete;
     sdl_audio& operator=(const sdl_audio&) = delete;
@@ -112,6 +117,8 @@ private:
 
     const std::filesystem::path sounds_dir_;
     log& log_;
+    const std::string mixer_soname_;
+    std::unique_ptr<sdl_mixer_library> mix_;  // loaded with the device
     bool device_tried_ = false;
     bool sdl_audio_started_ = false;
     bool device_open_ = false;

@@ -199,6 +199,33 @@ TEST_F(sdl_audio_test, without_a_sound_device_states_are_kept_silently) {
     EXPECT_FALSE(audio.is_playing(click));
 }
 
+TEST_F(sdl_audio_test, without_the_mixer_library_it_says_why_once_and_plays_silently) {
+    sdl_audio audio(folder_, log_, "libdurnhollow-no-such-mixer.so.0");
+    const platform::sound_id click = audio.create_source("button", "click", false);
+    const platform::sound_id theme = audio.create_source("theme", "theme", true);
+    audio.play(click);
+    audio.play(theme);
+    audio.settle();
+    EXPECT_FALSE(audio.device_open());
+    EXPECT_TRUE(audio.silent());
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_THAT(log_.lines[0], HasSubstr("no sound: the sound mixer cannot be loaded"));
+    EXPECT_THAT(log_.lines[0], HasSubstr("libdurnhollow-no-such-mixer.so.0"));
+    EXPECT_THAT(log_.lines[0], HasSubstr("the game plays silently"));
+
+    std::this_thread::sleep_for(100ms);  // longer than the clip
+    EXPECT_TRUE(audio.is_playing(click));
+    EXPECT_EQ(audio.mixer_volume(click), -1);
+    audio.pause(theme);
+    EXPECT_EQ(audio.state(theme), sound_state::paused);
+    audio.stop(click);
+    EXPECT_FALSE(audio.is_playing(click));
+    audio.destroy(theme);
+    EXPECT_EQ(audio.state(theme), sound_state::destroyed);
+    audio.close_for_exit();
+    EXPECT_EQ(log_.lines.size(), 1u);
+}
+
 TEST_F(sdl_audio_test, music_and_sounds_take_their_own_volumes_on_their_channels) {
     std::filesystem::create_directory(folder_ / "music");
     write_wave(folder_ / "music" / "march.wav", 200ms);
