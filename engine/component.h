@@ -1,6 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <type_traits>
 
 namespace engine {
+
+class screen;
 
 // Behaviour attached to a screen (or kept across screens): a start step that
 // runs once before the first frame and a frame step that runs every frame.
@@ -15,7 +19,10 @@ public:
 
     bool removed() const { return removed_; }
     // Taken off at the end of the frame; its frame step no longer runs.
-    void remove() { removed_ = true; }
+    void remove() {
+        if (!removed_ && removals_ != nullptr) ++*removals_;
+        removed_ = true;
+    }
 
     // The start step, the first time only: whoever runs frame steps calls it
     // first, so that one attached late is started all the same.
@@ -27,8 +34,23 @@ public:
     bool started() const { return started_; }
 
 private:
+    friend class screen;
+
     bool removed_ = false;
     bool started_ = false;
+    // The screen's count of removals, so that it looks for removed ones only
+    // after a frame that had one.
+    std::uint32_t* removals_ = nullptr;
 };
+
+// Whether a kind of component has a frame step, or a say in whether frames
+// keep coming, of its own: the frames call no empty one. A component known
+// only as a component may have either.
+template <typename T>
+inline constexpr bool has_own_frame_step =
+    std::is_same_v<T, component> || !std::is_same_v<decltype(&T::update), void (component::*)(float)>;
+template <typename T>
+inline constexpr bool has_own_animating =
+    std::is_same_v<T, component> || !std::is_same_v<decltype(&T::animating), bool (component::*)() const>;
 
 }  // namespace engine

@@ -9,8 +9,8 @@ host::host(platform::http_client& http, platform::log& log) : log_(log), timelin
     // The objects kept across screens that answer keys, in the order kept.
     keyboard_.listen([this] {
         std::vector<key_listener*> listeners;
-        for (const auto& [tag, kept] : kept_) {
-            if (auto* l = dynamic_cast<key_listener*>(kept.get())) listeners.push_back(l);
+        for (const kept_object& kept : kept_) {
+            if (auto* l = dynamic_cast<key_listener*>(kept.object.get())) listeners.push_back(l);
         }
         return listeners;
     });
@@ -69,31 +69,31 @@ void host::layout_fault(const std::string& fault) {
     }
 }
 
-void host::report_missing_widgets() {
-    if (!current_ || !current_->has_missing_widgets()) return;
+void host::report_new_missing_widgets() {
     for (const auto& missing : current_->take_missing_widgets()) {
         layout_fault("The screen \"" + current_->name() + "\" has no widget \"" + missing + "\" that a view needs");
     }
 }
 
-component& host::keep(const std::string& tag, std::unique_ptr<component> object) {
+void host::keep_object(const std::string& tag, std::unique_ptr<component> object, bool steps) {
     component& kept = *object;
-    const auto it = std::find_if(kept_.begin(), kept_.end(), [&](const auto& entry) { return entry.first == tag; });
+    const auto it = std::find_if(kept_.begin(), kept_.end(), [&](const kept_object& k) { return k.tag == tag; });
     if (it == kept_.end()) {
-        kept_.emplace_back(tag, std::move(object));
+        kept_.push_back({tag, std::move(object), steps});
     } else {
         // The one replaced may be the one whose frame step asked for this: it
         // goes once the frame is over.
-        if (in_frame_) retired_.push_back(std::move(it->second));
-        it->second = std::move(object);
+        if (in_frame_) retired_.push_back(std::move(it->object));
+        it->object = std::move(object);
+        it->steps = steps;
     }
+    kept_step_ = std::any_of(kept_.begin(), kept_.end(), [](const kept_object& k) { return k.steps; });
     kept.start_once();
-    return kept;
 }
 
 component* host::find_kept(const std::string& tag) const {
-    for (const auto& [t, kept] : kept_) {
-        if (t == tag) return kept.get();
+    for (const kept_object& kept : kept_) {
+        if (kept.tag == tag) return kept.object.get();
     }
     return nullptr;
 }
@@ -169,13 +169,14 @@ void host::frame(double now) {
     timeline_.resume_finished_requests();
     timeline_.resume_due_timers();
     if (current_) current_->update_components(dt);
+    // Only those with a frame step of their own; each was started when kept.
     // A frame step may keep another object: index, do not iterate.
-    for (std::size_t i = 0; i < kept_.size(); ++i) {
-        component& kept = *kept_[i].second;
-        kept.start_once();
-        kept.update(dt);
+    if (kept_step_) {
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            if (kept_[i].steps) kept_[i].object->update(dt);
+        }
     }
-    retired_.clear();
+    if (!retired_.empty()) retired_.clear();
     animating_ = current_ && current_->advance_animations(dt);
     report_missing_widgets();
     in_frame_ = false;

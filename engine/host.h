@@ -49,7 +49,12 @@ public:
     std::uint64_t screen_generation() const { return generation_; }
 
     // Objects kept across screen changes, found by tag.
-    component& keep(const std::string& tag, std::unique_ptr<component> object);
+    template <typename T>
+    T& keep(const std::string& tag, std::unique_ptr<T> object) {
+        T& kept = *object;
+        keep_object(tag, std::move(object), has_own_frame_step<T>);
+        return kept;
+    }
     component* find_kept(const std::string& tag) const;
 
     // Input: a press made while drawing is carried out at the next frame.
@@ -85,15 +90,25 @@ public:
     scheduler& timeline() { return timeline_; }
 
 private:
+    struct kept_object {
+        std::string tag;
+        std::unique_ptr<component> object;
+        bool steps;
+    };
+    void keep_object(const std::string& tag, std::unique_ptr<component> object, bool steps);
     void layout_fault(const std::string& fault);
-    void report_missing_widgets();
+    void report_missing_widgets() {
+        if (current_ && current_->has_missing_widgets()) report_new_missing_widgets();
+    }
+    void report_new_missing_widgets();
 
     platform::log& log_;
     scheduler timeline_;
     std::map<std::string, screen_builder> builders_;
     std::unique_ptr<screen> current_;
     std::optional<std::string> pending_;
-    std::vector<std::pair<std::string, std::unique_ptr<component>>> kept_;
+    std::vector<kept_object> kept_;
+    bool kept_step_ = false;                           // whether any kept object has a frame step
     std::vector<std::unique_ptr<component>> retired_;  // replaced during this frame
     bool in_frame_ = false;
     std::vector<std::string> presses_;

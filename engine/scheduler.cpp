@@ -56,7 +56,24 @@ scheduler::~scheduler() {
 }
 
 void scheduler::wait_until(sequence::handle_type h, double deadline) {
-    timers_.push_back({deadline, next_order_++, h, h.promise().alive});
+    // Waits of sequences that died (their screen went) are dropped here, so
+    // that a far deadline of a dead one does not linger until it is due.
+    std::erase_if(timers_, [](const timer& t) { return t.alive.expired(); });
+    // After every wait with the same deadline: ties keep the order they began in.
+    const auto at = std::upper_bound(timers_.begin(), timers_.end(), deadline,
+                                     [](double d, const timer& t) { return d < t.deadline; });
+    timers_.insert(at, {deadline, h, h.promise().alive});
+}
+
+std::size_t scheduler::pending_timers() const {
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const timer& t) { return !t.alive.expired(); }));
+}
+
+std::optional<double> scheduler::next_deadline() const {
+    const auto live = std::find_if(timers_.begin(), timers_.end(), [](const timer& t) { return !t.alive.expired(); });
+    if (live == timers_.end()) return std::nullopt;
+    return live->deadline;
 }
 
 void scheduler::wait_for_request(sequence::handle_type h, http_get& awaiter) {
@@ -65,6 +82,8 @@ void scheduler::wait_for_request(sequence::handle_type h, http_get& awaiter) {
 }
 
 void scheduler::resume_finished_requests() {
+    // Every request in flight is one of ours: with none, nothing can finish.
+    if (requests_.empty()) return;
     finished_.clear();
     http_.poll(finished_);
     for (auto& response : finished_) {
@@ -87,22 +106,22 @@ void scheduler::resume_finished_requests() {
 }
 
 void scheduler::resume_due_timers() {
-    std::vector<timer> due;
-    std::erase_if(timers_, [&](const timer& t) {
-        if (t.alive.expired()) return true;
-        if (t.deadline > now_ + epsilon) return false;
-        due.push_back(t);
-        return true;
-    });
-    std::sort(due.begin(), due.end(), [](const timer& a, const timer& b) {
-        return a.deadline != b.deadline ? a.deadline < b.deadline : a.order < b.order;
-    });
+    // The due waits are the front of the list, already in the order they
+    // resume in. A wait begun while they resume waits for the next frame.
+    const auto first_later =
+        std::find_if(timers_.begin(), timers_.end(), [&](const timer& t) { return t.deadline > now_ + epsilon; });
+    if (first_later == timers_.begin()) return;
+    std::vector<timer> due = std::move(due_);
+    due.assign(std::make_move_iterator(timers_.begin()), std::make_move_iterator(first_later));
+    timers_.erase(timers_.begin(), first_later);
     for (const auto& t : due) {
         // An earlier resume this frame may have destroyed it.
         if (t.alive.expired()) continue;
         t.handle.promise().time_base = now_ - t.deadline > max_lag_seconds ? now_ : t.deadline;
         t.handle.resume();
     }
+    due.clear();
+    due_ = std::move(due);
 }
 
 }  // namespace engine

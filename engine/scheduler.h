@@ -33,7 +33,8 @@ public:
     // Frame step: resume the sequences whose waits have run out.
     void resume_due_timers();
 
-    std::size_t pending_timers() const { return timers_.size(); }
+    // Waits of sequences still alive, and requests in flight.
+    std::size_t pending_timers() const;
     std::size_t pending_requests() const { return requests_.size(); }
 
     // A sequence ended on an exception nobody caught: it is logged, and the
@@ -41,17 +42,11 @@ public:
     void report_failure(const std::exception_ptr& failure);
     std::size_t failures() const { return failures_; }
     // The earliest deadline among live waits: an idle window sleeps until then.
-    std::optional<double> next_deadline() const {
-        std::optional<double> next;
-        for (const timer& t : timers_)
-            if (!t.alive.expired() && (!next || t.deadline < *next)) next = t.deadline;
-        return next;
-    }
+    std::optional<double> next_deadline() const;
 
 private:
     struct timer {
         double deadline;
-        std::uint64_t order;  // ties resume in the order the waits began
         sequence::handle_type handle;
         std::weak_ptr<char> alive;
     };
@@ -66,8 +61,10 @@ private:
     platform::log* log_ = nullptr;
     std::size_t failures_ = 0;
     double now_ = 0.0;
-    std::uint64_t next_order_ = 0;
+    // Soonest first, ties in the order the waits began: a frame with nothing
+    // due looks at the front one only.
     std::vector<timer> timers_;
+    std::vector<timer> due_;  // kept between frames: no allocation per frame
     std::vector<request> requests_;
     std::vector<platform::http_response> finished_;
 };

@@ -58,25 +58,47 @@ std::vector<std::string> screen::take_missing_widgets() {
 }
 
 void screen::start_components() {
-    // A start step may attach further components; index, do not iterate.
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i].object->start_once();
+    start_new(false, 0.0f);
+}
+
+void screen::start_new(bool then_step, float seconds) {
+    // A start or frame step may attach further components: index, do not iterate.
+    for (; started_ < components_.size(); ++started_) {
+        // The object stays put when the list grows.
+        component& c = *components_[started_].object;
+        const bool steps = components_[started_].steps;
+        if (c.removed()) continue;
+        c.start_once();
+        if (!steps) continue;
+        steppers_.push_back(&c);
+        if (then_step && !c.removed()) c.update(seconds);
+    }
 }
 
 void screen::update_components(float seconds) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        // The object stays put when a step attaches more and the list grows.
-        component& c = *components_[i].object;
-        const bool steps = components_[i].steps;
-        // One attached since the screen started is started before its first frame step.
-        if (!c.removed()) c.start_once();
-        if (steps && !c.removed()) c.update(seconds);
+    // Those started before this frame: only the ones with a frame step of
+    // their own are visited, in the order they were attached.
+    const std::size_t stepping = steppers_.size();
+    for (std::size_t i = 0; i < stepping; ++i) {
+        component& c = *steppers_[i];
+        if (!c.removed()) c.update(seconds);
     }
-    // Most frames remove nothing: the tags are walked only when one goes
-    // (and before it goes, while the tag's pointer still holds).
-    const auto removed = [](const attached& c) { return c.object->removed(); };
-    if (std::none_of(components_.begin(), components_.end(), removed)) return;
+    // One attached since is started before its first frame step, after all
+    // of those.
+    start_new(true, seconds);
+    // Most frames remove nothing: nothing is walked for them.
+    if (removals_ != 0) drop_removed();
+}
+
+void screen::drop_removed() {
+    removals_ = 0;
+    const auto gone = [](const component* c) { return c->removed(); };
+    // The tags first, while their pointers still hold.
     std::erase_if(tagged_, [](const auto& entry) { return entry.second->removed(); });
-    std::erase_if(components_, removed);
+    std::erase_if(steppers_, gone);
+    std::erase_if(animators_, gone);
+    std::erase_if(components_, [](const attached& c) { return c.object->removed(); });
+    started_ = components_.size();
 }
 
 component* screen::find_component(const std::string& tag) const {
@@ -140,16 +162,17 @@ void screen::tween_scale(widget& target, float to_scale, float seconds, easing k
 bool screen::advance_animations(float seconds) {
     // Only what moves: a widget whose slide has come to rest leaves the list
     // until a change of its parameter sets it going again.
-    std::erase_if(sliding_, [&](widget* w) {
-        if (w->advance_animation(seconds)) return false;
-        w->listed_ = false;
-        return true;
-    });
-    std::erase_if(tweens_, [&](tween& t) { return !t.advance(seconds); });
+    if (!sliding_.empty()) {
+        std::erase_if(sliding_, [&](widget* w) {
+            if (w->advance_animation(seconds)) return false;
+            w->listed_ = false;
+            return true;
+        });
+    }
+    if (!tweens_.empty()) std::erase_if(tweens_, [&](tween& t) { return !t.advance(seconds); });
     in_frame_ = false;
-    bool moving = !sliding_.empty() || !tweens_.empty();
-    for (const attached& c : components_) moving = moving || (c.animates && c.object->animating());
-    return moving;
+    if (!sliding_.empty() || !tweens_.empty()) return true;
+    return std::any_of(animators_.begin(), animators_.end(), [](const component* c) { return c->animating(); });
 }
 
 }  // namespace engine

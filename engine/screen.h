@@ -57,7 +57,9 @@ public:
     T& attach(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        components_.push_back({std::move(owned), own_frame_step<T>, own_animating<T>});
+        owned->removals_ = &removals_;
+        if constexpr (has_own_animating<T>) animators_.push_back(owned.get());
+        components_.push_back({std::move(owned), has_own_frame_step<T>});
         return ref;
     }
     // One the rest of the game finds by tag (the screen's message panel):
@@ -112,17 +114,14 @@ public:
     void set_pointer_held(bool held) { pointer_held_ = held; }
 
 private:
-    // Whether a kind of component has a frame step, or a say in whether
-    // frames keep coming, of its own: the frames call no empty one.
-    template <typename T>
-    static constexpr bool own_frame_step = !std::is_same_v<decltype(&T::update), void (component::*)(float)>;
-    template <typename T>
-    static constexpr bool own_animating = !std::is_same_v<decltype(&T::animating), bool (component::*)() const>;
     struct attached {
         std::unique_ptr<component> object;
         bool steps;
-        bool animates;
     };
+    // Starts, in order, those attached since the last call: with
+    // `then_step`, each runs its first frame step right after its start.
+    void start_new(bool then_step, float seconds);
+    void drop_removed();
 
     std::string name_;
     scheduler& timeline_;
@@ -133,6 +132,10 @@ private:
     std::vector<widget*> sliding_;  // the widgets whose slide is under way
     std::unordered_map<std::string, widget*> by_name_;
     std::vector<attached> components_;
+    std::size_t started_ = 0;            // components_ before this are started
+    std::vector<component*> steppers_;   // the started ones with a frame step, in order
+    std::vector<component*> animators_;  // those with a say in whether frames keep coming
+    std::uint32_t removals_ = 0;         // components removed since the last frame step
     std::unordered_map<std::string, component*> tagged_;
     std::map<std::string, action> actions_;
     std::vector<std::pair<std::string, std::string>> bindings_;  // button, action

@@ -69,6 +69,41 @@ TEST(sequences, waits_count_from_their_own_deadline_so_odd_frames_do_not_drift) 
     EXPECT_EQ(passes, 31);  // at 0, 1, ..., 30 seconds
 }
 
+TEST(sequences, waits_resume_soonest_first_ties_in_the_order_they_began) {
+    platform::scripted_http http;
+    scheduler timeline(http);
+    std::vector<std::string> order;
+    auto waiter = [&](std::string name, double seconds, bool again) -> sequence {
+        co_await wait_seconds{seconds};
+        order.push_back(name);
+        if (!again) co_return;
+        // Begun while the frame's due waits resume: it waits for a later frame.
+        co_await wait_seconds{0.0};
+        order.push_back(name + " again");
+    };
+    screen s("order", timeline);
+    s.start(waiter("c", 3.0, false));
+    s.start(waiter("a", 1.0, true));
+    s.start(waiter("b1", 2.0, false));
+    s.start(waiter("b2", 2.0, false));
+    {
+        screen gone("gone", timeline);
+        gone.start(waiter("dead", 0.5, false));
+    }
+    EXPECT_EQ(timeline.pending_timers(), 4U);
+    EXPECT_EQ(timeline.next_deadline(), 1.0);  // not the dead one's
+    timeline.set_now(2.5);
+    timeline.resume_due_timers();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b1", "b2"}));
+    timeline.resume_due_timers();
+    EXPECT_EQ(order.back(), "a again");
+    EXPECT_EQ(timeline.next_deadline(), 3.0);
+    timeline.set_now(3.0);
+    timeline.resume_due_timers();
+    EXPECT_EQ(order.back(), "c");
+    EXPECT_EQ(timeline.next_deadline(), std::nullopt);
+}
+
 TEST(sequences, die_with_their_screen_and_their_requests_are_forgotten) {
     engine_fixture f;
     f.http.answer(200, "42");
@@ -450,6 +485,53 @@ TEST(components, one_without_a_frame_step_of_its_own_is_started_and_an_inherited
     EXPECT_EQ(early.starts, 1);
     EXPECT_EQ(late.starts, 1);
     EXPECT_EQ(counted.frames, 2);
+}
+
+TEST(components, steps_run_in_the_order_attached_and_a_removed_one_stops_and_loses_its_tag) {
+    struct stepper : component {
+        stepper(std::vector<std::string>& out, std::string who) : events(out), name(std::move(who)) {}
+        void start() override { events.push_back(name + " start"); }
+        void update(float) override { events.push_back(name); }
+        std::vector<std::string>& events;
+        std::string name;
+    };
+    struct quiet : component {};
+    std::vector<std::string> events;
+    platform::scripted_http http;
+    scheduler timeline(http);
+    screen s("c", timeline);
+    auto& first = s.attach_as<stepper>("first", events, "first");
+    s.attach<quiet>();
+    s.attach<stepper>(events, "second");
+    s.start_components();
+    auto& never = s.attach<stepper>(events, "never");
+    never.remove();
+    s.attach<stepper>(events, "late");
+    s.update_components(0.1f);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"first start", "second start", "first", "second", "late start", "late"}));
+    events.clear();
+    first.remove();
+    EXPECT_EQ(s.find_component("first"), nullptr);
+    s.update_components(0.1f);
+    s.update_components(0.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"second", "late", "second", "late"}));
+}
+
+TEST(kept_objects, an_inherited_step_runs_and_so_does_one_kept_as_a_plain_component) {
+    struct counts : component {
+        void update(float) override { ++frames; }
+        int frames = 0;
+    };
+    struct inherits : counts {};
+    engine_fixture f;
+    auto& inherited = f.h.keep("Music", std::make_unique<inherits>());
+    auto* plain = new counts;
+    f.h.keep("Other", std::unique_ptr<component>(plain));
+    f.h.keep("Quiet", std::make_unique<component>());
+    f.frames(3);
+    EXPECT_EQ(inherited.frames, 3);
+    EXPECT_EQ(plain->frames, 3);
 }
 
 TEST(kept_objects, one_replaced_during_its_own_frame_step_is_not_destroyed_under_itself) {
