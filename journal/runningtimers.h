@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "economy/researchtable.h"
 #include "economy/upgradetable.h"
 #include "politics/decreetable.h"
+#include "state/ownkeys.h"
 #include "state/storekey.h"
 
 namespace durnhollow {
@@ -86,6 +88,12 @@ inline constexpr std::array<std::span<const running_timer>, 8> all = {
 // timer has.
 inline constexpr std::int32_t timer_not_seen = std::numeric_limits<std::int32_t>::min();
 
+// Hands `use` the names the game keeps a timer's start and its seen end
+// under (own_keys::timer_start_of and timer_until_of of its end key): for
+// an end key of the key table they are made once, not at every frame.
+template <typename Use>
+decltype(auto) with_timer_own_names(const running_timer& t, Use&& use);
+
 // The share of its whole run that a running timer has done, 0 to 1, at the
 // store's "epochminutes"; none while it is not running. Timed from the start
 // the game kept of its own, or, for a run begun before one was kept, from
@@ -93,5 +101,24 @@ inline constexpr std::int32_t timer_not_seen = std::numeric_limits<std::int32_t>
 std::optional<float> timer_progress(const statestore& s, const running_timer& t);
 // The same for a timer that runs, at the minute `now`.
 float running_timer_share(const statestore& s, const running_timer& t, std::int32_t now);
+
+namespace detail {
+struct timer_own_names {
+    std::string started;
+    std::string until;
+};
+// Those of the end key's row in the key table; null for an end outside it.
+const timer_own_names* timer_own_names_of(const store_key& ends);
+}  // namespace detail
+
+template <typename Use>
+decltype(auto) with_timer_own_names(const running_timer& t, Use&& use) {
+    if (const detail::timer_own_names* names = detail::timer_own_names_of(t.ends)) {
+        return use(std::string_view(names->started), std::string_view(names->until));
+    }
+    const std::string started = own_keys::timer_start_of(t.ends.name());
+    const std::string until = own_keys::timer_until_of(t.ends.name());
+    return use(std::string_view(started), std::string_view(until));
+}
 
 }  // namespace durnhollow

@@ -1,10 +1,9 @@
 #include "journal/timerwatch.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 #include "journal/runningtimers.h"
-#include "state/ownkeys.h"
 #include "state/statestore.h"
 
 namespace durnhollow {
@@ -21,11 +20,12 @@ void timer_watch::record(statestore& s) {
         for (const running_timer& t : kind) {
             if (!t.runs(s)) continue;
             const std::int32_t ends = s.getInt(t.ends);
-            const std::string until = own_keys::timer_until_of(t.ends.name());
-            // Seen with this end before: its start is kept.
-            if (s.own_int(until, timer_not_seen) == ends) continue;
-            s.set_own_int(own_keys::timer_start_of(t.ends.name()), std::min(now, ends));
-            s.set_own_int(until, ends);
+            with_timer_own_names(t, [&](std::string_view started, std::string_view until) {
+                // Seen with this end before: its start is kept.
+                if (s.own_int(until, timer_not_seen) == ends) return;
+                s.set_own_int(started, std::min(now, ends));
+                s.set_own_int(until, ends);
+            });
         }
     }
 }
