@@ -111,7 +111,7 @@ pass_case case_of(const benchmark::State& state, int first = 0) {
 }
 
 struct pass_rig {
-    pass_rig() {
+    explicit pass_rig(std::uint32_t seed = 1) : world(seed) {
         set_up_new_game(store, world.random);
         arm_everything(store, start + 1);
     }
@@ -217,12 +217,14 @@ void BM_cold_pass_vs_hot(benchmark::State& state) {
 }
 
 // One pass against another, by turns, each in its own game: {minutes, wave
-// day} of the measured pass, then of the one it is held to.
+// day} of the measured pass, then of the one it is held to. The games draw
+// from different seeds: fed the same draws just after the measured pass, the
+// branch predictor would have learnt the floor's battle, making it 20 % cheaper.
 void BM_pass_vs_pass(benchmark::State& state) {
     const pass_case c = case_of(state);
     const pass_case against = case_of(state, 2);
     pass_rig rig;
-    pass_rig other;
+    pass_rig other{2};
     settled_counts(rig, c);
     settled_counts(other, against);
     pass_counts counts;
@@ -521,7 +523,8 @@ BENCHMARK(BM_cold_pass_vs_hot)->Args({1, 0})->UseManualTime()->Iterations(300);
 // {minutes, wave day} measured, then {minutes, wave day} held to (0: no
 // wave): a year away with no wave; a year away while a wave of 249 is fought,
 // against a one-minute battle and a plain minute; the same for a wave of 2490;
-// two years against one (the same cost: a wave ends).
+// two years against one (the same cost: a wave ends); a year against a year,
+// the bench's own bias.
 BENCHMARK(BM_pass_vs_pass)
     ->Args({year, 0, 1, 0})
     ->Args({year, 1, 1, 1})
@@ -529,6 +532,7 @@ BENCHMARK(BM_pass_vs_pass)
     ->Args({year, 10, 1, 0})
     ->Args({2 * year, 1, year, 1})
     ->Args({2 * year, 10, year, 10})
+    ->Args({year, 10, year, 10})
     ->UseManualTime();
 // {minutes, wave day}: one minute, a one-minute guard battle, a year away
 // fighting a wave of 249.
@@ -553,6 +557,7 @@ int main(int argc, char** argv) {
         {"year away, wave of 2490 / one minute", vs + y + "/10/1/0", 0.0},
         {"two years / one year away, wave of 249", vs + y2 + "/1/" + y + "/1", 1.2},
         {"two years / one year away, wave of 2490", vs + y2 + "/10/" + y + "/10", 1.2},
+        {"one year / one year away, wave of 2490", vs + y + "/10/" + y + "/10", 0.0},
         {"full pass heard by the journal / unheard, all due", "BM_journal_pass_vs_plain/1/0", 1.1},
         {"full pass heard by the journal / unheard, guard battle M=1", "BM_journal_pass_vs_plain/1/1", 1.1},
         {"year away, wave of 249, heard by the journal / unheard", "BM_journal_pass_vs_plain/" + y + "/1", 1.1},
