@@ -37,12 +37,12 @@ layout_rows line_rows() {
     for (std::size_t i = 0; i < forecast_widgets::due_rows; ++i) {
         const float y = due_top + due_step * static_cast<float>(i);
         rows.add(label(rows.own(forecast_widgets::due_what(i)), {28, y, 664, 34}, {}, look::text(25).left()));
-        rows.add(label(rows.own(forecast_widgets::due_when(i)), {28, y + 32, 664, 28}, {}, look::caption(20).left()));
+        rows.add(label(rows.own(forecast_widgets::due_when(i)), {28, y + 34, 664, 28}, {}, look::caption(20).left()));
     }
     for (std::size_t i = 0; i < projection_hours.size(); ++i) {
         const float y = stores_top + stores_step * static_cast<float>(i);
         rows.add(label(rows.own(forecast_widgets::stores(i)), {28, y, 664, 36}, {}, look::text(24).left()));
-        rows.add(label(rows.own(forecast_widgets::affordable(i)), {28, y + 34, 664, 50}, {}, look::caption(19).left()));
+        rows.add(label(rows.own(forecast_widgets::affordable(i)), {28, y + 36, 664, 50}, {}, look::caption(19).left()));
     }
     return rows;
 }
