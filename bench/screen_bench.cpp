@@ -36,6 +36,8 @@ constexpr std::int32_t start = 29'000'000;
 struct screen_rig {
     // `given`: keys written over the settled game before the screen opens.
     explicit screen_rig(std::string_view name, const std::function<void(statestore&)>& given = {}) {
+        // The game's log at its default level keeps no per-frame debug line.
+        world.log.keep_from(platform::log_level::info);
         opened = runtime.open();
         statestore& s = runtime.store();
         set_up_new_game(s, world.random);

@@ -95,7 +95,8 @@ void puppeteer::update(float /*seconds*/) {
     // Every screen with the clock writes the frame's line, whether or not it
     // shows the map; the resource bar follows the tick, the rest comes from
     // the layout.
-    g_.os.log.debug("kek3");
+    platform::log& log = g_.os.log;
+    if (log.keeps(platform::log_level::debug)) log.debug("kek3");
     if (options_.display) options_.display(*this);
 }
 

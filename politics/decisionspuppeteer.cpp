@@ -89,7 +89,10 @@ void decisionspuppeteer::show_event() {
             if (w != nullptr) w->set_alpha(disabled_caption_alpha);
         }
     }
-    if (d == 1) g_.os.log.debug("KRAAK" + std::to_string(d) + std::to_string(done));
+    // Put together only for a log that keeps it: this is every frame.
+    if (d == 1 && g_.os.log.keeps(platform::log_level::debug)) {
+        g_.os.log.debug("KRAAK" + std::to_string(d) + std::to_string(done));
+    }
 }
 
 void decisionspuppeteer::show_decrees() {
