@@ -172,6 +172,7 @@ platform::result sdl_gl_window::create(const std::string& title, const window_ge
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     swizzle_ = major > 3 || (major == 3 && minor >= 3);
+    layer_ = std::make_unique<frame_layer>();
     return platform::result::success();
 }
 
@@ -193,12 +194,14 @@ sdl_gl_window::~sdl_gl_window() {
     if (gl_backend_) ImGui_ImplOpenGL3_Shutdown();
     if (sdl_backend_) ImGui_ImplSDL2_Shutdown();
     if (imgui_) ImGui::DestroyContext();
+    layer_.reset();
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
 platform::result sdl_gl_window::reload_fonts(ImFontAtlas& fonts) {
+    damage_.forget();  // the letters change under the same texture
     return refill_fonts(fonts, swizzle_);
 }
 
@@ -269,12 +272,28 @@ window_geometry sdl_gl_window::geometry() const {
 
 void sdl_gl_window::render(engine::color clear) {
     ImGui::Render();
+    ImDrawData& frame = *ImGui::GetDrawData();
     int w = 0, h = 0;
     drawable_size(w, h);
+    // Compared every frame, so that the next one is compared with this one.
+    const frame_damage::box damage = damage_.compare(frame);
+    bool fresh = false;
+    const bool layered = layer_ != nullptr && layer_->bind(w, h, fresh);
+    const bool same_clear =
+        clear.r == cleared_.r && clear.g == cleared_.g && clear.b == cleared_.b && clear.a == cleared_.a;
     glViewport(0, 0, w, h);
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (!layered || fresh || !same_clear || damage == frame_damage::whole(frame)) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        cleared_ = layered ? clear : engine::color{-1.0f, -1.0f, -1.0f, -1.0f};
+        ImGui_ImplOpenGL3_RenderDrawData(&frame);
+    } else if (!damage.empty()) {
+        // The rest of the layer holds this frame's pixels already.
+        frame_damage::clip_to(frame, damage);
+        ImGui_ImplOpenGL3_RenderDrawData(&frame);
+    }
+    if (layered) layer_->show();
 }
 
 void sdl_gl_window::present() {

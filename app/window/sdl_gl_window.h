@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/window/frame_damage.h"
+#include "app/window/frame_layer.h"
 #include "app/window/window_geometry.h"
 #include "engine/geometry.h"
 #include "platform/result.h"
@@ -42,6 +44,8 @@ public:
     bool typing() const;
 
     // One drawn frame: begin, submit ImGui draw calls, render, then present.
+    // What the frame drew the same as the one before is not drawn again: it
+    // is kept off screen, where only the pixels that changed are redrawn.
     void begin_frame();
     void render(engine::color clear);
     void present();
@@ -74,7 +78,10 @@ private:
     bool sdl_backend_ = false;
     bool gl_backend_ = false;
     std::string description_;
-    window_geometry windowed_;  // the window as it was before full screen
+    std::unique_ptr<frame_layer> layer_;  // made with the context, gone before it
+    frame_damage damage_;
+    engine::color cleared_{-1.0f, -1.0f, -1.0f, -1.0f};  // the layer's clear colour
+    window_geometry windowed_;                           // the window as it was before full screen
 };
 
 }  // namespace durnhollow

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/window/frame_damage.h"
 #include "app/window/text_layout.h"
 #include "screens/resourcebar.h"
 
@@ -177,6 +178,7 @@ void widget_renderer::draw(engine::vec2 window_size, const std::string& warning)
         focus_followed_.clear();
         focus_to_edit_.clear();
         if (host_.current() != nullptr) pictures_.prefetch(pictures_shown(*host_.current()), view_.scale);
+        frame_damage::mark_whole(dl);
     }
     // Fields and lists carry ImGui ids of their screen's load: one that was
     // being edited or open on the old screen is not on the new one.

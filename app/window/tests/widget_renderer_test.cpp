@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/window/frame_damage.h"
 #include "imgui_fixture.h"
 #include "platform/fake/recording_log.h"
 #include "platform/fake/recording_settings_store.h"
@@ -240,6 +241,39 @@ TEST_F(widget_renderer_test, nothing_pressed_or_typed_carries_over_to_a_new_scre
     frame(250, 730, false);
     frame(250, 730, false);
     EXPECT_EQ(host.current()->find("name")->text(), "Gov");
+}
+
+TEST_F(widget_renderer_test, a_swelling_sprite_is_all_that_is_drawn_again_until_another_screen) {
+    frame_damage damage;
+    const auto drawn = [&] {
+        frame(0, 0, false);
+        return damage.compare(*ImGui::GetDrawData());
+    };
+    const frame_damage::box whole{0, 0, 720, 1280};
+    show("test");
+    damage.compare(*ImGui::GetDrawData());
+    drawn();
+    EXPECT_TRUE(drawn().empty()) << "a still screen draws nothing again";
+
+    engine::widget& marker = *host.current()->find("marker");
+    const engine::rect before = marker.placed_frame();
+    marker.set_scale(1.25f);
+    const engine::rect after = marker.placed_frame();
+    const frame_damage::box got = drawn();
+    // Its box before and after, and nothing of the buttons beside it.
+    EXPECT_LE(got.x0, std::min(before.x, after.x));
+    EXPECT_LE(got.y0, std::min(before.y, after.y));
+    EXPECT_GE(got.x1, std::max(before.x + before.w, after.x + after.w));
+    EXPECT_GE(got.y1, std::max(before.y + before.h, after.y + after.h));
+    const engine::rect wall = host.current()->find("wall")->placed_frame();
+    EXPECT_GT(got.x0, wall.x + wall.w) << got.x0 << "," << got.y0 << " - " << got.x1 << "," << got.y1;
+
+    // The same screen loaded again may show other pictures under the same
+    // texture names: drawn whole, however alike its drawing.
+    marker.set_scale(1.0f);
+    drawn();
+    show("test");
+    EXPECT_EQ(damage.compare(*ImGui::GetDrawData()), whole);
 }
 
 TEST_F(widget_renderer_test, text_grows_with_a_scaled_parent) {
