@@ -18,6 +18,7 @@
 #include "app/window/canvas_view.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_loop.h"
+#include "app/window/game_start.h"
 #include "app/window/picture_cache.h"
 #include "app/window/picture_reader.h"
 #include "app/window/resource_dir.h"
@@ -31,13 +32,13 @@
 #include "platform/real/file_log.h"
 #include "platform/real/notification_sender.h"
 #include "platform/real/save_files.h"
+#include "platform/real/settings_file_store.h"
 #include "platform/real/settings_loader.h"
 #include "platform/real/sqlite_store.h"
 #include "platform/real/xdg_paths.h"
 #include "platform/real/zlib_save_codec.h"
 #include "state/game_save.h"
 #include "state/screennames.h"
-#include "widgets/house_panel.h"
 
 #ifndef DURNHOLLOW_VERSION
 #define DURNHOLLOW_VERSION "unknown"
@@ -133,16 +134,12 @@ bool ask_to_restore(const std::string& problem, const std::string& offer) {
     return chosen == 1;
 }
 
-std::filesystem::path store_file_in(const std::filesystem::path& data_dir) {
-    return data_dir / "durnhollow.db";
-}
-
 // --restore-latest: what the window offers for a damaged saved game, without it.
 int run_restore_latest(const platform::settings& settings) {
     const std::filesystem::path data_dir = platform::data_dir_of(settings);
     const platform::system_device_clock clock;
     durnhollow::store_opening::opened opened = durnhollow::store_opening::open(
-        store_file_in(data_dir), data_dir / "backups", clock.unix_seconds(), nullptr, nullptr);
+        durnhollow::game_start::store_file_in(data_dir), data_dir / "backups", clock.unix_seconds(), nullptr, nullptr);
     if (!opened.store) {
         std::cerr << "durnhollow: " << opened.outcome.error << '\n';
         return 1;
@@ -216,28 +213,31 @@ int run_save_command(const platform::settings& settings, const window_options& o
     return 0;
 }
 
+// The player's answer to a damaged saved game; a script's run never waits
+// for one, and declines.
+durnhollow::store_opening::ask_function ask_of(bool unattended) {
+    if (unattended) return [](const std::string&, const std::string&) { return false; };
+    return ask_to_restore;
+}
+
+// How a start that did not build its game ends: the player who chose to quit
+// gets the reason on the terminal only; any other failure is told.
+int refuse(const durnhollow::game_start& start, const platform::result& built, const window_options& options,
+           platform::log& log, SDL_Window* parent) {
+    if (start.declined()) {
+        log.info(built.error);
+        std::cerr << "durnhollow: " << built.error << '\n';
+        return 1;
+    }
+    return fail(built.error, options, &log, parent);
+}
+
 int run(const platform::settings& settings, const window_options& options) {
     platform::file_log log(platform::xdg_state_dir() / "durnhollow.log", settings.terminal_log_level);
     log.info(std::string("Durnhollow ") + DURNHOLLOW_VERSION + " starting");
 
-    const std::filesystem::path data_dir = platform::data_dir_of(settings);
     platform::result outcome;
     const bool unattended = options.quit_after.has_value() || options.first_frame_exit;
-    durnhollow::store_opening::opened found = durnhollow::store_opening::open(
-        store_file_in(data_dir), data_dir / "backups", platform::system_device_clock().unix_seconds(), &log,
-        unattended
-            ? durnhollow::store_opening::ask_function([](const std::string&, const std::string&) { return false; })
-            : durnhollow::store_opening::ask_function(ask_to_restore));
-    if (!found.store && found.declined) {
-        log.info(found.outcome.error);
-        std::cerr << "durnhollow: " << found.outcome.error << '\n';
-        return 1;
-    }
-    if (!found.store) return fail("The game cannot start: " + found.outcome.error, options, &log);
-    std::unique_ptr<platform::sqlite_store> store = std::move(found.store);
-    // At the start and every hour of play, on a thread of its own.
-    platform::backup_keeper backups(store_file_in(data_dir), data_dir / "backups", log);
-
     const durnhollow::resource_dir resources = durnhollow::resource_dir::find();
     if (resources.path.empty()) {
         std::string tried;
@@ -245,39 +245,22 @@ int run(const platform::settings& settings, const window_options& options) {
         log.warning("The game's pictures and sounds were not found; looked in:" + tried +
                     "\nSet DURNHOLLOW_RESOURCES to the resources folder.");
     }
-
-    durnhollow::window_services world(settings, log, *store, resources.path);
-    // A recording sees the game's services and store through its wrappers.
-    std::ofstream record_out;
-    std::unique_ptr<durnhollow::play_recorder> recorder;
-    if (options.record_file) {
-        record_out.open(*options.record_file, std::ios::binary | std::ios::trunc);
-        if (!record_out) return fail("The game cannot write its recording to " + *options.record_file, options, &log);
-        recorder = std::make_unique<durnhollow::play_recorder>(world.services, record_out);
-    }
-    durnhollow::game_runtime runtime(
-        recorder ? recorder->services() : world.services, recorder ? recorder->store(*store) : *store,
-        {.checking = durnhollow::key_checking::lenient, .debug_first_wave = options.debug_first_wave});
-    if (recorder) runtime.host().set_input_listener(recorder.get());
-    runtime.host().keep(durnhollow::house_panel::tag,
-                        std::make_unique<durnhollow::house_panel>(runtime.host(), world.adverts, world.review));
-    if (auto opened = runtime.open(); !opened)
-        return fail("The saved game cannot be read: " + opened.error, options, &log);
-    world.notifications.show_missed(world.clock.unix_seconds());
-    if (recorder) recorder->write({"open", {}, first_screen});
-    if (!runtime.open_screen(first_screen))
-        return fail(std::string("The game has no screen named \"") + first_screen + "\"", options, &log);
+    auto start = std::make_unique<durnhollow::game_start>(settings, options, log, resources.path, first_screen);
 
     // Opening the window is mostly waiting on the display and the GL driver:
-    // meanwhile, other threads rasterise the fonts and read the first
-    // screen's pictures.
+    // meanwhile, other threads open the saved game and build its first
+    // screen, rasterise the fonts and read the screen's pictures.
     // Starting the video may fork (the desktop bus's autolaunch), and a fork
     // beside a thread that holds the allocator's lock hangs the child: it
-    // starts before the font and picture threads. The window's own start
-    // below only counts one more user.
+    // starts before those threads. The window's own start below only counts
+    // one more user.
     constexpr Uint32 video_parts = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
-    if (SDL_InitSubSystem(video_parts) != 0)
-        return fail(std::string("The window cannot open: ") + SDL_GetError(), options, &log);
+    if (SDL_InitSubSystem(video_parts) != 0) {
+        const std::string why = SDL_GetError();
+        // A saved game that cannot be used is said first, as with a display.
+        if (auto built = start->build(ask_of(unattended)); !built) return refuse(*start, built, options, log, nullptr);
+        return fail("The window cannot open: " + why, options, &log);
+    }
     struct video_user {
         ~video_user() { SDL_QuitSubSystem(video_parts); }
     } video;
@@ -286,27 +269,59 @@ int run(const platform::settings& settings, const window_options& options) {
         settings.window, durnhollow::sdl_gl_window::displays(), geometry_warnings);
     for (const std::string& warning : geometry_warnings) log.warning(warning);
     durnhollow::picture_reader picture_files(resources.path / "pictures");
-    if (const engine::screen* shown = runtime.host().current(); shown != nullptr) {
-        const float scale =
-            durnhollow::canvas_view::fit(static_cast<float>(remembered.width), static_cast<float>(remembered.height))
-                .scale;
-        durnhollow::picture_cache::read_ahead(picture_files, durnhollow::widget_renderer::pictures_shown(*shown),
-                                              scale);
-    }
+    const float canvas_scale =
+        durnhollow::canvas_view::fit(static_cast<float>(remembered.width), static_cast<float>(remembered.height)).scale;
+
+    // A damaged saved game is not asked about from this thread: it stops,
+    // having changed nothing, and the game is built again below, asking.
+    bool ask_later = false;
+    const durnhollow::store_opening::ask_function ask_here =
+        unattended ? ask_of(true) : [&ask_later](const std::string&, const std::string&) {
+            ask_later = true;
+            return false;
+        };
+    const auto build_game = [&picture_files, canvas_scale](durnhollow::game_start& game,
+                                                           const durnhollow::store_opening::ask_function& ask) {
+        platform::result built = game.build(ask);
+        if (built) {
+            if (const engine::screen* shown = game.runtime->host().current(); shown != nullptr)
+                durnhollow::picture_cache::read_ahead(
+                    picture_files, durnhollow::widget_renderer::pictures_shown(*shown), canvas_scale);
+        }
+        return built;
+    };
+    // Should no thread be had, the game is built where it is waited for.
+    std::future<platform::result> game_built =
+        std::async(std::launch::async | std::launch::deferred, [&] { return build_game(*start, ask_here); });
+
     durnhollow::font_set fonts;
+    // The scale the services' settings store will hold (and warn about).
+    std::vector<std::string> unheeded;
+    const int interface_scale = platform::settings_file_store::interface_scale_from(settings.interface_scale, unheeded);
     // Should no thread be had, the fonts are built where they are waited for.
     std::future<platform::result> fonts_built =
-        std::async(std::launch::async | std::launch::deferred,
-                   [&fonts, &resources, scale = world.settings_store.interface_scale()] {
-                       return fonts.load(resources.font(durnhollow::font_set::default_regular()),
-                                         resources.font(durnhollow::font_set::default_bold()), scale);
-                   });
+        std::async(std::launch::async | std::launch::deferred, [&fonts, &resources, interface_scale] {
+            return fonts.load(resources.font(durnhollow::font_set::default_regular()),
+                              resources.font(durnhollow::font_set::default_bold()), interface_scale);
+        });
 
     std::unique_ptr<durnhollow::sdl_gl_window> window =
         durnhollow::sdl_gl_window::open("Durnhollow", remembered, outcome);
-    if (!window) return fail(outcome.error, options, &log);
+    if (!window) {
+        // The saved game's own problem comes first, as it always has.
+        if (auto built = game_built.get(); !built && !ask_later) return refuse(*start, built, options, log, nullptr);
+        return fail(outcome.error, options, &log);
+    }
     log.info(window->description());
-    if (auto built = fonts_built.get(); !built) return fail(built.error, options, &log, window->handle());
+    platform::result built = game_built.get();
+    if (ask_later) {
+        start = std::make_unique<durnhollow::game_start>(settings, options, log, resources.path, first_screen);
+        built = build_game(*start, ask_of(false));
+    }
+    if (!built) return refuse(*start, built, options, log, window->handle());
+    durnhollow::game_runtime& runtime = *start->runtime;
+    durnhollow::window_services& world = *start->world;
+    if (auto loaded = fonts_built.get(); !loaded) return fail(loaded.error, options, &log, window->handle());
     if (auto started_ui = window->start_ui(fonts.atlas()); !started_ui)
         return fail(started_ui.error, options, &log, window->handle());
     log.info(fonts.description());
@@ -320,10 +335,10 @@ int run(const platform::settings& settings, const window_options& options) {
                                  .renderer = renderer,
                                  .fonts = fonts,
                                  .world = world,
-                                 .backups = backups,
-                                 .recorder = recorder.get(),
+                                 .backups = *start->backups,
+                                 .recorder = start->recorder.get(),
                                  .log = log},
-                                options, data_dir);
+                                options, platform::data_dir_of(settings));
     loop.run();
     // The game is over for this process: its sounds stop with the window,
     // without waiting for the device to drain.
@@ -336,7 +351,7 @@ int run(const platform::settings& settings, const window_options& options) {
                 log.warning("The window's size and place cannot be remembered: " + r.error);
         }
     }
-    if (recorder) {
+    if (durnhollow::play_recorder* recorder = start->recorder.get()) {
         runtime.commit();
         recorder->end(runtime.store());
         if (!recorder->good()) log.warning("The recording " + *options.record_file + " could not be written whole");
