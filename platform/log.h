@@ -16,6 +16,10 @@ public:
     // nothing keeps every line.
     virtual bool keeps(log_level level) const { return level != log_level::none; }
 
+    // Puts down what is held back now: a loop about to sleep calls it, so
+    // that its lines need no one to wake for them.
+    virtual void flush() {}
+
     void debug(std::string_view line) { write(log_level::debug, line); }
     void info(std::string_view line) { write(log_level::info, line); }
     void warning(std::string_view line) { write(log_level::warning, line); }

@@ -1,7 +1,9 @@
 #include "platform/real/file_log.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,15 +53,35 @@ bool write_all(int fd, const char* data, std::size_t size) {
 file_log::file_log(std::filesystem::path file, log_level terminal_level, std::uintmax_t max_bytes)
     : file_(std::move(file)), terminal_level_(terminal_level), max_bytes_(max_bytes) {
     open_file();
-    flusher_ = std::jthread([this](const std::stop_token& stop) { flusher_loop(stop); });
+    timer_fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+    if (timer_fd_ < 0) return;
+    flusher_ = std::thread([this] { flusher_loop(); });
+    pthread_setname_np(flusher_.native_handle(), "log flusher");
 }
 
 file_log::~file_log() {
-    flusher_.request_stop();
-    flusher_.join();
+    if (flusher_.joinable()) {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            arm_timer(1);
+        }
+        flusher_.join();
+    }
     const std::lock_guard lock(mutex_);
     flush_locked();
     if (fd_ >= 0) ::close(fd_);
+    if (timer_fd_ >= 0) ::close(timer_fd_);
+}
+
+// Setting the alarm is a system call on the writer's side: the flusher sleeps
+// on through it. Zero disarms.
+void file_log::arm_timer(long nanoseconds) {
+    itimerspec when{};
+    when.it_value.tv_sec = nanoseconds / 1'000'000'000;
+    when.it_value.tv_nsec = nanoseconds % 1'000'000'000;
+    timerfd_settime(timer_fd_, 0, &when, nullptr);
+    armed_ = nanoseconds != 0;
 }
 
 void file_log::open_file() {
@@ -110,6 +132,7 @@ void file_log::rotate() {
 }
 
 void file_log::flush_locked() {
+    if (armed_ && !stopping_) arm_timer(0);
     if (fd_ < 0 || buffer_.empty()) return;
     if (!write_all(fd_, buffer_.data(), buffer_.size())) {
         file_failed(std::strerror(errno));
@@ -141,10 +164,10 @@ void file_log::write(log_level level, std::string_view line) {
     if (fd_ < 0) return;
     const bool was_empty = buffer_.empty();
     buffer_ += text;
-    if (level >= log_level::warning || buffer_.size() >= buffer_limit) {
+    if (level >= log_level::warning || buffer_.size() >= buffer_limit || timer_fd_ < 0) {
         flush_locked();
-    } else if (was_empty) {
-        wake_.notify_one();
+    } else if (was_empty && !armed_ && !stopping_) {
+        arm_timer(std::chrono::nanoseconds(flush_delay).count());
     }
 }
 
@@ -153,14 +176,22 @@ void file_log::flush() {
     flush_locked();
 }
 
-void file_log::flusher_loop(const std::stop_token& stop) {
-    std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
-        // Asleep while there is nothing to write; then half a second more, so
-        // that a second's lines reach the disk in one write.
-        wake_.wait(lock, stop, [this] { return !buffer_.empty(); });
-        if (stop.stop_requested()) break;
-        wake_.wait_for(lock, stop, std::chrono::milliseconds(500), [] { return false; });
+void file_log::flusher_loop() {
+    for (;;) {
+        std::uint64_t expirations = 0;
+        const ssize_t got = ::read(timer_fd_, &expirations, sizeof expirations);
+        if (got < 0 && errno == EINTR) continue;
+        const std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        if (got < 0) {
+            // The alarm is broken: from now on every line is written at once.
+            ::close(timer_fd_);
+            timer_fd_ = -1;
+            armed_ = false;
+            flush_locked();
+            return;
+        }
+        armed_ = false;  // it rang; a flush has nothing to disarm
         flush_locked();
     }
 }

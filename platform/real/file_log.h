@@ -1,5 +1,5 @@
 #pragma once
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -15,13 +15,19 @@ namespace platform {
 // terminal level also go to stderr. The file is capped: past max_bytes it
 // moves to "<file>.1" (replacing the older one) and a new file starts.
 // Every line is escaped into a single record (see log_line_escape) and cut
-// past max_line_bytes. Warnings reach the file at once; info lines are buffered and flushed at
-// least once a second by a small flusher thread, and at destruction.
+// past max_line_bytes. Warnings reach the file at once; info lines are
+// buffered and reach it within flush_delay of the first of them, at a
+// flush() (the window's loop calls one before it sleeps) or at destruction.
+// The flusher thread sleeps on a timer that a write arms without waking it,
+// so it wakes only when buffered lines are due and nobody has written them.
 class file_log final : public log {
 public:
     static constexpr std::uintmax_t default_max_bytes = 4 * 1024 * 1024;
     // Of the text of one line, after escaping, before the cut marker.
     static constexpr std::size_t max_line_bytes = 2048;
+    // The longest an info line waits in the buffer: a burst's lines reach the
+    // disk in one write.
+    static constexpr std::chrono::milliseconds flush_delay{500};
 
     file_log(std::filesystem::path file, log_level terminal_level, std::uintmax_t max_bytes = default_max_bytes);
     ~file_log() override;
@@ -34,7 +40,7 @@ public:
     bool keeps(log_level level) const override;
 
     // Writes buffered lines to the file now.
-    void flush();
+    void flush() override;
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -43,19 +49,22 @@ private:
     void rotate();
     void flush_locked();
     void file_failed(const std::string& what);
-    void flusher_loop(const std::stop_token& stop);
+    void arm_timer(long nanoseconds);
+    void flusher_loop();
 
     const std::filesystem::path file_;
     const log_level terminal_level_;
     const std::uintmax_t max_bytes_;
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
     int fd_ = -1;
+    int timer_fd_ = -1;   // the flusher's alarm; none: every line is written at once
+    bool armed_ = false;  // the alarm is set for buffered lines
+    bool stopping_ = false;
     std::uintmax_t file_bytes_ = 0;  // what is in the file, not counting buffer_
     std::string buffer_;
     bool failure_reported_ = false;
-    std::jthread flusher_;  // last: it uses everything above
+    std::thread flusher_;  // last: it uses everything above
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/real/file_log.h"
 #include "tests/unit/temp_folder.h"
+#include "tests/unit/thread_wakeups.h"
 
 namespace {
 
@@ -65,6 +67,37 @@ TEST_F(file_log_test, stamps_lines_and_sends_only_the_loud_ones_to_the_terminal)
     EXPECT_THAT(lines[0], testing::EndsWith(" INFO tick 1"));
     EXPECT_THAT(lines[1], testing::EndsWith(" WARN the wall is breached\\n  at the north gate"));
     EXPECT_THAT(lines[3], testing::EndsWith(" INFO tick 3"));  // flushed at destruction
+}
+
+// Lines a writer puts down itself (the window's loop flushes before it
+// sleeps) cost the flusher no wake-up; a line left behind is written by it
+// alone, within the delay, in one wake-up.
+TEST_F(file_log_test, the_flusher_wakes_only_for_lines_nobody_else_wrote_out) {
+    using namespace std::chrono_literals;
+    file_log log(file_, log_level::none);
+    std::this_thread::sleep_for(50ms);
+    const std::optional<long> idle = voluntary_sleeps("log flusher");
+    ASSERT_TRUE(idle.has_value());
+    std::this_thread::sleep_for(2 * file_log::flush_delay);
+    EXPECT_EQ(voluntary_sleeps("log flusher"), idle) << "woke with nothing to write";
+
+    for (int frame = 0; frame < 3; ++frame) {
+        log.info("frame " + std::to_string(frame));
+        log.info("its answer");
+        log.flush();
+    }
+    EXPECT_EQ(lines_of(file_).size(), 6u);
+    std::this_thread::sleep_for(2 * file_log::flush_delay);
+    EXPECT_EQ(voluntary_sleeps("log flusher"), idle) << "woke for lines already written";
+
+    const auto written = std::chrono::steady_clock::now();
+    log.info("left behind");
+    while (lines_of(file_).size() < 7u && std::chrono::steady_clock::now() - written < 10s)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(lines_of(file_).size(), 7u);
+    EXPECT_GE(std::chrono::steady_clock::now() - written, file_log::flush_delay) << "not held back";
+    std::this_thread::sleep_for(2 * file_log::flush_delay);
+    EXPECT_EQ(voluntary_sleeps("log flusher"), *idle + 1);
 }
 
 TEST_F(file_log_test, rotates_past_the_cap_keeping_the_newest_lines) {
