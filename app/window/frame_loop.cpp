@@ -18,6 +18,7 @@
 #include "app/window/widget_renderer.h"
 #include "app/window/window_services.h"
 #include "platform/real/backup_keeper.h"
+#include "platform/real/curl_http_client.h"
 #include "platform/real/save_files.h"
 
 namespace durnhollow {
@@ -44,14 +45,15 @@ bool is_input(const SDL_Event& e) {
 
 // Unless something moves, the loop sleeps until an event or whatever falls
 // due first: what the game waits for (the tick loop's second, a message's
-// end, an answer), the timed screenshot, quitting.
+// end), the timed screenshot, quitting. An answer to a request is an event
+// of its own (answers_wake), so requests out are no reason to look early.
 frame_pacer::outlook next_wake(game_runtime& runtime, const redraw_policy& redraw, const window_options& options,
-                               bool screenshot_pending) {
+                               bool screenshot_pending, bool answers_wake) {
     const game_runtime::wake game = runtime.next_wake();
     frame_pacer::outlook ahead;
     ahead.busy = redraw.live();
     ahead.watched = redraw.watched();
-    ahead.requests_in_flight = game.requests_in_flight;
+    ahead.requests_in_flight = game.requests_in_flight && !answers_wake;
     ahead.next_due = game.at;
     const auto due_at = [&ahead](double at) {
         if (!ahead.next_due || at < *ahead.next_due) ahead.next_due = at;
@@ -60,6 +62,31 @@ frame_pacer::outlook next_wake(game_runtime& runtime, const redraw_policy& redra
     if (screenshot_pending) due_at(options.screenshot_after);
     return ahead;
 }
+
+// The HTTP client's worker posts this when answers wait: the idle wait ends
+// at once, and the next frame takes them.
+class answer_events {
+public:
+    explicit answer_events(platform::curl_http_client& http) : http_(http), type_(SDL_RegisterEvents(1)) {
+        if (type_ == static_cast<Uint32>(-1)) return;
+        http_.on_answer([type = type_] {
+            SDL_Event event{};
+            event.type = type;
+            SDL_PushEvent(&event);
+        });
+    }
+    ~answer_events() {
+        if (posted()) http_.on_answer(nullptr);
+    }
+    answer_events(const answer_events&) = delete;
+    answer_events& operator=(const answer_events&) = delete;
+
+    bool posted() const { return type_ != static_cast<Uint32>(-1); }
+
+private:
+    platform::curl_http_client& http_;
+    const Uint32 type_;
+};
 
 }  // namespace
 
@@ -92,6 +119,7 @@ void frame_loop::run() {
     frame_pacer pacer(60.0);
     redraw_policy redraw;
     std::string shown_warning;
+    const answer_events answers(on_.world.http);
 
     for (bool running = true; running;) {
         bool input = false;
@@ -176,8 +204,9 @@ void frame_loop::run() {
         if (options.quit_after && now >= *options.quit_after) break;
 
         const bool screenshot_pending = !options.screenshot_file.empty() && !screenshot_saved_ && !screenshot_failed_;
-        const frame_pacer::outlook ahead = next_wake(runtime, redraw, options, screenshot_pending);
+        const frame_pacer::outlook ahead = next_wake(runtime, redraw, options, screenshot_pending, answers.posted());
         on_.world.audio.settle();  // a sound that ended lets the audio thread sleep
+        log.flush();               // the frame's lines, before a sleep: no thread wakes for them
         pacer.wait(seconds(), ahead);
     }
 }

@@ -139,6 +139,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 ($7 == "->" ? " -> " $8 : "") }')
 expected=(./usr/bin/durnhollow ./usr/bin/durnhollow-play ./usr/bin/durnhollow-timeserver ./usr/bin/durnhollow-driver
+          ./usr/lib/durnhollow/libdurnhollow-http.so
           "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml"
           "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
           ./usr/share/durnhollow/pictures/loading.png ./usr/share/durnhollow/sounds/button.wav

@@ -1,21 +1,15 @@
 #include "platform/real/url_check.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
-#include <memory>
+#include <optional>
+
+#include "platform/real/http_library_file.h"
 
 namespace platform {
 
 namespace {
-
-struct url_handle_free {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
-};
-struct curl_text_free {
-    void operator()(char* text) const { curl_free(text); }
-};
 
 std::string lowercase(std::string_view text) {
     std::string lowered(text);
@@ -28,11 +22,55 @@ bool is_control(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
-std::string part_of(CURLU* handle, CURLUPart part) {
-    char* text = nullptr;
-    if (curl_url_get(handle, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
-    const std::unique_ptr<char, curl_text_free> owned(text);
-    return owned.get();
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A decimal number from low to high, written without leading zeros (curl
+// reads "010" as octal in an address).
+bool plain_number(std::string_view text, unsigned low, unsigned high) {
+    if (text.empty() || text.size() > 5 || (text.size() > 1 && text.front() == '0')) return false;
+    if (!std::all_of(text.begin(), text.end(), is_digit)) return false;
+    unsigned value = 0;
+    for (const char c : text) value = value * 10 + static_cast<unsigned>(c - '0');
+    return value >= low && value <= high;
+}
+
+bool plain_ipv4(std::string_view host) {
+    for (int part = 0; part < 4; ++part) {
+        const std::size_t dot = part < 3 ? host.find('.') : host.size();
+        if (dot == std::string_view::npos || !plain_number(host.substr(0, dot), 0, 255)) return false;
+        host.remove_prefix(part < 3 ? dot + 1 : dot);
+    }
+    return host.empty();
+}
+
+// The one form every reader reads alike, which the game's own endpoints
+// take: http(s)://localhost or a dotted address, a port, a path of letters,
+// digits and ._~/- and nothing else. Read here, it costs no libcurl at start;
+// anything else is curl's to read.
+std::optional<url_reading> plain_reading(std::string_view url) {
+    url_reading read;
+    for (const std::string_view scheme : {"http", "https"}) {
+        if (url.starts_with(scheme) && url.substr(scheme.size()).starts_with("://")) read.scheme = scheme;
+    }
+    if (read.scheme.empty()) return std::nullopt;
+    std::string_view rest = url.substr(read.scheme.size() + 3);
+    const std::size_t path = std::min(rest.find('/'), rest.size());
+    std::string_view authority = rest.substr(0, path);
+    const std::string_view tail = rest.substr(path);
+    if (const std::size_t colon = authority.find(':'); colon != std::string_view::npos) {
+        if (!plain_number(authority.substr(colon + 1), 1, 65535)) return std::nullopt;
+        authority = authority.substr(0, colon);
+    }
+    if (authority != "localhost" && !plain_ipv4(authority)) return std::nullopt;
+    const bool plain_path = std::all_of(tail.begin(), tail.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '.' || c == '_' || c == '~' ||
+               c == '/' || c == '-';
+    });
+    if (!plain_path) return std::nullopt;
+    read.host = authority;
+    return read;
 }
 
 }  // namespace
@@ -42,25 +80,15 @@ result url_check::parse(std::string_view url, url_check& out) {
         return result::failure("holds a control character");
     if (url.find(' ') != std::string_view::npos) return result::failure("holds a space");
 
-    const std::unique_ptr<CURLU, url_handle_free> handle(curl_url());
-    if (!handle) return result::failure("cannot be read (out of memory)");
-    // The flags curl's transfers use, less the scheme guessing: a scheme must
-    // be written, so "example.org/x" is never quietly plain http.
-    const std::string text(url);
-    const CURLUcode parsed = curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME);
-    switch (parsed) {
-        case CURLUE_OK: break;
-        case CURLUE_BAD_SCHEME: return result::failure("has no scheme such as https://");
-        case CURLUE_NO_HOST: return result::failure("has no host");
-        case CURLUE_BAD_PORT_NUMBER: return result::failure("has a bad port (it must be a number from 0 to 65535)");
-        default: return result::failure(std::string("is not a URL curl can read (") + curl_url_strerror(parsed) + ")");
+    std::optional<url_reading> read = plain_reading(url);
+    if (!read) {
+        const http_library_file::loaded& curl = http_library_file::shared();
+        if (curl.library == nullptr) return result::failure("cannot be checked: " + curl.error);
+        read = curl.library->read_url(url);
     }
-
-    out.scheme_ = lowercase(part_of(handle.get(), CURLUPART_SCHEME));
-    std::string host = part_of(handle.get(), CURLUPART_HOST);
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (host.empty()) return result::failure("has no host");
-    out.host_ = std::move(host);
+    if (!read->outcome) return read->outcome;
+    out.scheme_ = std::move(read->scheme);
+    out.host_ = std::move(read->host);
     return result::success();
 }
 

@@ -7,8 +7,10 @@
 namespace platform {
 
 // A URL as curl itself reads it. Whatever curl parses is what curl fetches, so
-// every check on an endpoint or a link goes through curl's own URL parser and
-// never through a second one of ours that could read another host.
+// every check on an endpoint or a link goes through curl's own URL parser
+// (in the loaded HTTP library) and never through a second one of ours that
+// could read another host; only the plainest loopback form, which no reader
+// could read two ways, is taken without loading it.
 class url_check {
 public:
     // Fails on what curl would refuse (spaces, bad ports, bad IPv6...) and on

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -8,11 +9,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "platform/real/curl_http_client.h"
+#include "tests/unit/thread_wakeups.h"
 
 namespace {
 
@@ -228,6 +232,69 @@ TEST_F(curl_http_client_test, a_cancelled_request_never_answers) {
     EXPECT_EQ(r->body, "minute 42");
     // Past the slow one's time-out: still nothing, not even a failure.
     EXPECT_EQ(wait_for(client, slow, 800ms), std::nullopt);
+}
+
+TEST_F(curl_http_client_test, the_worker_calls_only_once_an_answer_waits_and_sleeps_while_nothing_runs) {
+    curl_http_client client;
+    std::mutex calls_mutex;
+    std::condition_variable called;
+    int calls = 0;
+    client.on_answer([&] {
+        const std::lock_guard lock(calls_mutex);
+        ++calls;
+        called.notify_all();
+    });
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const request_id id = client.start_get(url("/ok"));
+        std::vector<http_response> finished;
+        client.poll(finished);  // the first one starts the worker
+        {
+            std::unique_lock lock(calls_mutex);
+            ASSERT_TRUE(called.wait_for(lock, 10s, [&] { return calls >= round; }));
+            EXPECT_EQ(calls, round);
+        }
+        // Called: the answer is there for the next poll, nothing to wait for.
+        client.poll(finished);
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_EQ(finished[0].id, id);
+        EXPECT_EQ(finished[0].body, "minute 42");
+    }
+    // Between requests the worker sleeps: not one wake-up in a while.
+    std::this_thread::sleep_for(50ms);
+    const std::optional<long> asleep = voluntary_sleeps("http worker");
+    ASSERT_TRUE(asleep.has_value());
+    std::this_thread::sleep_for(400ms);
+    EXPECT_EQ(voluntary_sleeps("http worker"), asleep);
+    client.on_answer(nullptr);
+    const std::lock_guard lock(calls_mutex);
+    EXPECT_EQ(calls, 3);
+}
+
+// The HTTP library missing, or a file that is not it: no answer, and a reason
+// that says which and where, as an unreachable server would give one.
+TEST_F(curl_http_client_test, without_its_library_every_request_fails_with_the_reason) {
+    Dl_info libc{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&puts), &libc), 0);
+    struct case_t {
+        std::filesystem::path place;
+        std::string says;
+    };
+    const case_t cases[] = {
+        {"/nonexistent/durnhollow/libdurnhollow-http.so",
+         "the HTTP library was not found; looked in: /nonexistent/durnhollow/libdurnhollow-http.so"},
+        {libc.dli_fname, "is not this game's (no durnhollow_http_library)"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.place);
+        curl_http_client client(1s, 1s, curl_http_client::default_body_cap, {c.place});
+        for (int request = 0; request < 2; ++request) {
+            const std::optional<http_response> r = wait_for(client, client.start_get(url("/ok")));
+            ASSERT_TRUE(r.has_value());
+            EXPECT_FALSE(r->received);
+            EXPECT_THAT(r->error, testing::HasSubstr(c.says));
+        }
+    }
 }
 
 }  // namespace

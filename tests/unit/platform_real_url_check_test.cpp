@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
 
 #include <string>
 
+#include "platform/real/http_library_file.h"
 #include "platform/real/quoted_text.h"
 #include "platform/real/url_check.h"
 
@@ -100,6 +102,88 @@ TEST(quoted_text, escapes_controls_and_broken_utf8_and_cuts_long_text) {
         }
     }
     EXPECT_EQ(platform::quoted_text("it's", '\''), "'it\\'s'");
+}
+
+// The plainest loopback form is read without loading curl; it must read as
+// curl reads it, and whatever is not quite that form must go to curl.
+void expect_read_as_curl_reads(const std::string& url) {
+    const platform::http_library* curl = platform::http_library_file::shared().library;
+    ASSERT_NE(curl, nullptr) << platform::http_library_file::shared().error;
+    url_check ours;
+    const platform::result read = url_check::parse(url, ours);
+    const platform::url_reading theirs = curl->read_url(url);
+    EXPECT_EQ(read.ok, theirs.outcome.ok) << read.error << " / " << theirs.outcome.error;
+    EXPECT_EQ(read.error, theirs.outcome.error);
+    if (!read || !theirs.outcome) return;
+    EXPECT_EQ(ours.scheme(), theirs.scheme);
+    EXPECT_EQ(ours.host(), theirs.host);
+}
+
+TEST(url_check, the_plain_loopback_form_and_its_near_misses_read_as_curl_reads_them) {
+    for (const char* url : {
+             "http://127.0.0.1:8642/time/minutes-since-unix-epoch.php",
+             "http://localhost/",
+             "https://127.0.0.1",
+             "http://0.0.0.0:1/a~b_c.d-e/",
+             "http://255.255.255.255:65535",
+             "http://127.0.0.01/",
+             "http://127.1/",
+             "http://0x7f.0.0.1/",
+             "http://256.0.0.1/",
+             "http://127.0.0.1./",
+             "http://127.0.0.1.example.org/",
+             "http://127.0.0.1:65536/",
+             "http://127.0.0.1:0/",
+             "http://127.0.0.1:08642/",
+             "http://127.0.0.1:/",
+             "http://127.0.0.1:80:81/",
+             "http://LOCALHOST/",
+             "HTTP://127.0.0.1/",
+             "http://127.0.0.1@example.org/",
+             "http://127.0.0.1\\@example.org/",
+             "http://127.0.0.1%2f@example.org/",
+             "http://127.0.0.1#@example.org/",
+             "http://127.0.0.1?@example.org/",
+             "http://127.0.0.1/a?b#c",
+             "http://[::1]:80/",
+             "http:/127.0.0.1/",
+             "http:///127.0.0.1/",
+             "http://",
+         }) {
+        SCOPED_TRACE(url);
+        expect_read_as_curl_reads(url);
+    }
+}
+
+RC_GTEST_PROP(url_check, urls_made_of_the_plain_forms_pieces_read_as_curl_reads_them, ()) {
+    const auto piece = [](std::vector<std::string> pieces) { return *rc::gen::elementOf(pieces); };
+    const auto number = [] {
+        const auto written = [](int n) { return std::to_string(n); };
+        return *rc::gen::oneOf(rc::gen::map(rc::gen::inRange(0, 300), written),
+                               rc::gen::map(rc::gen::inRange(0, 70000), written),
+                               rc::gen::container<std::string>(rc::gen::elementOf(std::string("0123456789x"))));
+    };
+    std::string url = piece({"http", "https", "HTTP", "ftp", "http:"}) + piece({"://", ":/", "://", ":///"});
+    if (*rc::gen::arbitrary<bool>()) {
+        url += piece({"localhost", "LocalHost", "localhost.", "example.org"});
+    } else {
+        const int parts = *rc::gen::inRange(1, 6);
+        for (int i = 0; i < parts; ++i) url += (i > 0 ? "." : "") + number();
+    }
+    if (*rc::gen::arbitrary<bool>()) url += ":" + number();
+    url += *rc::gen::container<std::string>(rc::gen::elementOf(std::string("/az09._~-@:?#%\\[]")));
+    RC_LOG() << url;
+    const platform::http_library* curl = platform::http_library_file::shared().library;
+    RC_ASSERT(curl != nullptr);
+    url_check ours;
+    const platform::result read = url_check::parse(url, ours);
+    const platform::url_reading theirs = curl->read_url(url);
+    RC_ASSERT(read.ok == theirs.outcome.ok);
+    RC_ASSERT(read.error == theirs.outcome.error);
+    if (read) {
+        RC_ASSERT(ours.scheme() == theirs.scheme);
+        RC_ASSERT(ours.host() == theirs.host);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "platform/real/http_library_file.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <system_error>
+
+#ifndef DURNHOLLOW_BUILD_TREE
+#define DURNHOLLOW_BUILD_TREE ""
+#endif
+#ifndef DURNHOLLOW_BUILT_HTTP_LIBRARY
+#define DURNHOLLOW_BUILT_HTTP_LIBRARY ""
+#endif
+#ifndef DURNHOLLOW_HTTP_LIBRARY_FROM_BINDIR
+#define DURNHOLLOW_HTTP_LIBRARY_FROM_BINDIR ""
+#endif
+#ifndef DURNHOLLOW_INSTALLED_HTTP_LIBRARY
+#define DURNHOLLOW_INSTALLED_HTTP_LIBRARY ""
+#endif
+
+namespace platform {
+
+namespace {
+
+std::filesystem::path executable_dir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+bool is_inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (folder.empty() || path.empty()) return false;
+    const auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> http_library_file::places() {
+    const std::filesystem::path exe_dir = executable_dir();
+    std::vector<std::filesystem::path> found;
+    const auto add = [&found](std::filesystem::path place) {
+        place = place.lexically_normal();
+        if (!place.empty() && std::find(found.begin(), found.end(), place) == found.end()) found.push_back(place);
+    };
+    if (is_inside(exe_dir, DURNHOLLOW_BUILD_TREE)) add(DURNHOLLOW_BUILT_HTTP_LIBRARY);
+    if (!exe_dir.empty() && *DURNHOLLOW_HTTP_LIBRARY_FROM_BINDIR != '\0')
+        add(exe_dir / DURNHOLLOW_HTTP_LIBRARY_FROM_BINDIR);
+    add(DURNHOLLOW_INSTALLED_HTTP_LIBRARY);
+    return found;
+}
+
+http_library_file::loaded http_library_file::open(const std::vector<std::filesystem::path>& places) {
+    loaded result;
+    for (const std::filesystem::path& place : places) {
+        std::error_code ec;
+        if (!std::filesystem::exists(place, ec)) continue;
+        void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* why = dlerror();
+            result.error = "the HTTP library cannot be loaded: " + std::string(why != nullptr ? why : place.string());
+            return result;
+        }
+        using entry_function = const http_library* (*)();
+        const auto entry = reinterpret_cast<entry_function>(dlsym(handle, http_library_entry));
+        const http_library* library = entry != nullptr ? entry() : nullptr;
+        if (library == nullptr || library->version != http_library_version) {
+            result.error = "the HTTP library " + place.string() + " is not this game's (" +
+                           (library == nullptr ? "no " + std::string(http_library_entry)
+                                               : "version " + std::to_string(library->version) + ", not " +
+                                                     std::to_string(http_library_version)) +
+                           ")";
+            return result;
+        }
+        result.library = library;
+        return result;
+    }
+    result.error = "the HTTP library was not found; looked in:";
+    for (const std::filesystem::path& place : places) result.error += " " + place.string();
+    if (places.empty()) result.error += " nowhere";
+    return result;
+}
+
+const http_library_file::loaded& http_library_file::shared() {
+    static const loaded once = open(places());
+    return once;
+}
+
+}  // namespace platform
