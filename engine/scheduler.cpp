@@ -9,8 +9,6 @@ namespace {
 // A wait resumed this much later than its deadline counts from the frame that
 // resumed it: after a stall the timeline moves on instead of catching up.
 constexpr double max_lag_seconds = 0.25;
-// Frame times are sums of fractions; forgive the rounding.
-constexpr double epsilon = 1e-9;
 }  // namespace
 
 void wait_seconds::await_suspend(sequence::handle_type h) {
@@ -81,9 +79,7 @@ void scheduler::wait_for_request(sequence::handle_type h, http_get& awaiter) {
     requests_.push_back({id, h, h.promise().alive, &awaiter});
 }
 
-void scheduler::resume_finished_requests() {
-    // Every request in flight is one of ours: with none, nothing can finish.
-    if (requests_.empty()) return;
+void scheduler::resume_answered() {
     finished_.clear();
     http_.poll(finished_);
     for (auto& response : finished_) {
@@ -105,12 +101,11 @@ void scheduler::resume_finished_requests() {
     });
 }
 
-void scheduler::resume_due_timers() {
+void scheduler::resume_due() {
     // The due waits are the front of the list, already in the order they
     // resume in. A wait begun while they resume waits for the next frame.
     const auto first_later =
         std::find_if(timers_.begin(), timers_.end(), [&](const timer& t) { return t.deadline > now_ + epsilon; });
-    if (first_later == timers_.begin()) return;
     std::vector<timer> due = std::move(due_);
     due.assign(std::make_move_iterator(timers_.begin()), std::make_move_iterator(first_later));
     timers_.erase(timers_.begin(), first_later);

@@ -28,10 +28,16 @@ public:
     void wait_until(sequence::handle_type h, double deadline);
     void wait_for_request(sequence::handle_type h, http_get& awaiter);
 
-    // Frame step: resume the sequences whose requests have ended.
-    void resume_finished_requests();
-    // Frame step: resume the sequences whose waits have run out.
-    void resume_due_timers();
+    // Frame step: resume the sequences whose requests have ended. Every
+    // request in flight is one of ours: with none, nothing can finish.
+    void resume_finished_requests() {
+        if (!requests_.empty()) resume_answered();
+    }
+    // Frame step: resume the sequences whose waits have run out. The waits
+    // are kept soonest first: a frame with none due looks at the front one.
+    void resume_due_timers() {
+        if (!timers_.empty() && timers_.front().deadline <= now_ + epsilon) resume_due();
+    }
 
     // Waits of sequences still alive, and requests in flight.
     std::size_t pending_timers() const;
@@ -45,6 +51,12 @@ public:
     std::optional<double> next_deadline() const;
 
 private:
+    // Frame times are sums of fractions; forgive the rounding.
+    static constexpr double epsilon = 1e-9;
+
+    void resume_answered();
+    void resume_due();
+
     struct timer {
         double deadline;
         sequence::handle_type handle;
@@ -61,10 +73,8 @@ private:
     platform::log* log_ = nullptr;
     std::size_t failures_ = 0;
     double now_ = 0.0;
-    // Soonest first, ties in the order the waits began: a frame with nothing
-    // due looks at the front one only.
-    std::vector<timer> timers_;
-    std::vector<timer> due_;  // kept between frames: no allocation per frame
+    std::vector<timer> timers_;  // soonest first, ties in the order they began
+    std::vector<timer> due_;     // kept between frames: no allocation per frame
     std::vector<request> requests_;
     std::vector<platform::http_response> finished_;
 };

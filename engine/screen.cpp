@@ -75,21 +75,6 @@ void screen::start_new(bool then_step, float seconds) {
     }
 }
 
-void screen::update_components(float seconds) {
-    // Those started before this frame: only the ones with a frame step of
-    // their own are visited, in the order they were attached.
-    const std::size_t stepping = steppers_.size();
-    for (std::size_t i = 0; i < stepping; ++i) {
-        component& c = *steppers_[i];
-        if (!c.removed()) c.update(seconds);
-    }
-    // One attached since is started before its first frame step, after all
-    // of those.
-    start_new(true, seconds);
-    // Most frames remove nothing: nothing is walked for them.
-    if (removals_ != 0) drop_removed();
-}
-
 void screen::drop_removed() {
     removals_ = 0;
     const auto gone = [](const component* c) { return c->removed(); };
@@ -159,7 +144,7 @@ void screen::tween_scale(widget& target, float to_scale, float seconds, easing k
     if (in_frame_) tweens_.back().begin_in_this_frame();
 }
 
-bool screen::advance_animations(float seconds) {
+bool screen::advance_moving(float seconds) {
     // Only what moves: a widget whose slide has come to rest leaves the list
     // until a change of its parameter sets it going again.
     if (!sliding_.empty()) {

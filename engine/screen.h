@@ -73,7 +73,19 @@ public:
     // Null when no component of this screen carries the tag, or it was removed.
     component* find_component(const std::string& tag) const;
     void start_components();
-    void update_components(float seconds);
+    // Only the started components with a frame step of their own are
+    // visited, in the order they were attached; one attached since the last
+    // frame is started before its first frame step, after all of those.
+    // Most frames attach and remove nothing: nothing more is walked for them.
+    void update_components(float seconds) {
+        const std::size_t stepping = steppers_.size();
+        for (std::size_t i = 0; i < stepping; ++i) {
+            component& c = *steppers_[i];
+            if (!c.removed()) c.update(seconds);
+        }
+        if (started_ < components_.size()) start_new(true, seconds);
+        if (removals_ != 0) drop_removed();
+    }
 
     // Handler actions, by "class.method", and buttons bound to them.
     void register_action(const std::string& qualified_name, action act);
@@ -101,7 +113,11 @@ public:
     void begin_frame() { in_frame_ = true; }
     // Advances tweens and slide animations; true while anything still moves
     // or a component wants frames to keep coming.
-    bool advance_animations(float seconds);
+    bool advance_animations(float seconds) {
+        if (!sliding_.empty() || !tweens_.empty() || !animators_.empty()) return advance_moving(seconds);
+        in_frame_ = false;
+        return false;
+    }
 
     // Bumped by every visible change of any widget.
     std::uint64_t revision() const { return revision_; }
@@ -122,6 +138,7 @@ private:
     // `then_step`, each runs its first frame step right after its start.
     void start_new(bool then_step, float seconds);
     void drop_removed();
+    bool advance_moving(float seconds);
 
     std::string name_;
     scheduler& timeline_;
