@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "army/armypuppeteer.h"
+#include "core/directions.h"
 #include "engine/host.h"
 #include "platform/fake/fake_platform.h"
 #include "state/statestore.h"
@@ -20,11 +21,23 @@ TEST(army_panel, a_new_game_shows_the_troops_at_home_and_the_guards_on_every_wal
     EXPECT_EQ(a.widget("militarypoliceavailable").text(), "Available:\n1000");
     EXPECT_EQ(a.widget("scoutinglegionavailable").text(), "Available:\n100");
     EXPECT_EQ(a.widget("stationaryguardavailable").text(), "Available:\n0");
-    for (const char* wall : {"guardsnorth", "guardseast", "guardssouth", "guardswest"}) {
-        EXPECT_EQ(a.widget(wall).text(), "250") << wall;
+    // The labels and the keys they show, spelt from the directions as the game spells them.
+    constexpr auto labels = spell_per_direction("guards");
+    constexpr auto keys = spell_per_direction("stationaryguard");
+    for (const auto& wall : labels) {
+        EXPECT_EQ(a.widget(std::string(wall.view())).text(), "250") << wall.view();
     }
     EXPECT_EQ(a.widget("currentlyherestationaryguards").text(), "250 currently here");
     EXPECT_EQ(a.widget("enroute").text(), "");
+
+    // Each wall's label shows its own wall, not a neighbour's.
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        a.store().setInt(std::string(keys[i].view()), 100 + static_cast<int>(i));
+    a.game.frames(1);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(labels[i].view());
+        EXPECT_EQ(a.widget(std::string(labels[i].view())).text(), std::to_string(100 + i));
+    }
 }
 
 TEST(army_panel, the_chosen_wall_shows_its_guards_and_those_on_the_way) {

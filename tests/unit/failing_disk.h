@@ -3,88 +3,34 @@
 
 #include <cerrno>
 
+#include "tests/unit/forwarding_disk.h"
+
 // A VFS over SQLite's own that fails one kind of call the way a full or a
 // failing disk does, for as long as it is installed as the default.
-class failing_disk {
+class failing_disk : public forwarding_disk<failing_disk> {
 public:
     enum class where { main_reads, shm_map, writes };
 
-    failing_disk(where at, int code, int error) {
+    failing_disk(where at, int code, int error) : forwarding_disk("failing-disk") {
         at_ = at;
         code_ = code;
         error_ = error;
-        real_ = sqlite3_vfs_find(nullptr);
-        vfs_ = *real_;
-        vfs_.zName = "failing-disk";
-        vfs_.szOsFile = static_cast<int>(sizeof(file)) + real_->szOsFile;
-        vfs_.xOpen = &open;
-        vfs_.xGetLastError = [](sqlite3_vfs*, int, char*) { return error_; };
-        sqlite3_vfs_register(&vfs_, 1);
     }
-    ~failing_disk() {
-        sqlite3_vfs_unregister(&vfs_);
-        sqlite3_vfs_register(real_, 1);
-    }
-    failing_disk(const failing_disk&) = delete;
-    failing_disk& operator=(const failing_disk&) = delete;
 
 private:
+    friend class forwarding_disk<failing_disk>;
+
     static inline where at_{};
     static inline int code_ = 0;
     static inline int error_ = 0;
-    static inline sqlite3_vfs* real_ = nullptr;
 
-    struct file {
-        sqlite3_file base;
-        bool main;
-        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-    };
-    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<file*>(f)->real(); }
-    static int fail() {
+    static int fail_at(where at) {
+        if (at != at_) return SQLITE_OK;
         errno = error_;
         return code_;
     }
-
-    static int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out_flags) {
-        auto* mine = reinterpret_cast<file*>(f);
-        mine->main = (flags & SQLITE_OPEN_MAIN_DB) != 0;
-        const int code = real_->xOpen(real_, name, mine->real(), flags, out_flags);
-        mine->base.pMethods = mine->real()->pMethods != nullptr ? &methods : nullptr;
-        return code;
-    }
-
-    static inline const sqlite3_io_methods methods = {
-        3,
-        [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
-        [](sqlite3_file* f, void* data, int n, sqlite3_int64 at) {
-            if (at_ == where::main_reads && reinterpret_cast<file*>(f)->main) return fail();
-            return real(f)->pMethods->xRead(real(f), data, n, at);
-        },
-        [](sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
-            if (at_ == where::writes) return fail();
-            return real(f)->pMethods->xWrite(real(f), data, n, at);
-        },
-        [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
-        [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
-        [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
-        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
-        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },
-        [](sqlite3_file* f, int* held) { return real(f)->pMethods->xCheckReservedLock(real(f), held); },
-        [](sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
-        [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
-        [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
-        [](sqlite3_file* f, int region, int size, int extend, void volatile** at) {
-            if (at_ == where::shm_map) return fail();
-            return real(f)->pMethods->xShmMap(real(f), region, size, extend, at);
-        },
-        [](sqlite3_file* f, int offset, int n, int flags) {
-            return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
-        },
-        [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); },
-        [](sqlite3_file* f, int remove) { return real(f)->pMethods->xShmUnmap(real(f), remove); },
-        [](sqlite3_file* f, sqlite3_int64 at, int n, void** p) { return real(f)->pMethods->xFetch(real(f), at, n, p); },
-        [](sqlite3_file* f, sqlite3_int64 at, void* p) { return real(f)->pMethods->xUnfetch(real(f), at, p); },
-    };
-
-    sqlite3_vfs vfs_{};
+    static int before_read(bool main_file) { return main_file ? fail_at(where::main_reads) : SQLITE_OK; }
+    static int before_write() { return fail_at(where::writes); }
+    static int before_shm_map() { return fail_at(where::shm_map); }
+    static int last_error() { return error_; }
 };

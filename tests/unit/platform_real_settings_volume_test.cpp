@@ -10,35 +10,21 @@
 
 #include "platform/real/settings_file_store.h"
 #include "platform/real/settings_loader.h"
-#include "tests/unit/temp_folder.h"
+#include "tests/unit/settings_file_fixture.h"
 
 namespace {
 
+using settings_volume = settings_file_fixture;
 using platform::settings;
 using platform::settings_file_store;
 using platform::volume_settings;
 using testing::HasSubstr;
 
-std::string read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 volume_settings volumes(int music, int sound, bool music_muted, bool sound_muted) {
     return {music, sound, music_muted, sound_muted};
 }
 
-platform::result load(const std::filesystem::path& file, std::vector<std::string> args, settings& out) {
-    args.insert(args.begin(), {"--settings", file.string()});
-    std::vector<std::string> leftover;
-    return platform::load_settings(args, out, leftover);
-}
-
-TEST(settings_volume, the_loader_reads_levels_from_0_to_100_and_on_or_off) {
+TEST_F(settings_volume, the_loader_reads_levels_from_0_to_100_and_on_or_off) {
     struct row {
         const char* file_text;
         std::vector<std::string> args;
@@ -57,19 +43,18 @@ TEST(settings_volume, the_loader_reads_levels_from_0_to_100_and_on_or_off) {
          {"--music-volume", "90", "--music-muted=off", "--sound-volume", "5", "--sound-muted", "false"},
          volumes(90, 5, false, false)},
     };
-    temp_folder folder;
     for (const row& r : rows) {
         SCOPED_TRACE(r.file_text);
-        write(folder / "settings.ini", r.file_text);
+        write(r.file_text);
         settings s;
-        const platform::result loaded = load(folder / "settings.ini", r.args, s);
+        const platform::result loaded = load(s, r.args);
         ASSERT_TRUE(loaded.ok) << loaded.error;
         EXPECT_EQ(s.volume, r.expected);
         EXPECT_EQ(s.file, folder / "settings.ini");
     }
 }
 
-TEST(settings_volume, the_loader_refuses_other_values_saying_where_and_what_is_allowed) {
+TEST_F(settings_volume, the_loader_refuses_other_values_saying_where_and_what_is_allowed) {
     struct row {
         const char* file_text;
         std::vector<std::string> args;
@@ -89,12 +74,11 @@ TEST(settings_volume, the_loader_refuses_other_values_saying_where_and_what_is_a
         {"", {"--sound-muted", "sometimes"}, {"--sound-muted", "\"sometimes\"", "on or off"}},
         {"sound_muted = ON\n", {}, {"\"ON\"", "on or off"}},
     };
-    temp_folder folder;
     for (const row& r : rows) {
         SCOPED_TRACE(r.file_text);
-        write(folder / "settings.ini", r.file_text);
+        write(r.file_text);
         settings s;
-        const platform::result loaded = load(folder / "settings.ini", r.args, s);
+        const platform::result loaded = load(s, r.args);
         EXPECT_FALSE(loaded.ok);
         for (const std::string& part : r.says) EXPECT_THAT(loaded.error, HasSubstr(part));
     }
@@ -104,7 +88,7 @@ TEST(settings_volume, the_loader_refuses_other_values_saying_where_and_what_is_a
         EXPECT_THAT(help, HasSubstr(flag));
 }
 
-TEST(settings_volume, only_the_volume_lines_change_and_missing_ones_are_added_at_the_end) {
+TEST_F(settings_volume, only_the_volume_lines_change_and_missing_ones_are_added_at_the_end) {
     struct row {
         const char* name;
         std::string before;
@@ -134,11 +118,9 @@ TEST(settings_volume, only_the_volume_lines_change_and_missing_ones_are_added_at
     }
 }
 
-TEST(settings_volume, a_save_replaces_the_file_keeping_its_other_lines_and_the_loader_reads_it_back) {
-    temp_folder folder;
-    const std::filesystem::path file = folder / "settings.ini";
+TEST_F(settings_volume, a_save_replaces_the_file_keeping_its_other_lines_and_the_loader_reads_it_back) {
     const std::string kept = "# my settings\nlog_level = info\n\nadvert_game_id = game-7\n";
-    write(file, kept + "music_volume = 80\n");
+    write(kept + "music_volume = 80\n");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     settings_file_store store(file, volume_settings{});
@@ -146,7 +128,7 @@ TEST(settings_volume, a_save_replaces_the_file_keeping_its_other_lines_and_the_l
     const platform::result saved = store.save_volume(v);
     ASSERT_TRUE(saved.ok) << saved.error;
     EXPECT_EQ(store.volume(), v);
-    EXPECT_EQ(read(file), kept + "music_volume = 40\nsound_volume = 0\nmusic_muted = off\nsound_muted = on\n");
+    EXPECT_EQ(read(), kept + "music_volume = 40\nsound_volume = 0\nmusic_muted = off\nsound_muted = on\n");
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     // Nothing left beside it.
@@ -154,17 +136,16 @@ TEST(settings_volume, a_save_replaces_the_file_keeping_its_other_lines_and_the_l
               1);
 
     settings s;
-    ASSERT_TRUE(load(file, {}, s).ok);
+    ASSERT_TRUE(load(s).ok);
     EXPECT_EQ(s.volume, v);
     EXPECT_EQ(s.advert_game_id, "game-7");
 }
 
-TEST(settings_volume, a_save_makes_a_missing_file_and_folder_and_writes_through_a_link) {
-    temp_folder folder;
+TEST_F(settings_volume, a_save_makes_a_missing_file_and_folder_and_writes_through_a_link) {
     settings_file_store fresh(folder / "config" / "durnhollow" / "settings.ini", volume_settings{});
     ASSERT_TRUE(fresh.save_volume(volumes(10, 20, false, false)).ok);
     settings s;
-    ASSERT_TRUE(load(folder / "config" / "durnhollow" / "settings.ini", {}, s).ok);
+    ASSERT_TRUE(load(folder / "config" / "durnhollow" / "settings.ini", s).ok);
     EXPECT_EQ(s.volume, volumes(10, 20, false, false));
 
     write(folder / "kept.ini", "log_level = info\n");
@@ -175,8 +156,7 @@ TEST(settings_volume, a_save_makes_a_missing_file_and_folder_and_writes_through_
     EXPECT_THAT(read(folder / "kept.ini"), HasSubstr("log_level = info\nmusic_volume = 50\n"));
 }
 
-TEST(settings_volume, a_save_that_cannot_be_made_says_why_and_the_volume_holds_for_now) {
-    temp_folder folder;
+TEST_F(settings_volume, a_save_that_cannot_be_made_says_why_and_the_volume_holds_for_now) {
     write(folder / "plain", "a file where a folder should be");
     std::filesystem::create_directory(folder / "a folder.ini");
     struct row {
