@@ -1,9 +1,10 @@
-#!/usr/bin/env bash
-# Larger text: every screen walked at 150 % (read from the settings file) and
-# at 200 % (chosen on the settings screen, drawn at once), each screen's
-# widget boxes checked and shot, and the panels over them (the keys' help,
-# the away report, the reset's question); the language chooser of a new
-# game at both.
+# shellcheck shell=bash
+# Larger text: what the window_scale_* parts share. Each part walks some of
+# the screens at 150 % or 200 % (or the new game's starts), checks each
+# screen's widget boxes and shoots it, so that ctest runs the parts side by
+# side; together they walk every screen at both scales, the panels over them
+# (the keys' help, the away report, the reset's question) and a message on
+# the screens that raise one.
 #
 # The layout's rule at every scale: no text is wider or taller than its box
 # (by more than a canvas unit: half a pixel of the window drawn at 450x800),
@@ -11,14 +12,15 @@
 # widgets whose text is drawn) overlap by more than two canvas units (as the
 # forecast's rows are laid out to touch), unless one holds the other whole
 # (a caption on its plate, a child in its group, a panel's widgets on it).
-# Usage: window_scale_test.sh GAME DRIVER TIMESERVER
-set -euo pipefail
+# Source it with the part's arguments: GAME DRIVER TIMESERVER.
+
 source "$(dirname "${BASH_SOURCE[0]}")/window_session.sh" "$@"
 
 readonly settings_file=$work/config/durnhollow/settings.ini
 readonly walk_minute=$((first_minute + 600))
 readonly walk_limit=200
 readonly away_minutes=$((7 * 60 + 12))
+mkdir -p "${settings_file%/*}"
 
 # Checks the shown screen's boxes by the rule above; WHERE names it. With
 # TEXTS_ONLY, only that its texts fit: for a panel over the screen, whose
@@ -67,8 +69,58 @@ visit() {
     for back in "$@"; do click_widget "$back"; done
 }
 
-# Every screen the map leads to, at SCALE.
-walk() {
+# Presses widget NAME as click_widget does, without waiting after it.
+press_widget() {
+    local name=$1 x y w h
+    read_boxes
+    widget_box "$name"
+    [[ $box_visible == 1 && $box_reached == 1 ]] || fail "$name on the screen $shown_screen is hidden or covered"
+    read -r x y < <(box_centre)
+    read -r w h < <(DISPLAY=$display xdotool getwindowgeometry --shell "$game_window" |
+        awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
+    read -r x y < <(canvas_to "$x" "$y" "$w" "$h")
+    DISPLAY=$display xdotool mousemove --window "$game_window" "$x" "$y" click 1 || fail "xdotool could not press $name"
+}
+
+# Presses BUTTON on the shown screen, which raises a message over it (WHAT),
+# and checks the message's text fits its box while it is up. A message shows
+# for a second or a few: the press is made again if it was gone before the
+# boxes were read.
+check_toast() {
+    local scale=$1 button=$2 what=$3
+    find_window
+    for _ in 1 2 3; do
+        press_widget "$button"
+        sleep 0.4 # the message slides up in a quarter of a second
+        read_boxes
+        if awk '$1 == "toastText" && $7 == 1 && $4 < 1280 && $9 != "-" { up = 1 } END { exit !up }' "$boxes_file"; then
+            check_layout "$what at $scale %" texts_only
+            snap "toast_${shown_screen,,}_$scale"
+            return 0
+        fi
+    done
+    fail "$button raised no message on the screen $shown_screen (three presses)"
+}
+
+# A city in its second age (the forward base shows), with things due, opened
+# at the scale the settings file holds after a night away: the away report
+# shows over the map first, and is checked and closed.
+open_city() {
+    local scale=$1
+    rm -f "$store"
+    prepare_city "$walk_minute" "set startepoch $((walk_minute - 2 * 1440 - 100))" "set ideologychosen 1" "set age 2" \
+        "set farmsinupgrade 1" "set farmsinupgradetime $((walk_minute + 185))" \
+        "set policeeast 1000" "set policeeastreturn $((walk_minute + 40))"
+    start_timeserver $((walk_minute + away_minutes))
+    start_game walk.log "$walk_limit"
+    find_window
+    check_layout "the away report at $scale %" texts_only
+    snap "away_report_start_$scale"
+    click_widget awayclose
+}
+
+# The map, the keys' help over it, and the screens of its tab bar.
+walk_map_and_tabs() {
     local scale=$1
     check_layout "main at $scale %"
     snap "main_$scale"
@@ -84,8 +136,18 @@ walk() {
     visit "$scale" politicsforboot politics back
     visit "$scale" technologyforboot technology back
     visit "$scale" decisionsbutton decisions back
+}
+
+# The screens the map's buttons lead to, from the expeditions to the forward
+# base; the police send a squad, whose message is checked.
+walk_reports_to_forward_base() {
+    local scale=$1
     visit "$scale" expeditionsbutton expeditions backtomain
-    visit "$scale" policebutton police backtomain
+    visit "$scale" policebutton police
+    click_widget policeamountbox "the police's amount field"
+    type_text 10
+    check_toast "$scale" sendpolice "the police sent's message"
+    click_widget backtomain
     visit "$scale" shopbutton shop back
     visit "$scale" achievementsbutton achievements back
     visit "$scale" journalbutton journal
@@ -98,6 +160,13 @@ walk() {
     visit "$scale" nextdue1 forecast back
     visit "$scale" fbbutton forwardbase
     visit "$scale" fbeconomybutton fbeconomy backbutton backbutton
+}
+
+# The settings, the notifications and the reset's question; the walk ends on
+# the settings screen. A volume that cannot be saved (the settings file is a
+# folder for the while) raises the longest message a player meets there.
+walk_settings() {
+    local scale=$1
     visit "$scale" settingsbutton settings
     visit "$scale" notificationsbutton notifications backbutton
     # The reset's question, shown over the settings.
@@ -105,6 +174,11 @@ walk() {
     check_layout "the reset's question at $scale %"
     snap "settings_reset_$scale"
     click_widget resetcancel
+    mv "$settings_file" "$work/settings.kept"
+    mkdir "$settings_file"
+    check_toast "$scale" musicmute "the volume not saved's message"
+    rmdir "$settings_file"
+    mv "$work/settings.kept" "$settings_file"
 }
 
 # A new game's language chooser at the scale the settings file holds.
@@ -120,53 +194,3 @@ check_language_chooser() {
     close_game 30
     stop_timeserver
 }
-
-mkdir -p "${settings_file%/*}"
-printf 'interface_scale = 150\n' >"$settings_file"
-check_language_chooser 150
-
-# A city in its second age (the forward base shows), with things due.
-rm -f "$store"
-prepare_city "$walk_minute" "set startepoch $((walk_minute - 2 * 1440 - 100))" "set ideologychosen 1" "set age 2" \
-    "set farmsinupgrade 1" "set farmsinupgradetime $((walk_minute + 185))" \
-    "set policeeast 1000" "set policeeastreturn $((walk_minute + 40))"
-# Opened after a night away: the away report shows over the map first.
-start_timeserver $((walk_minute + away_minutes))
-start_game walk.log "$walk_limit"
-find_window
-check_layout "the away report at 150 %" texts_only
-snap away_report_start_150
-click_widget awayclose
-walk 150
-size_at_150=$(text_size discordbutton)
-# The next scale, from the settings screen the walk ended on: drawn at once.
-click_widget scalebutton "Text size 150%"
-read_boxes
-size_at_200=$(text_size discordbutton)
-awk -v a="$size_at_150" -v b="$size_at_200" 'BEGIN { exit !(b > a) }' ||
-    fail "the community chat button's type did not grow from $size_at_150 at 150 % (now $size_at_200)"
-grep -q 'Fonts rasterised for the interface scale of 200%' "$game_log" ||
-    fail "the fonts were not rasterised again for 200 %"
-click_widget backbutton
-walk 200
-click_widget backbutton
-close_game "$walk_limit"
-stop_timeserver
-grep -qx 'interface_scale = 200' "$settings_file" ||
-    fail "the settings file does not keep the scale of 200: $(cat "$settings_file")"
-
-check_language_chooser 200
-grep -q 'interface scale' "$work/lang-200.log" && fail "a known scale was warned of"
-
-# A scale the game has not: drawn at 100 %, with one warning.
-printf 'interface_scale = 175\n' >"$settings_file"
-start_timeserver "$walk_minute"
-start_game unknown.log 30
-find_window
-[[ $(grep -c 'The interface scale "175" in the settings file is not one of' "$game_log") == 1 ]] ||
-    fail "the unknown scale 175 was not warned of exactly once"
-close_game 30
-stop_timeserver
-
-pass "every screen read at 150 % and at 200 % with no text out of its box and nothing overlapping;" \
-    "the scale applied at once, kept in the settings file, and an unknown one fell back with a warning"
