@@ -15,6 +15,7 @@
 #include "platform/real/sqlite_store.h"
 #include "platform/real/store_backup.h"
 #include "platform/real/store_recovery.h"
+#include "tests/unit/damaged_file.h"
 #include "tests/unit/failing_disk.h"
 #include "tests/unit/temp_folder.h"
 
@@ -79,12 +80,6 @@ struct saved_game {
         ASSERT_TRUE(made.ok) << made.error;
     }
 };
-
-void damage(const std::filesystem::path& file) {
-    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-    io.seekp(4096);  // the whole second page, its header too
-    io << std::string(4096, '\xee');
-}
 
 TEST(backup_rotation, names_stand_for_their_time_and_nothing_else_counts) {
     EXPECT_EQ(backup_rotation::file_name(christmas_evening + 12), "durnhollow-20261225-210012.db");
