@@ -108,6 +108,8 @@ const std::map<std::string, folder_rule>& rules() {
                                              "forecast", "widgets", "screens", "platform/real", "platform/fake"}),
                     {},
                     true};
+        // The programs' own tests (app/window/tests) use the test helpers too.
+        t["app/tests"] = {with(t["app"].folders, {"app", "tests"}), {}, true};
         return t;
     }();
     return table;
@@ -119,6 +121,8 @@ std::string folder_of(const fs::path& file) {
     auto part = relative.begin();
     if (part == relative.end()) return {};
     std::string head = part->string();
+    if (head == "app" && std::find(relative.begin(), relative.end(), fs::path("tests")) != relative.end())
+        return "app/tests";
     if (head == "platform") {
         const auto next = std::next(part);
         if (next != relative.end() && std::next(next) != relative.end()) {
