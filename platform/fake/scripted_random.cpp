@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/uniform_draw.h"
+
 namespace platform {
 
 std::int32_t scripted_random::range(std::int32_t low, std::int32_t high) {
@@ -19,7 +21,19 @@ std::int32_t scripted_random::range(std::int32_t low, std::int32_t high) {
         }
         return value;
     }
-    return std::uniform_int_distribution<std::int32_t>(low, high)(generator_);
+    return uniform_draw(generator_, low, high);
+}
+
+void scripted_random::ranges(std::span<const draw_range> asks, std::span<std::int32_t> out) {
+    // A script's values are taken one by one, as a script may end midway.
+    if (!queued_.empty()) {
+        random_source::ranges(asks, out);
+        return;
+    }
+    for (std::size_t i = 0; i < asks.size(); ++i) {
+        const draw_range& r = asks[i];
+        out[i] = r.high < r.low ? r.low : uniform_draw(generator_, r.low, r.high);
+    }
 }
 
 std::string scripted_random::take_error() {

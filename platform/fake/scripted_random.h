@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <random>
+#include <span>
 #include <string>
 
 #include "platform/random_source.h"
+#include "platform/twister_engine.h"
 
 namespace platform {
 
@@ -16,13 +17,14 @@ public:
 
     void queue(std::int32_t value) { queued_.push_back(value); }
     std::int32_t range(std::int32_t low, std::int32_t high) override;
+    void ranges(std::span<const draw_range> asks, std::span<std::int32_t> out) override;
 
     // The first scripted draw that did not fit, if any; cleared when read.
     std::string take_error();
     std::size_t queued() const { return queued_.size(); }
 
 private:
-    std::mt19937 generator_;
+    twister_engine generator_;
     std::deque<std::int32_t> queued_;
     std::string error_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <random>
+#include <span>
 
 #include "platform/random_source.h"
+#include "platform/twister_engine.h"
 
 namespace platform {
 
@@ -11,9 +12,10 @@ class system_random final : public random_source {
 public:
     system_random();
     std::int32_t range(std::int32_t low, std::int32_t high) override;
+    void ranges(std::span<const draw_range> asks, std::span<std::int32_t> out) override;
 
 private:
-    std::mt19937 engine_;
+    twister_engine engine_;
 };
 
 }  // namespace platform
