@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -144,9 +145,11 @@ public:
     // Keeps lasting copies; details past `capacity` are not kept.
     explicit journal_details(std::span<const journal_detail_view> given) { assign(given); }
 
+    // Writes only the details given: what lies past them is never read.
     void assign(std::span<const journal_detail_view> given) {
-        size_ = 0;
-        for (const journal_detail_view& d : given) push_back(d);
+        const std::size_t n = std::min(given.size(), capacity);
+        for (std::size_t i = 0; i < n; ++i) items_[i] = given[i].lasting();
+        size_ = static_cast<std::uint8_t>(n);
     }
 
     // False, keeping nothing, when the details are full.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "core/saturating.h"
@@ -107,8 +108,8 @@ void journal::watch_achievements(const statestore& s) {
 
 void journal::load(statestore& s, platform::log& log) {
     events_.clear();
-    pass_.clear();
-    pass_unsorted_ = false;
+    first_ = 0;
+    forget_heard();
     last_away_.reset();
     announced_.reset();
     away_closed_ = false;
@@ -157,14 +158,17 @@ void journal::announce_wave(const game& g, const tick_pass& pass) {
     const std::int32_t warned = saturate(wave_warned_minute(at));
     if (pass.now_minute < warned || announced_ == at) return;
     announced_ = at;
-    const std::string direction = s.getString("titanlocation");
-    const journal_detail_view details[] = {{"direction", direction}, {"titans", s.getInt("titancount")}, {"at", at}};
+    const std::string location = s.getString("titanlocation");
+    // The table's name lives on; any other text is made lasting by report.
+    const wave_direction* d = find_wave_direction(location);
+    const journal_detail_view direction =
+        d != nullptr ? journal_detail_view("direction", d->name) : journal_detail_view("direction", location);
+    const journal_detail_view details[] = {direction, {"titans", s.getInt("titancount")}, {"at", at}};
     report(warned, journal_kind::newwave, details);
 }
 
 void journal::pass_begins(const game& g, const tick_pass& pass) {
-    pass_.clear();
-    pass_unsorted_ = false;
+    forget_heard();
     totals_before_.clear();
     // Only a time away shows totals; a pass while playing reads none.
     if (pass.minutes_passed >= away_minutes)
@@ -173,50 +177,88 @@ void journal::pass_begins(const game& g, const tick_pass& pass) {
     announce_wave(g, pass);
 }
 
-void journal::report(std::int32_t minute, journal_kind kind, std::span<const journal_detail_view> details) {
-    // Steps mostly report in the order of their minutes; the pass's events
-    // are put in order at its end only when one came out of it.
-    if (!pass_.empty() && pass_.back().minute > minute) pass_unsorted_ = true;
-    journal_event& e = pass_.emplace_back();
-    e.minute = minute;
-    e.kind = kind;
-    e.details.assign(details);
+void journal::keep_pass_in_order() {
+    const std::span<const journal_event> told = heard();
+    const std::span<const std::uint32_t> starts = runs();
+    if (starts.size() == 1) {
+        events_.insert(events_.end(), told.begin(), told.end());
+    } else if (!starts.empty()) {
+        merge_runs(told, starts);
+    } else if (!told.empty()) {
+        sort_into_place(told);
+    }
 }
 
-void journal::keep_pass_in_order() {
-    if (!pass_unsorted_) {
-        events_.insert(events_.end(), pass_.begin(), pass_.end());
-        return;
+// Each run is in order: the run whose next event comes first (the earlier
+// run among equals) gives every event up to the next of another run, at
+// once, so a pass of two runs is three copies.
+void journal::merge_runs(std::span<const journal_event> heard, std::span<const std::uint32_t> runs) {
+    std::array<std::size_t, runs_kept> next{};
+    std::array<std::size_t, runs_kept> end{};
+    const std::size_t count = runs.size();
+    for (std::size_t r = 0; r < count; ++r) {
+        next[r] = runs[r];
+        end[r] = r + 1 < count ? runs[r + 1] : heard.size();
     }
-    // By minute, then as reported: the index breaks ties. These numbers are
-    // sorted, and each event is moved once, into its place.
-    const std::size_t count = pass_.size();
+    events_.reserve(events_.size() + heard.size());
+    for (;;) {
+        std::size_t best = count;
+        for (std::size_t r = 0; r < count; ++r)
+            if (next[r] < end[r] && (best == count || heard[next[r]].minute < heard[next[best]].minute)) best = r;
+        if (best == count) return;
+        // An event of `best` goes before a later run's equal, after an
+        // earlier run's; its next one comes first of all, so at least that
+        // one goes.
+        std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t r = 0; r < count; ++r) {
+            if (r == best || next[r] == end[r]) continue;
+            const std::int64_t head = heard[next[r]].minute;
+            limit = std::min(limit, r > best ? head + 1 : head);
+        }
+        std::size_t stop = next[best] + 1;
+        while (stop < end[best] && heard[stop].minute < limit) ++stop;
+        events_.insert(events_.end(), heard.begin() + static_cast<std::ptrdiff_t>(next[best]),
+                       heard.begin() + static_cast<std::ptrdiff_t>(stop));
+        next[best] = stop;
+    }
+}
+
+// Too many runs to merge: by minute, then as reported (the index breaks
+// ties). The keys are sorted, and each event is copied once, into its place.
+void journal::sort_into_place(std::span<const journal_event> heard) {
+    const std::size_t count = heard.size();
     order_.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        const auto minute = static_cast<std::uint32_t>(pass_[i].minute) ^ 0x8000'0000U;
+        const auto minute = static_cast<std::uint32_t>(heard[i].minute) ^ 0x8000'0000U;
         order_.push_back(static_cast<std::uint64_t>(minute) << 32 | i);
     }
-    // Mostly in order already: an insertion sort moves only the few that
-    // are not, where a general sort would compare its way through them all.
-    if (count <= 256) {
-        for (std::size_t i = 1; i < count; ++i) {
-            const std::uint64_t key = order_[i];
-            std::size_t j = i;
-            for (; j > 0 && order_[j - 1] > key; --j) order_[j] = order_[j - 1];
-            order_[j] = key;
-        }
-    } else {
-        std::sort(order_.begin(), order_.end());
+    std::sort(order_.begin(), order_.end());
+    events_.reserve(events_.size() + count);
+    for (const std::uint64_t key : order_) events_.push_back(heard[key & 0xffff'ffffU]);
+}
+
+void journal::drop_old(std::int32_t now) {
+    if (first_ == events_.size()) return;
+    now = std::max(now, events_.back().minute);
+    const std::int32_t cut = saturate(static_cast<std::int64_t>(now) - kept_minutes);
+    while (first_ < events_.size() && events_[first_].minute < cut) ++first_;
+    // Let go of the dropped events once they are as many as the kept, so
+    // each is moved at most once on average.
+    if (first_ > 0 && first_ >= events_.size() - first_) {
+        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
     }
-    for (const std::uint64_t key : order_) events_.push_back(pass_[key & 0xffff'ffffU]);
 }
 
 void journal::pass_ends(const game& g, const tick_pass& pass) {
     announce_wave(g, pass);
+    // What a restart just before this pass would have kept: the journal
+    // stays bounded as a long session goes on, and this pass's events stay
+    // (with its away report) until the next.
+    drop_old(pass.last_minute);
     const std::size_t first = events_.size();
     keep_pass_in_order();
-    pass_.clear();
-    pass_unsorted_ = false;
+    forget_heard();
     const std::span<const journal_event> heard(events_.data() + first, events_.size() - first);
     if (!heard.empty()) g.store.append_journal(heard);
     if (pass.minutes_passed >= away_minutes && totals_before_.size() == total_rows.size()) {

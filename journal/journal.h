@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,10 +46,11 @@ public:
 
     // Reads what the store keeps, dropping what is older than 30 days before
     // the store's minute; rows it cannot read are skipped with one warning.
+    // Later passes drop what grows older than that as they go.
     void load(statestore& s, platform::log& log);
 
     // Oldest first.
-    const std::vector<journal_event>& events() const { return events_; }
+    std::span<const journal_event> events() const { return {events_.data() + first_, events_.size() - first_}; }
     const std::optional<away_report>& last_away() const { return last_away_; }
 
     // The last away report waits for a screen with the clock until the
@@ -71,7 +73,6 @@ public:
     void watch_achievements(const statestore& s);
 
     void pass_begins(const game& g, const tick_pass& pass) override;
-    void report(std::int32_t minute, journal_kind kind, std::span<const journal_detail_view> details) override;
     void pass_ends(const game& g, const tick_pass& pass) override;
 
 private:
@@ -79,12 +80,16 @@ private:
     void tell(const journal_news& news);
     // Adds the pass's events to the journal in the order of their minutes.
     void keep_pass_in_order();
+    void merge_runs(std::span<const journal_event> heard, std::span<const std::uint32_t> runs);
+    void sort_into_place(std::span<const journal_event> heard);
+    // Forgets what is older than kept_minutes before the newest minute.
+    void drop_old(std::int32_t now);
 
+    // The journal from first_ on; what lies before it was dropped and is
+    // let go of once it outweighs the rest.
     std::vector<journal_event> events_;
-    // The pass being heard, as its steps report it; reused pass after pass.
-    std::vector<journal_event> pass_;
-    bool pass_unsorted_ = false;
-    std::vector<std::uint64_t> order_;  // reused by keep_pass_in_order
+    std::size_t first_ = 0;
+    std::vector<std::uint64_t> order_;  // reused by sort_into_place
     std::vector<std::int64_t> totals_before_;
     std::optional<away_report> last_away_;
     // The attack minute of the last wave announced, so each is told once.

@@ -36,7 +36,7 @@ std::vector<std::string> journalpuppeteer::journal_lines(const game& g) {
     const std::int32_t now = g.store.getInt("epochminutes");
     const std::int64_t offset = local_offset_minutes(g.os.clock);
     std::string day;
-    const std::vector<journal_event>& events = j->events();
+    const std::span<const journal_event> events = j->events();
     for (auto e = events.rbegin(); e != events.rend(); ++e) {
         const std::string its_day = calendar_day(e->minute, offset);
         if (its_day != day) {

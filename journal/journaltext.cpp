@@ -74,7 +74,7 @@ std::string away_lines(const std::optional<away_report>& away) {
     return out;
 }
 
-std::string journal_lines(const std::vector<journal_event>& events, std::size_t last) {
+std::string journal_lines(std::span<const journal_event> events, std::size_t last) {
     std::string out;
     const std::size_t first = events.size() > last ? events.size() - last : 0;
     for (std::size_t i = first; i < events.size(); ++i) out += "event: " + event_line(events[i]) + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ std::string event_line(const journal_event& event);
 // then `event: ...` lines, then `total: KEY ±N`; `away: none` without one.
 std::string away_lines(const std::optional<away_report>& away);
 // The last `last` events, oldest first, as `event: ...` lines.
-std::string journal_lines(const std::vector<journal_event>& events, std::size_t last);
+std::string journal_lines(std::span<const journal_event> events, std::size_t last);
 
 // What the player reads, in one of the tutorial's languages (its code, as
 // the store keeps it); any other code reads English.

@@ -4,6 +4,7 @@
 #include <rapidcheck.h>
 #include <rapidcheck/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -354,6 +355,61 @@ TEST(journal, a_pass_keeps_its_events_by_minute_and_as_reported_among_equals) {
     for (const platform::journal_row& r : rows)
         saved.push_back(std::to_string(r.minute) + " " + r.kind + " " + r.details);
     EXPECT_EQ(saved, expected);
+}
+
+// Steps report in any order, across passes of one journal: each pass's
+// events are kept by minute and as reported among equals, however many times
+// the minutes fall back, and wait for the commit in the same order.
+RC_GTEST_PROP(journal_property, a_pass_is_kept_in_order_whatever_order_it_was_told_in, ()) {
+    std::vector<std::vector<std::int32_t>> passes(*rc::gen::inRange<std::size_t>(1, 4));
+    for (std::vector<std::int32_t>& minutes : passes)
+        minutes = *rc::gen::container<std::vector<std::int32_t>>(rc::gen::inRange(0, 8));
+    tick_fixture f;
+    journal heard;
+    std::vector<std::string> expected;
+    std::int32_t n = 0;
+    for (const std::vector<std::int32_t>& minutes : passes) {
+        const tick_pass pass{T + 9, T, 9, nullptr, &heard};
+        heard.pass_begins(f.g, pass);
+        std::vector<std::pair<std::int32_t, std::int32_t>> told;
+        for (const std::int32_t m : minutes) {
+            told.emplace_back(T + m, ++n);
+            pass.report(T + m, journal_kind::day, {{"day", n}});
+        }
+        heard.pass_ends(f.g, pass);
+        std::stable_sort(told.begin(), told.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [minute, day] : told) expected.push_back(at(minute, "day day=" + std::to_string(day)));
+    }
+    std::vector<std::string> kept;
+    for (const journal_event& e : heard.events()) kept.push_back(event_line(e));
+    RC_ASSERT(kept == expected);
+    std::vector<platform::journal_row> rows;
+    RC_ASSERT(static_cast<bool>(f.store.journal_rows(rows)));
+    std::vector<std::string> saved;
+    for (const platform::journal_row& r : rows)
+        saved.push_back(std::to_string(r.minute) + " " + r.kind + " " + r.details);
+    RC_ASSERT(saved == expected);
+}
+
+TEST(journal, a_long_session_keeps_what_a_restart_would_and_the_last_pass_whole) {
+    // A pass a day for ninety days, each telling of the day it began.
+    journal_fixture f;
+    for (std::int32_t day = 1; day <= 90; ++day) {
+        SCOPED_TRACE(day);
+        f.at(T + day * 1440);
+        // Thirty days before the pass began, and the pass itself.
+        const std::int32_t oldest = std::max(1, day - 31);
+        const std::vector<journal_event> days = f.of(journal_kind::day);
+        ASSERT_EQ(days.size(), static_cast<std::size_t>(day - oldest + 1));
+        EXPECT_EQ(days.front().minute, T + oldest * 1440);
+        EXPECT_EQ(days.back().minute, T + day * 1440);
+        ASSERT_FALSE(f.events.events().empty());
+        EXPECT_GE(f.events.events().front().minute, T + (day - 1 - 30) * 1440);
+    }
+    // The store's rows are the load's to drop: every day waits for the commit.
+    std::vector<platform::journal_row> rows;
+    ASSERT_TRUE(f.store.journal_rows(rows));
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r.kind == "day"; }), 90);
 }
 
 TEST(journal, a_name_given_as_a_string_outlives_it) {
