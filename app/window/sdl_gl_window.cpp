@@ -172,7 +172,10 @@ platform::result sdl_gl_window::create(const std::string& title, const window_ge
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     swizzle_ = major > 3 || (major == 3 && minor >= 3);
-    layer_ = std::make_unique<frame_layer>();
+    presenter_ = partial_presenter::find();
+    if (presenter_ == nullptr) layer_ = std::make_unique<frame_layer>();
+    description_ +=
+        presenter_ != nullptr ? "; only what changes is drawn again and shown" : "; only what changes is drawn again";
     return platform::result::success();
 }
 
@@ -195,6 +198,7 @@ sdl_gl_window::~sdl_gl_window() {
     if (sdl_backend_) ImGui_ImplSDL2_Shutdown();
     if (imgui_) ImGui::DestroyContext();
     layer_.reset();
+    presenter_.reset();
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -206,6 +210,8 @@ platform::result sdl_gl_window::reload_fonts(ImFontAtlas& fonts) {
 }
 
 void sdl_gl_window::process(const SDL_Event& event) {
+    // Shown, exposed, resized, moved...: the screen may have lost what it showed.
+    if (event.type == SDL_WINDOWEVENT) exposed_ = true;
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
@@ -277,26 +283,52 @@ void sdl_gl_window::render(engine::color clear) {
     drawable_size(w, h);
     // Compared every frame, so that the next one is compared with this one.
     const frame_damage::box damage = damage_.compare(frame);
-    bool fresh = false;
-    const bool layered = layer_ != nullptr && layer_->bind(w, h, fresh);
+    bool kept = presenter_ != nullptr;
+    if (presenter_ != nullptr && (w != back_width_ || h != back_height_)) {
+        // The driver learns of a new window size only at a swap: one now
+        // (showing the last frame again), then the whole frame afresh.
+        if (back_width_ != 0) SDL_GL_SwapWindow(window_);
+        back_width_ = w;
+        back_height_ = h;
+        kept = false;
+        exposed_ = true;
+    }
+    bool layered = false;
+    if (layer_ != nullptr) {
+        bool fresh = false;
+        layered = layer_->bind(w, h, fresh);
+        kept = layered && !fresh;
+    }
     const bool same_clear =
         clear.r == cleared_.r && clear.g == cleared_.g && clear.b == cleared_.b && clear.a == cleared_.a;
+    const frame_damage::box whole = frame_damage::whole(frame);
     glViewport(0, 0, w, h);
-    if (!layered || fresh || !same_clear || damage == frame_damage::whole(frame)) {
+    if (!kept || !same_clear || damage == whole) {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glClear(GL_COLOR_BUFFER_BIT);
-        cleared_ = layered ? clear : engine::color{-1.0f, -1.0f, -1.0f, -1.0f};
+        cleared_ = presenter_ != nullptr || layered ? clear : engine::color{-1.0f, -1.0f, -1.0f, -1.0f};
         ImGui_ImplOpenGL3_RenderDrawData(&frame);
+        drawn_ = whole;
     } else if (!damage.empty()) {
-        // The rest of the layer holds this frame's pixels already.
+        // The rest holds this frame's pixels already.
         frame_damage::clip_to(frame, damage);
         ImGui_ImplOpenGL3_RenderDrawData(&frame);
+        drawn_ = damage;
+    } else {
+        drawn_ = {};
     }
     if (layered) layer_->show();
 }
 
 void sdl_gl_window::present() {
+    if (presenter_ != nullptr) {
+        int w = 0, h = 0;
+        drawable_size(w, h);
+        presenter_->show(exposed_ ? frame_damage::box{0, 0, w, h} : drawn_, h);
+        exposed_ = false;
+        return;
+    }
     SDL_GL_SwapWindow(window_);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/window/frame_damage.h"
 #include "app/window/frame_layer.h"
+#include "app/window/partial_presenter.h"
 #include "app/window/window_geometry.h"
 #include "engine/geometry.h"
 #include "platform/result.h"
@@ -78,9 +79,17 @@ private:
     bool sdl_backend_ = false;
     bool gl_backend_ = false;
     std::string description_;
-    std::unique_ptr<frame_layer> layer_;  // made with the context, gone before it
+    // Where the last frame is kept: the back buffer itself, never swapped,
+    // where a part of it can be shown; otherwise a layer made with the
+    // context, gone before it.
+    std::unique_ptr<partial_presenter> presenter_;
+    std::unique_ptr<frame_layer> layer_;
     frame_damage damage_;
-    engine::color cleared_{-1.0f, -1.0f, -1.0f, -1.0f};  // the layer's clear colour
+    frame_damage::box drawn_;  // what the last render changed, to be shown
+    bool exposed_ = true;      // the window's pixels may be lost: show it whole
+    int back_width_ = 0;       // the back buffer's size, as the driver knows it
+    int back_height_ = 0;
+    engine::color cleared_{-1.0f, -1.0f, -1.0f, -1.0f};  // what the kept frame was cleared with
     window_geometry windowed_;                           // the window as it was before full screen
 };
 
