@@ -64,10 +64,12 @@ frame_pacer::outlook next_wake(game_runtime& runtime, const redraw_policy& redra
 }
 
 // The HTTP client's worker posts this when answers wait: the idle wait ends
-// at once, and the next frame takes them.
+// at once, and the next frame takes them. The worker, and the libcurl it
+// loads, wait until the first frame is run.
 class answer_events {
 public:
     explicit answer_events(platform::curl_http_client& http) : http_(http), type_(SDL_RegisterEvents(1)) {
+        http_.hold(true);
         if (type_ == static_cast<Uint32>(-1)) return;
         http_.on_answer([type = type_] {
             SDL_Event event{};
@@ -78,6 +80,7 @@ public:
     ~answer_events() {
         if (posted()) http_.on_answer(nullptr);
     }
+    void first_frame_run() { http_.hold(false); }
     answer_events(const answer_events&) = delete;
     answer_events& operator=(const answer_events&) = delete;
 
@@ -119,7 +122,7 @@ void frame_loop::run() {
     frame_pacer pacer(60.0);
     redraw_policy redraw;
     std::string shown_warning;
-    const answer_events answers(on_.world.http);
+    answer_events answers(on_.world.http);
 
     for (bool running = true; running;) {
         bool input = false;
@@ -202,6 +205,7 @@ void frame_loop::run() {
             if (options.first_frame_exit) break;
         }
         if (options.quit_after && now >= *options.quit_after) break;
+        if (frames_run_ == 1) answers.first_frame_run();
 
         const bool screenshot_pending = !options.screenshot_file.empty() && !screenshot_saved_ && !screenshot_failed_;
         const frame_pacer::outlook ahead = next_wake(runtime, redraw, options, screenshot_pending, answers.posted());

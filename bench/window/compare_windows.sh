@@ -6,8 +6,11 @@
 # of both players take turns, round after round, so that a machine whose load
 # changes meanwhile weighs on all of them alike. Not a test: it reports, it
 # asserts nothing.
+# The libraries each program maps at exec, and those mapped once it has
+# stood idle (the game loads its HTTP library only when it first asks).
 # Then two stored games: the returning player's, whose main screen stands
-# idle (wake-ups a second, CPU, frames), and the same with a battle on, whose
+# idle (wake-ups a second, CPU, frames, and which threads woke), and the
+# same with a battle on, whose
 # marker pulses (frames drawn a second, and CPU against the bare window
 # drawing as many).
 # Usage: compare_windows.sh BARE GAME TIMESERVER [DRIVER]
@@ -144,6 +147,27 @@ switches() {
         awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { sum += $2 } END { printf "%.0f", sum }'
 }
 
+# Context switches of each thread, a line "NAME COUNT" each (a thread's
+# name is its own, spaces made underscores; threads of one name add up).
+thread_switches() {
+    local task
+    for task in /proc/"$1"/task/*; do
+        printf '%s ' "$(tr ' ' _ <"$task/comm" 2>/dev/null)"
+        awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { sum += $2 } END { print sum + 0 }' "$task/status" 2>/dev/null
+    done | awk '{ n[$1] += $2 } END { for (k in n) print k, n[k] }' | sort
+}
+
+# The libraries a program maps at exec (what the dynamic loader would load
+# for it), into exec_libs.
+libraries_at_exec() {
+    exec_libs=$(LD_TRACE_LOADED_OBJECTS=1 "$1" 2>/dev/null | grep -vc 'linux-vdso' || true)
+}
+
+# The shared libraries process PID has mapped now, into mapped_libs.
+libraries_mapped() {
+    mapped_libs=$(awk '$6 ~ /\.so/ { print $6 }' /proc/"$1"/maps 2>/dev/null | sort -u | wc -l)
+}
+
 # Idle CPU (percent of one core) over the idle window into idle_cpu, wake-ups
 # a second into wakeups, and peak resident memory (VmHWM, KiB) at its end
 # into peak_kib.
@@ -161,6 +185,7 @@ idle_run() {
     woke_after=$(switches "$window_pid")
     after=$(cpu_ns "$window_pid")
     peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$window_pid/status")
+    libraries_mapped "$window_pid"
     wait "$window_pid" || fail "$which exited with an error after its idle run"
     window_pid=
     [[ $peak =~ ^[0-9]+$ ]] || fail "no VmHWM for $which"
@@ -185,13 +210,19 @@ city_store() {
 
 # CPU (percent of one core) and wake-ups a second of process PID over SECONDS
 # s from now, into span_cpu and span_wakeups.
+# Each thread's wake-ups a second go into span_threads ("name rate, ...",
+# the threads that woke at all).
 measure_span() {
-    local pid=$1 seconds=$2 before after woke_before woke_after
+    local pid=$1 seconds=$2 before after woke_before woke_after threads_before threads_after
     before=$(cpu_ns "$pid")
     woke_before=$(switches "$pid")
+    threads_before=$(thread_switches "$pid")
     sleep "$seconds"
+    threads_after=$(thread_switches "$pid")
     woke_after=$(switches "$pid")
     after=$(cpu_ns "$pid")
+    span_threads=$(join <(echo "$threads_before") <(echo "$threads_after") |
+        awk -v s="$seconds" '$3 > $2 { printf "%s%s %.1f", sep, $1, ($3 - $2) / s; sep = ", " }')
     span_cpu=$(awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f", 100 * t / 1e9 / s }')
     span_wakeups=$(awk -v n=$((woke_after - woke_before)) -v s="$seconds" 'BEGIN { printf "%.1f", n / s }')
 }
@@ -300,13 +331,19 @@ for i in 0 1 2; do
     startup[$which]=$(printf '%s\n' ${times[$which]} | median)
 done
 
+declare -A exec_libraries idle_libraries
 for which in bare game; do
     echo "measuring $which: ${idle_seconds} s idle..." >&2
     idle_run "$which"
     cpu[$which]=$idle_cpu
     woken[$which]=$wakeups
     memory[$which]=$peak_kib
+    idle_libraries[$which]=$mapped_libs
 done
+libraries_at_exec "$bare"
+exec_libraries[bare]=$exec_libs
+libraries_at_exec "$game"
+exec_libraries[game]=$exec_libs
 
 # The idle main screen of a stored game, then a battle on its east side: 420
 # titans at the middle wall since five minutes before the first minute.
@@ -324,7 +361,7 @@ battle_measure
 echo "measuring the idle main screen: ${idle_seconds} s, muted..." >&2
 settled_drawn=
 stored_game_rate main "$idle_seconds" --music-muted on --sound-muted on
-muted_cpu=$span_cpu muted_wakeups=$span_wakeups muted_fps=$span_fps
+muted_cpu=$span_cpu muted_wakeups=$span_wakeups muted_fps=$span_fps muted_threads=$span_threads
 
 # name, bare, game, unit, target ratio
 row() {
@@ -350,6 +387,8 @@ table=$(
 )
 echo "$table"
 echo "(start-up: median of $startup_runs interleaved runs; memory: VmHWM ${settle_seconds} s after the start; CPU: percent of one core)"
+printf '%-28s %12s %12s\n' "libraries at exec" "${exec_libraries[bare]}" "${exec_libraries[game]}"
+printf '%-28s %12s %12s\n' "libraries mapped, idle" "${idle_libraries[bare]}" "${idle_libraries[game]}"
 
 stored_table=$(
     printf '%-28s %12s %12s %10s %9s  %s\n' "" "bare" "game" "game/bare" "target" ""
@@ -363,6 +402,7 @@ stored_table=$(
 )
 echo
 echo "$stored_table"
+echo "(main screen, muted: wake-ups a second by thread: ${muted_threads:-none})"
 echo "(stored games past the tutorial, the main screen muted unless its song is on; frames counted by the game over the measured time; the bare" \
     "window at the battle's rate drew $floor_fps a second; medians of $battle_runs turns of ${battle_seconds} s each)"
 table+=$'\n'$stored_table

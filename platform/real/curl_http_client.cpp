@@ -51,17 +51,26 @@ request_id curl_http_client::start_get(const std::string& url) {
     return id;
 }
 
+void curl_http_client::start_worker() {
+    if (worker_.joinable() || held_ || to_start_.empty()) return;
+    worker_ = std::thread([this] { work(); });
+    pthread_setname_np(worker_.native_handle(), "http worker");
+    // A batch thread never preempts the caller that just handed it a
+    // request: it runs when a core is free, and the caller's frame goes on
+    // unbroken (one context switch fewer per request).
+    const sched_param batch{};
+    pthread_setschedparam(worker_.native_handle(), SCHED_BATCH, &batch);
+}
+
+void curl_http_client::hold(bool held) {
+    const std::lock_guard lock(mutex_);
+    held_ = held;
+    start_worker();
+}
+
 void curl_http_client::poll(std::vector<http_response>& finished) {
     const std::lock_guard lock(mutex_);
-    if (!worker_.joinable() && !to_start_.empty()) {
-        worker_ = std::thread([this] { work(); });
-        pthread_setname_np(worker_.native_handle(), "http worker");
-        // A batch thread never preempts the caller that just handed it a
-        // request: it runs when a core is free, and the caller's frame goes
-        // on unbroken (one context switch fewer per request).
-        const sched_param batch{};
-        pthread_setschedparam(worker_.native_handle(), SCHED_BATCH, &batch);
-    }
+    start_worker();
     for (http_response& response : answered_) {
         if (live_.erase(response.id) == 0) continue;  // cancelled meanwhile
         finished.push_back(std::move(response));

@@ -19,8 +19,8 @@ namespace platform {
 
 // HTTP GET over libcurl, on a worker thread of its own: the caller's thread
 // never blocks and never waits on the network. The worker starts with the
-// first poll() after a request (a program still starting up may fork, and
-// then no other thread should be about); its first act is loading the HTTP
+// first poll() after a request, unless held (a program still starting up may
+// fork, and then no other thread should be about); its first act is loading the HTTP
 // library (http_library_file), so neither the program's start nor its first
 // frame pays for libcurl. Should the library not load, every request fails
 // with the reason, as an unreachable server would. The worker sleeps while
@@ -43,6 +43,12 @@ public:
     void poll(std::vector<http_response>& finished) override;
     void cancel(request_id id) override;
 
+    // While held, poll() starts no worker and requests wait: a window holds
+    // it until its first frame is shown, so that loading libcurl competes
+    // with nothing the player waits for. Letting go starts the worker at
+    // once if a request waits.
+    void hold(bool held);
+
     // Called on the worker each time answers wait for poll(); it must be
     // quick and safe from any thread (an event posted to the caller's loop).
     // An empty one stops the calls: none is made once this returns.
@@ -50,6 +56,7 @@ public:
 
 private:
     void work();
+    void start_worker();  // under mutex_
     // The worker's turn: what was asked since the last one. Under mutex_.
     bool asked() const { return stopping_ || !to_start_.empty() || !to_cancel_.empty(); }
 
@@ -65,6 +72,7 @@ private:
     std::vector<http_response> answered_;
     http_transfers* waiting_in_ = nullptr;  // the worker sleeps in its wait()
     bool stopping_ = false;
+    bool held_ = false;
     std::mutex wake_mutex_;  // apart, so that a caller woken by wake_ finds mutex_ free
     std::function<void()> wake_;
     std::thread worker_;  // last: it uses everything above

@@ -271,6 +271,33 @@ TEST_F(curl_http_client_test, the_worker_calls_only_once_an_answer_waits_and_sle
     EXPECT_EQ(calls, 3);
 }
 
+// A window holds the client until its first frame is shown: nothing goes
+// out, no worker runs, and letting go sends what waits at once.
+TEST_F(curl_http_client_test, a_held_client_starts_nothing_until_let_go) {
+    curl_http_client client;
+    client.hold(true);
+    const request_id id = client.start_get(url("/ok"));
+    std::vector<http_response> finished;
+    for (int frame = 0; frame < 20; ++frame) {
+        client.poll(finished);
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(voluntary_sleeps("http worker"), std::nullopt);
+    client.hold(false);
+    std::optional<http_response> r;
+    const auto give_up = std::chrono::steady_clock::now() + 10s;
+    while (!r && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(2ms);
+        std::vector<http_response> answered;
+        client.poll(answered);
+        if (!answered.empty()) r = answered.front();
+    }
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->id, id);
+    EXPECT_EQ(r->body, "minute 42");
+}
+
 // The HTTP library missing, or a file that is not it: no answer, and a reason
 // that says which and where, as an unreachable server would give one.
 TEST_F(curl_http_client_test, without_its_library_every_request_fails_with_the_reason) {
