@@ -9,8 +9,8 @@
 # The layout's rule at every scale: no text is wider or taller than its box
 # (by more than a canvas unit: half a pixel of the window drawn at 450x800),
 # and no two shown widgets a player reads or works (buttons, fields, lists and
-# widgets whose text is drawn) overlap by more than two canvas units (as the
-# forecast's rows are laid out to touch), unless one holds the other whole
+# widgets whose text is drawn) overlap by more than a canvas unit (the
+# layout's rounding), unless one holds the other whole
 # (a caption on its plate, a child in its group, a panel's widgets on it).
 # Source it with the part's arguments: GAME DRIVER TIMESERVER.
 
@@ -44,7 +44,7 @@ check_layout() {
             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) {
                 across = (x[i] + w[i] < x[j] + w[j] ? x[i] + w[i] : x[j] + w[j]) - (x[i] > x[j] ? x[i] : x[j])
                 down = (y[i] + h[i] < y[j] + h[j] ? y[i] + h[i] : y[j] + h[j]) - (y[i] > y[j] ? y[i] : y[j])
-                if (across > 2 && down > 2 && !inside(i, j) && !inside(j, i))
+                if (across > 1 && down > 1 && !inside(i, j) && !inside(j, i))
                     printf "%s: %s and %s overlap\n", where, name[i], name[j]
             }
         }' "$boxes_file")
