@@ -8,8 +8,8 @@ namespace platform {
 
 // The 32-bit Mersenne twister, number for number the standard's mt19937 (its
 // 10000th number from the default seed is 4123659995), kept here so that a
-// draw inlines into the loop that makes it and the state is refilled in
-// blocks the compiler can vectorise. Every game's draws come from it, so the
+// draw inlines into the loop that makes it and the state is refilled and
+// tempered in blocks the compiler can vectorise. Every game's draws come from it, so the
 // sequence must never change.
 class twister_engine {
 public:
@@ -39,11 +39,7 @@ public:
 
     result_type operator()() {
         if (next_ >= state_size) refill();
-        std::uint32_t z = state_[next_++];
-        z ^= z >> 11;
-        z ^= (z << 7) & 0x9d2c5680u;
-        z ^= (z << 15) & 0xefc60000u;
-        return z ^ (z >> 18);
+        return tempered_[next_++];
     }
 
 private:
@@ -51,6 +47,13 @@ private:
     static constexpr std::uint32_t upper_mask = 0x80000000u;
     static constexpr std::uint32_t lower_mask = 0x7fffffffu;
     static constexpr std::uint32_t twist = 0x9908b0dfu;
+
+    static std::uint32_t tempered(std::uint32_t z) {
+        z ^= z >> 11;
+        z ^= (z << 7) & 0x9d2c5680u;
+        z ^= (z << 15) & 0xefc60000u;
+        return z ^ (z >> 18);
+    }
 
     static std::uint32_t mixed(std::uint32_t upper, std::uint32_t lower, std::uint32_t far) {
         const std::uint32_t y = (upper & upper_mask) | (lower & lower_mask);
@@ -76,10 +79,13 @@ private:
         }
         for (; k < state_size - 1; ++k) state_[k] = mixed(state_[k], state_[k + 1], state_[k - first]);
         state_[state_size - 1] = mixed(state_[state_size - 1], state_[0], state_[shift - 1]);
+        // The numbers given out, tempered all at once rather than one a draw.
+        for (std::size_t i = 0; i < state_size; ++i) tempered_[i] = tempered(state_[i]);
         next_ = 0;
     }
 
     std::array<std::uint32_t, state_size> state_{};
+    std::array<std::uint32_t, state_size> tempered_{};
     std::size_t next_ = state_size;
 };
 
