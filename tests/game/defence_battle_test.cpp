@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "defence/firstwave.h"
@@ -85,6 +86,56 @@ INSTANTIATE_TEST_SUITE_P(
                       {ten, ten, nineteen, four, four, guards},
                       88}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Every chance hits and the guards lose the most they can, each minute: the
+// battle must end on the minute the rules say, with no draw made for a minute
+// it does not fight (a draw past the script would be a seeded one, asked).
+struct hardest_case {
+    const char* name;
+    std::vector<const char*> flags;
+    std::int32_t titans;
+    std::int32_t guards;
+    std::int64_t minutes;  // fought
+    std::int32_t titans_after;
+};
+
+TEST(defence_battle, a_battle_fought_at_its_hardest_draws_for_no_minute_past_its_end) {
+    const std::vector<const char*> chances_and_spirit = {
+        "ultrahardsteel", "vme", "flaregun", "wallmountedartillery", "capturesquads", "honorablespiritboost"};
+    std::vector<const char*> everything = chances_and_spirit;
+    everything.push_back("executionerfromhell");
+    const hardest_case cases[] = {
+        {"one kill a minute", {}, 5, 1000, 5, 0},
+        {"three guards lost in one minute", {}, 1000, 3, 1, 999},
+        {"four guards lost in two minutes", {}, 1000, 4, 2, 998},
+        {"twelve titans killed in one minute", chances_and_spirit, 12, 1000, 1, 0},
+        {"twenty-five titans in three minutes", chances_and_spirit, 25, 1000, 3, -11},
+        {"the executioners in the fourth minute", everything, 53, 1000, 4, -9},
+    };
+    for (const hardest_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        defence_fixture f;
+        f.wave("North", c.titans);
+        f.store.setInt("stationaryguardnorth", c.guards);
+        for (const char* flag : c.flags) f.store.setInt(std::string(flag), 1);
+        // One draw a minute for each technology among the flags, then the guards'.
+        const auto chances =
+            static_cast<std::size_t>(std::count_if(c.flags.begin(), c.flags.end(), [](const char* flag) {
+                return std::any_of(battle_chances.begin(), battle_chances.end(),
+                                   [flag](const battle_chance& b) { return b.flag.name() == flag; });
+            }));
+        for (std::int64_t m = 0; m < c.minutes; ++m) {
+            for (std::size_t i = 0; i < chances; ++i) f.random.queue({2});
+            f.random.queue({3});
+        }
+        f.pass(E, 1000);
+        EXPECT_EQ(f.random.asked.size(), static_cast<std::size_t>(c.minutes) * (chances + 1));
+        EXPECT_EQ(f.random.queued(), 0U);
+        EXPECT_EQ(f.store.getInt("titancount"), c.titans_after);
+        EXPECT_EQ(f.store.getInt("totaltitanskilled"), c.titans - c.titans_after);
+        EXPECT_EQ(f.store.getInt("stationaryguardnorth"), std::max<std::int64_t>(c.guards - 3 * c.minutes, 0));
+    }
+}
 
 TEST(defence_battle, a_guard_battle_ends_with_the_guards_and_leaves_the_wall_to_the_next_pass) {
     defence_fixture f;
