@@ -113,7 +113,7 @@ public:
     void append_value_to(std::string& out) const;
 
     // The same detail with a name that outlives what it was given from.
-    journal_detail_view lasting() const {
+    [[gnu::always_inline]] journal_detail_view lasting() const {
         if (form_ != form::passing) return *this;
         return {key_, lasting_name(name())};
     }
@@ -146,7 +146,7 @@ public:
     explicit journal_details(std::span<const journal_detail_view> given) { assign(given); }
 
     // Writes only the details given: what lies past them is never read.
-    void assign(std::span<const journal_detail_view> given) {
+    [[gnu::always_inline]] void assign(std::span<const journal_detail_view> given) {
         const std::size_t n = std::min(given.size(), capacity);
         for (std::size_t i = 0; i < n; ++i) items_[i] = given[i].lasting();
         size_ = static_cast<std::uint8_t>(n);

@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -27,51 +26,43 @@ public:
 
     // What a step did at `minute`. The details are copied; a name given as
     // a std::string is made lasting, so the caller's may go at once.
-    void report(std::int32_t minute, journal_kind kind, std::span<const journal_detail_view> details) {
+    // Always inlined: the details are then built straight into the event,
+    // never through a copy on the caller's stack.
+    [[gnu::always_inline]] void report(std::int32_t minute, journal_kind kind,
+                                       std::span<const journal_detail_view> details) {
         if (count_ == heard_.size()) make_room();
         journal_event& e = heard_[count_];
         e.minute = minute;
         e.kind = kind;
         e.details.assign(details);
         // Most steps report their minutes in order, but not every step comes
-        // after the one before in time: where the minutes fall back, a new
-        // run begins, and the runs are merged at the end.
-        if (minute < last_minute_) note_run();
-        last_minute_ = minute;
+        // after the one before in time: only the events after the first that
+        // fell back need finding a place at the end.
+        if (in_order_ == count_ && minute >= last_minute_) {
+            ++in_order_;
+            last_minute_ = minute;
+        }
         ++count_;
     }
-
-    // At most this many runs are told apart; past them, runs() is empty.
-    static constexpr std::size_t runs_kept = 8;
 
 protected:
     // What was reported since forget_heard(), in the order told.
     std::span<const journal_event> heard() const { return {heard_.data(), count_}; }
-    // Where each run of minutes that never fall begins, the first at 0; the
-    // events of a run are in order of their minutes. Empty when there were
-    // more than runs_kept runs (or nothing was heard).
-    std::span<const std::uint32_t> runs() const {
-        if (count_ == 0 || runs_ > runs_kept) return {};
-        return {run_starts_.data(), runs_};
-    }
+    // How many of the first events heard are in order of their minutes.
+    std::size_t heard_in_order() const { return in_order_; }
     void forget_heard() {
         count_ = 0;
-        runs_ = 1;
+        in_order_ = 0;
         last_minute_ = std::numeric_limits<std::int32_t>::min();
     }
 
 private:
     void make_room() { heard_.resize(std::max<std::size_t>(64, heard_.size() * 2)); }
-    void note_run() {
-        if (runs_ < runs_kept) run_starts_[runs_] = static_cast<std::uint32_t>(count_);
-        if (runs_ <= runs_kept) ++runs_;
-    }
 
     // Room for the events; only the first count_ were heard.
     std::vector<journal_event> heard_;
     std::size_t count_ = 0;
-    std::array<std::uint32_t, runs_kept> run_starts_{};
-    std::size_t runs_ = 1;
+    std::size_t in_order_ = 0;
     std::int32_t last_minute_ = std::numeric_limits<std::int32_t>::min();
 };
 

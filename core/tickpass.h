@@ -31,7 +31,8 @@ struct tick_pass {
         if (journal != nullptr) journal->report(minute, kind, {});
     }
     template <std::size_t N>
-    void report(std::int32_t minute, journal_kind kind, const journal_detail_view (&details)[N]) const {
+    [[gnu::always_inline]] void report(std::int32_t minute, journal_kind kind,
+                                       const journal_detail_view (&details)[N]) const {
         static_assert(N <= journal_details::capacity, "an event keeps at most journal_details::capacity details");
         if (journal != nullptr) journal->report(minute, kind, details);
     }

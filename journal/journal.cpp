@@ -179,62 +179,45 @@ void journal::pass_begins(const game& g, const tick_pass& pass) {
 
 void journal::keep_pass_in_order() {
     const std::span<const journal_event> told = heard();
-    const std::span<const std::uint32_t> starts = runs();
-    if (starts.size() == 1) {
+    const std::size_t in_order = heard_in_order();
+    if (in_order == told.size()) {
         events_.insert(events_.end(), told.begin(), told.end());
-    } else if (!starts.empty()) {
-        merge_runs(told, starts);
-    } else if (!told.empty()) {
-        sort_into_place(told);
+        return;
     }
-}
-
-// Each run is in order: the run whose next event comes first (the earlier
-// run among equals) gives every event up to the next of another run, at
-// once, so a pass of two runs is three copies.
-void journal::merge_runs(std::span<const journal_event> heard, std::span<const std::uint32_t> runs) {
-    std::array<std::size_t, runs_kept> next{};
-    std::array<std::size_t, runs_kept> end{};
-    const std::size_t count = runs.size();
-    for (std::size_t r = 0; r < count; ++r) {
-        next[r] = runs[r];
-        end[r] = r + 1 < count ? runs[r + 1] : heard.size();
-    }
-    events_.reserve(events_.size() + heard.size());
-    for (;;) {
-        std::size_t best = count;
-        for (std::size_t r = 0; r < count; ++r)
-            if (next[r] < end[r] && (best == count || heard[next[r]].minute < heard[next[best]].minute)) best = r;
-        if (best == count) return;
-        // An event of `best` goes before a later run's equal, after an
-        // earlier run's; its next one comes first of all, so at least that
-        // one goes.
-        std::int64_t limit = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t r = 0; r < count; ++r) {
-            if (r == best || next[r] == end[r]) continue;
-            const std::int64_t head = heard[next[r]].minute;
-            limit = std::min(limit, r > best ? head + 1 : head);
-        }
-        std::size_t stop = next[best] + 1;
-        while (stop < end[best] && heard[stop].minute < limit) ++stop;
-        events_.insert(events_.end(), heard.begin() + static_cast<std::ptrdiff_t>(next[best]),
-                       heard.begin() + static_cast<std::ptrdiff_t>(stop));
-        next[best] = stop;
-    }
-}
-
-// Too many runs to merge: by minute, then as reported (the index breaks
-// ties). The keys are sorted, and each event is copied once, into its place.
-void journal::sort_into_place(std::span<const journal_event> heard) {
-    const std::size_t count = heard.size();
+    // The few told after the first that fell back (the guards and the day,
+    // say) are sorted by minute, then as reported: the index breaks ties.
     order_.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto minute = static_cast<std::uint32_t>(heard[i].minute) ^ 0x8000'0000U;
+    for (std::size_t i = in_order; i < told.size(); ++i) {
+        const auto minute = static_cast<std::uint32_t>(told[i].minute) ^ 0x8000'0000U;
         order_.push_back(static_cast<std::uint64_t>(minute) << 32 | i);
     }
-    std::sort(order_.begin(), order_.end());
-    events_.reserve(events_.size() + count);
-    for (const std::uint64_t key : order_) events_.push_back(heard[key & 0xffff'ffffU]);
+    // Mostly in order already: an insertion sort moves only the few that are
+    // not, where a general sort would compare its way through them all.
+    if (order_.size() <= 256) {
+        for (std::size_t i = 1; i < order_.size(); ++i) {
+            const std::uint64_t key = order_[i];
+            std::size_t j = i;
+            for (; j > 0 && order_[j - 1] > key; --j) order_[j] = order_[j - 1];
+            order_[j] = key;
+        }
+    } else {
+        std::sort(order_.begin(), order_.end());
+    }
+    // Then merged with the ordered ones, which go first among equals, in
+    // blocks: each event is copied once.
+    events_.reserve(events_.size() + told.size());
+    std::size_t next = 0;
+    for (const std::uint64_t key : order_) {
+        const journal_event& e = told[key & 0xffff'ffffU];
+        std::size_t stop = next;
+        while (stop < in_order && told[stop].minute <= e.minute) ++stop;
+        events_.insert(events_.end(), told.begin() + static_cast<std::ptrdiff_t>(next),
+                       told.begin() + static_cast<std::ptrdiff_t>(stop));
+        next = stop;
+        events_.push_back(e);
+    }
+    events_.insert(events_.end(), told.begin() + static_cast<std::ptrdiff_t>(next),
+                   told.begin() + static_cast<std::ptrdiff_t>(in_order));
 }
 
 void journal::drop_old(std::int32_t now) {

@@ -80,8 +80,6 @@ private:
     void tell(const journal_news& news);
     // Adds the pass's events to the journal in the order of their minutes.
     void keep_pass_in_order();
-    void merge_runs(std::span<const journal_event> heard, std::span<const std::uint32_t> runs);
-    void sort_into_place(std::span<const journal_event> heard);
     // Forgets what is older than kept_minutes before the newest minute.
     void drop_old(std::int32_t now);
 
@@ -89,7 +87,7 @@ private:
     // let go of once it outweighs the rest.
     std::vector<journal_event> events_;
     std::size_t first_ = 0;
-    std::vector<std::uint64_t> order_;  // reused by sort_into_place
+    std::vector<std::uint64_t> order_;  // reused by keep_pass_in_order
     std::vector<std::int64_t> totals_before_;
     std::optional<away_report> last_away_;
     // The attack minute of the last wave announced, so each is told once.
