@@ -12,22 +12,29 @@ prepare_city "$battle_minute" \
     "sets wall middle" "set wallnorth 100" "set walleast 64" "set wallsouth 100" "set wallwest 92" \
     "set atwar 1" "set titancount 420" "set titanwhenattack $((battle_minute - 5))" "sets titanlocation East"
 start_timeserver "$battle_minute"
-shot=$work/battle.png
-start_game battle-run.log 6 --screenshot "$shot" --screenshot-after 3
-# And what the screen shows meanwhile, the marker throbbing.
-find_window
-sleep 1.5
-shown=$work/battle-shown.png
-DISPLAY=$display import -window "$game_window" "$shown" 2>>"$work/identify.log" ||
-    fail "cannot capture the game window from the screen"
-finish_game 6
-check_screenshot "$shot" battle_middle_ring
-# The middle wall is the lit one, and the battle burns at its east side: in
-# what the game drew, and on the screen.
-for shot in "$shot" "$shown"; do
-    is_colour "the lit middle wall" 280 423 "r > 170 && g > 130 && b < 120"
-    is_colour "the battle marker on the east of the middle wall" 513 690 "r > 200 && r - b > 50"
-done
+# One run of the battle, as NAME: the game's own screenshot of what it drew,
+# and the window captured from the screen meanwhile, the marker throbbing.
+# The middle wall is the lit one, and the battle burns at its east side, in
+# both.
+watch_battle() {
+    local name=$1 drawn=$work/$1.png shown=$work/$1-shown.png
+    start_game "$name-run.log" 6 --screenshot "$drawn" --screenshot-after 3
+    find_window
+    sleep 1.5
+    DISPLAY=$display import -window "$game_window" "$shown" 2>>"$work/identify.log" ||
+        fail "cannot capture the game window from the screen"
+    finish_game 6
+    check_screenshot "$drawn" "$name"
+    for shot in "$drawn" "$shown"; do
+        is_colour "the lit middle wall" 280 423 "r > 170 && g > 130 && b < 120"
+        is_colour "the battle marker on the east of the middle wall" 513 690 "r > 200 && r - b > 50"
+    done
+}
+watch_battle battle_middle_ring
+# Through EGL, which shows no part of a frame alone: the window keeps its
+# last frame in a layer of its own.
+SDL_VIDEO_X11_FORCE_EGL=1 watch_battle battle_middle_ring_egl
+grep -q 'only what changes is drawn again$' "$game_log" || fail "the run through EGL should have kept its frame in a layer"
 stop_timeserver
 
 pass "the map showed a battle on the middle ring"
