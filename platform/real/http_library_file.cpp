@@ -1,9 +1,9 @@
 #include "platform/real/http_library_file.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <system_error>
+
+#include "platform/real/shared_library.h"
 
 #ifndef DURNHOLLOW_BUILD_TREE
 #define DURNHOLLOW_BUILD_TREE ""
@@ -55,21 +55,19 @@ http_library_file::loaded http_library_file::open(const std::vector<std::filesys
     for (const std::filesystem::path& place : places) {
         std::error_code ec;
         if (!std::filesystem::exists(place, ec)) continue;
-        void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) {
-            const char* why = dlerror();
-            result.error = "the HTTP library cannot be loaded: " + std::string(why != nullptr ? why : place.string());
+        shared_library file(place.string());
+        using entry_function = const http_library* (*)();
+        entry_function entry = nullptr;
+        file.bind(entry, http_library_entry);
+        if (!file.usable()) {
+            result.error = "the HTTP library cannot be loaded: " + file.error();
             return result;
         }
-        using entry_function = const http_library* (*)();
-        const auto entry = reinterpret_cast<entry_function>(dlsym(handle, http_library_entry));
-        const http_library* library = entry != nullptr ? entry() : nullptr;
+        const http_library* library = entry();
         if (library == nullptr || library->version != http_library_version) {
-            result.error = "the HTTP library " + place.string() + " is not this game's (" +
-                           (library == nullptr ? "no " + std::string(http_library_entry)
-                                               : "version " + std::to_string(library->version) + ", not " +
-                                                     std::to_string(http_library_version)) +
-                           ")";
+            result.error = "the HTTP library " + place.string() + " is not this game's (version " +
+                           (library == nullptr ? std::string("none") : std::to_string(library->version)) + ", not " +
+                           std::to_string(http_library_version) + ")";
             return result;
         }
         result.library = library;

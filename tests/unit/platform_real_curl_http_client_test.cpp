@@ -310,7 +310,7 @@ TEST_F(curl_http_client_test, without_its_library_every_request_fails_with_the_r
     const case_t cases[] = {
         {"/nonexistent/durnhollow/libdurnhollow-http.so",
          "the HTTP library was not found; looked in: /nonexistent/durnhollow/libdurnhollow-http.so"},
-        {libc.dli_fname, "is not this game's (no durnhollow_http_library)"},
+        {libc.dli_fname, std::string(libc.dli_fname) + " has no durnhollow_http_library"},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.place);
