@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/real/executable_folder.h"
+
 #ifndef DURNHOLLOW_BUILD_TREE
 #define DURNHOLLOW_BUILD_TREE ""
 #endif
@@ -15,26 +17,11 @@
 #endif
 
 namespace durnhollow {
-namespace {
-
-std::filesystem::path executable_dir() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
-
-bool is_inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    if (folder.empty()) return false;
-    const auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
-    return !relative.empty() && *relative.begin() != "..";
-}
-
-}  // namespace
 
 resource_dir resource_dir::find() {
     return find(std::getenv("DURNHOLLOW_RESOURCES"),
                 {DURNHOLLOW_BUILD_TREE, DURNHOLLOW_BUILD_RESOURCE_DIR, DURNHOLLOW_INSTALL_RESOURCE_DIR},
-                executable_dir());
+                platform::executable_dir());
 }
 
 resource_dir resource_dir::find(const char* environment_value, const places& known,
@@ -48,7 +35,7 @@ resource_dir resource_dir::find(const char* environment_value, const places& kno
         return found;
     }
     std::vector<std::filesystem::path> candidates;
-    if (!known.built.empty() && is_inside(exe_dir, known.build_tree)) candidates.push_back(known.built);
+    if (!known.built.empty() && platform::is_inside(exe_dir, known.build_tree)) candidates.push_back(known.built);
     if (!exe_dir.empty()) candidates.push_back(exe_dir.parent_path() / "share" / "durnhollow");
     if (!known.installed.empty() &&
         std::find(candidates.begin(), candidates.end(), known.installed) == candidates.end())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/real/executable_folder.h"
 #include "platform/real/shared_library.h"
 
 #ifndef DURNHOLLOW_BUILD_TREE
@@ -19,22 +20,6 @@
 #endif
 
 namespace platform {
-
-namespace {
-
-std::filesystem::path executable_dir() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
-
-bool is_inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    if (folder.empty() || path.empty()) return false;
-    const auto relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
-    return !relative.empty() && *relative.begin() != "..";
-}
-
-}  // namespace
 
 std::vector<std::filesystem::path> http_library_file::places() {
     const std::filesystem::path exe_dir = executable_dir();
