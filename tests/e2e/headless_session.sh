@@ -28,13 +28,27 @@ wait_for_file() {
     fail "$what was not ready after 10 s"
 }
 
-# Xvfb picks a free display itself and tells us which: no race with other
-# servers on the machine. Sets xvfb_pid and display.
+# A private X display. Xvfb is given a number drawn from a wide range and
+# says on fd 3 when it is ready; a number already taken makes it exit, and
+# another is tried. (Letting many Xvfbs scan for a free number from 0 at once,
+# as parallel tests do, can leave one reporting a display no client can
+# open.) Sets xvfb_pid and display.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    wait_for_file "$work/display" "$xvfb_pid" "Xvfb"
-    display=:$(tr -dc '0-9' <"$work/display")
+    local attempt number
+    for attempt in $(seq 20); do
+        number=$((1000 + RANDOM % 30000))
+        rm -f "$work/display"
+        Xvfb ":$number" -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [[ -s $work/display ]] && { display=:$(tr -dc '0-9' <"$work/display"); return 0; }
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$xvfb_pid" 2>/dev/null; then fail "Xvfb was not ready after 10 s"; fi
+        wait "$xvfb_pid" 2>/dev/null || true
+    done
+    fail "Xvfb found no free display in 20 tries"
 }
 
 # durnhollow-timeserver ($timeserver) on a free loopback port, starting at

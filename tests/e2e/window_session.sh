@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The window tests' common ground: one scenario a script, each run by ctest
 # as a test of its own and in parallel with the others. Each gets its own
-# Xvfb display (chosen by Xvfb), its own time server port (chosen by the
+# Xvfb display (a free number), its own time server port (chosen by the
 # server), its own data folder and home: nothing two scenarios share.
 #
 # A new scenario is one script and one line:
