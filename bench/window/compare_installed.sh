@@ -16,18 +16,11 @@ timeserver=$build_dir/app/timeserver/durnhollow-timeserver
 for program in "$built" "$timeserver"; do
     [[ -x $program ]] || { echo "$0: '$program' is not built" >&2; exit 2; }
 done
-for tool in Xvfb dbus-run-session cmake; do
-    command -v "$tool" >/dev/null || { echo "$0: '$tool' is needed and is not installed" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/bench_session.sh"
+require_tools Xvfb dbus-run-session cmake
 startup_runs=${STARTUP_RUNS:-15}
 
-# One session bus for the whole measurement, as for compare_windows.sh.
-if [[ -z ${DURNHOLLOW_COMPARE_IN_SESSION:-} ]]; then
-    export DURNHOLLOW_COMPARE_IN_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
-source "$(dirname "${BASH_SOURCE[0]}")/bench_session.sh"
+within_one_session_bus "$@"
 open_bench_session installed
 
 # The install writes its manifest into the build tree; the prefix is ours.

@@ -11,21 +11,13 @@ set -euo pipefail
 usage() { echo "usage: $0 GAME DRIVER TIMESERVER [PERCENT]" >&2; exit 2; }
 [[ $# -eq 3 || $# -eq 4 ]] || usage
 game=$1 driver=$2 timeserver=$3 percent=${4:-200}
-for program in "$game" "$driver" "$timeserver"; do
-    [[ -x $program ]] || { echo "$0: '$program' is not an executable" >&2; exit 2; }
-done
-for tool in Xvfb dbus-run-session xdotool; do
-    command -v "$tool" >/dev/null || { echo "$0: '$tool' is needed and is not installed" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/bench_session.sh"
+require_programs "$game" "$driver" "$timeserver"
+require_tools Xvfb dbus-run-session xdotool
 runs=${RUNS:-3}
 move_seconds=${MOVE_SECONDS:-8}
 
-if [[ -z ${DURNHOLLOW_COMPARE_IN_SESSION:-} ]]; then
-    export DURNHOLLOW_COMPARE_IN_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
-source "$(dirname "${BASH_SOURCE[0]}")/bench_session.sh"
+within_one_session_bus "$@"
 open_bench_session scales
 mkdir -p "$work/config/durnhollow"
 

@@ -30,12 +30,9 @@ usage() { echo "usage: $0 BARE GAME TIMESERVER [DRIVER]" >&2; exit 2; }
 [[ $# -eq 3 || $# -eq 4 ]] || usage
 bare=$1 game=$2 timeserver=$3
 driver=${4:-$(dirname "$game")/../driver/durnhollow-driver}
-for program in "$bare" "$game" "$timeserver" "$driver"; do
-    [[ -x $program ]] || { echo "$0: '$program' is not an executable" >&2; exit 2; }
-done
-for tool in Xvfb dbus-run-session; do
-    command -v "$tool" >/dev/null || { echo "$0: '$tool' is needed and is not installed" >&2; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/bench_session.sh"
+require_programs "$bare" "$game" "$timeserver" "$driver"
+require_tools Xvfb dbus-run-session
 
 startup_runs=${STARTUP_RUNS:-5}
 idle_seconds=${IDLE_SECONDS:-10}
@@ -43,14 +40,7 @@ settle_seconds=${SETTLE_SECONDS:-3}
 battle_runs=${BATTLE_RUNS:-3}
 battle_seconds=${BATTLE_SECONDS:-5}
 
-# One session bus for the whole measurement, so that starting a bus per run
-# is not counted against either program.
-if [[ -z ${DURNHOLLOW_COMPARE_IN_SESSION:-} ]]; then
-    export DURNHOLLOW_COMPARE_IN_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
-source "$(dirname "${BASH_SOURCE[0]}")/bench_session.sh"
+within_one_session_bus "$@"
 open_bench_session compare
 mkdir -p "$work/state"
 
