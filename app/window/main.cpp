@@ -15,6 +15,7 @@
 
 #include "app/game_runtime.h"
 #include "app/play_recorder.h"
+#include "app/window/box_text.h"
 #include "app/window/canvas_view.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_loop.h"
@@ -22,6 +23,7 @@
 #include "app/window/picture_cache.h"
 #include "app/window/picture_reader.h"
 #include "app/window/resource_dir.h"
+#include "app/window/restore_question.h"
 #include "app/window/sdl_gl_window.h"
 #include "app/window/store_opening.h"
 #include "app/window/widget_renderer.h"
@@ -55,40 +57,12 @@ std::string usage() {
            window_options::help();
 }
 
-// SDL's message box on X11 does not wrap: one long line runs off the screen.
-std::string wrap_for_box(const std::string& text, std::size_t width = 64) {
-    std::string out;
-    std::size_t column = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\n') {
-            out += '\n';
-            column = 0;
-            ++i;
-            continue;
-        }
-        const std::size_t end = std::min(text.find_first_of(" \n", i), text.size());
-        const std::size_t word = end - i;
-        if (column > 0 && column + 1 + word > width) {
-            out += '\n';
-            column = 0;
-        } else if (column > 0) {
-            out += ' ';
-            ++column;
-        }
-        out.append(text, i, word);
-        column += word;
-        i = end;
-        if (i < text.size() && text[i] == ' ') ++i;
-    }
-    return out;
-}
-
 // A player who started the game from a menu has no terminal: a message box,
 // or, where none can be shown (no display, nothing to draw its text with),
 // the desktop's notifications, waited on for a few seconds at most.
 void tell_the_player(const std::string& message, SDL_Window* parent) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Durnhollow", wrap_for_box(message).c_str(), parent) == 0)
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Durnhollow", durnhollow::box_text::wrapped(message).c_str(),
+                                 parent) == 0)
         return;
     platform::notification_sender sender("Durnhollow", nullptr);
     sender.send("Durnhollow", message, "", platform::notification_sender::urgency::normal);
@@ -111,27 +85,6 @@ bool asked_to_close_alone(const std::vector<std::string>& args) {
     return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
         return arg == "--first-frame-exit" || arg.starts_with("--quit-after");
     });
-}
-
-// A damaged saved game: the problem, and the newest sound backup offered in
-// its place, or quitting. True to restore.
-bool ask_to_restore(const std::string& problem, const std::string& offer) {
-    const std::string text = "The saved game cannot be used: " + problem +
-                             "\n\nThe damaged file is moved aside, never deleted; the game restored then catches up "
-                             "from its own minute.";
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, offer.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Quit"},
-    };
-    const std::string wrapped = wrap_for_box(text);  // outlives the box that points into it
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, "Durnhollow", wrapped.c_str(),
-                                 SDL_arraysize(buttons), buttons, nullptr};
-    int chosen = 0;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-        std::cerr << "durnhollow: " << text << "\n(no window to ask in: durnhollow --restore-latest restores it)\n";
-        return false;
-    }
-    return chosen == 1;
 }
 
 // --restore-latest: what the window offers for a damaged saved game, without it.
@@ -217,7 +170,9 @@ int run_save_command(const platform::settings& settings, const window_options& o
 // for one, and declines.
 durnhollow::store_opening::ask_function ask_of(bool unattended) {
     if (unattended) return [](const std::string&, const std::string&) { return false; };
-    return ask_to_restore;
+    return [](const std::string& problem, const std::string& offer) {
+        return durnhollow::restore_question::ask(problem, offer, SDL_ShowMessageBox, std::cerr);
+    };
 }
 
 // How a start that did not build its game ends: the player who chose to quit
@@ -315,6 +270,9 @@ int run(const platform::settings& settings, const window_options& options) {
     log.info(window->description());
     platform::result built = game_built.get();
     if (ask_later) {
+        // The question is asked over the window: as the first frame will
+        // look, not black.
+        window->show_empty(durnhollow::widget_renderer::bar_color, durnhollow::widget_renderer::canvas_color);
         start = std::make_unique<durnhollow::game_start>(settings, options, log, resources.path, first_screen);
         built = build_game(*start, ask_of(false));
     }

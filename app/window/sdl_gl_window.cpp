@@ -332,6 +332,27 @@ void sdl_gl_window::present() {
     SDL_GL_SwapWindow(window_);
 }
 
+void sdl_gl_window::show_empty(engine::color bars, engine::color canvas) {
+    int w = 0, h = 0;
+    drawable_size(w, h);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(bars.r, bars.g, bars.b, bars.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const engine::rect area = canvas_view::fit(static_cast<float>(w), static_cast<float>(h)).area();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(static_cast<float>(h) - area.y - area.h),
+              static_cast<GLsizei>(area.w), static_cast<GLsizei>(area.h));
+    glClearColor(canvas.r, canvas.g, canvas.b, canvas.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    exposed_ = true;  // the first real frame is shown whole
+    if (presenter_ != nullptr)
+        presenter_->show({0, 0, w, h}, h);
+    else
+        SDL_GL_SwapWindow(window_);
+}
+
 engine::vec2 sdl_gl_window::size() const {
     int w = 0, h = 0;
     drawable_size(w, h);

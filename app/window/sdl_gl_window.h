@@ -50,6 +50,10 @@ public:
     void begin_frame();
     void render(engine::color clear);
     void present();
+    // Before the UI starts (a question asked over the window): the bars and
+    // the empty canvas the first frame draws, shown so that the window is
+    // not left black behind the question.
+    void show_empty(engine::color bars, engine::color canvas);
 
     // Full screen on the desktop's own resolution, or back to the window.
     void toggle_fullscreen();
