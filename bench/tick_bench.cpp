@@ -240,6 +240,10 @@ void BM_pass_vs_pass(benchmark::State& state) {
     put_counters(state, counts);
 }
 
+// Passes the journal bench keeps before it empties the journal: some
+// 3 000 to 3 500 events, a journal well filled.
+constexpr std::size_t journal_passes_kept = 64;
+
 // A pass heard by the game's journal against the same pass with nobody
 // listening, by turns in the same game: the journal's whole cost, from the
 // totals it reads before the pass to the rows it leaves for the commit.
@@ -251,15 +255,21 @@ void BM_journal_pass_vs_plain(benchmark::State& state) {
     settled_counts(rig, c);
     pass_counts counts;
     std::size_t events = 0;
+    std::size_t passes = 0;
     interleaved t;
     for (auto _ : state) {
         arm_pass(rig, c);
-        // Empties the journal (the store keeps no rows of it), so that it
-        // does not grow over the run.
-        heard.load(rig.store, rig.world.log);
+        // The game loads its journal once, at the start, and each pass adds
+        // to it: the wave it announced and its last away report stay. Every
+        // pass here starts at the same minute, so nothing grows old enough
+        // to be dropped; an untimed load now and then empties the journal
+        // (the store keeps no rows of it) so that it does not grow over the
+        // run. The ratio is a median, which the pass just after it leaves alone.
+        if (passes++ % journal_passes_kept == 0) heard.load(rig.store, rig.world.log);
         rig.g.journal = &heard;
+        const std::size_t kept = heard.events().size();
         t.measured([&] { counts = run_pass(rig); });
-        events = heard.events().size();
+        events = heard.events().size() - kept;
         arm_pass(rig, c);
         rig.g.journal = nullptr;
         t.floor([&] { run_pass(rig); });

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace durnhollow {
 
@@ -62,6 +63,9 @@ inline constexpr auto journal_detail_keys = std::to_array<std::string_view>({
 // beyond it.
 class journal_key {
 public:
+    // Plain bytes, so that an event copies as one block: an event made
+    // empty is value-initialised ({}), which names the first key.
+    journal_key() = default;
     consteval journal_key(const char* name) : index_(index_in_list(name)) {}
     // Nullopt only when too many keys outside the list were read back.
     static std::optional<journal_key> named(std::string_view name);
@@ -75,7 +79,7 @@ private:
             if (journal_detail_keys[i] == name) return static_cast<std::uint16_t>(i);
         throw "a detail's key missing from journal_detail_keys";
     }
-    std::uint16_t index_ = 0;
+    std::uint16_t index_;
 };
 
 // One detail of an event, `key=value`, as text of its own; neither holds a
@@ -96,10 +100,11 @@ struct journal_detail {
 // so an event copies as plain bytes.
 class journal_detail_view {
 public:
+    // Holds nothing readable until given a detail; {} makes an empty name.
     journal_detail_view() = default;
-    journal_detail_view(journal_key k, std::int64_t v) : key_(k), form_(form::number), number_(v) {}
+    journal_detail_view(journal_key k, std::int64_t v) : key_(k), form_(form::number), length_(0), number_(v) {}
     journal_detail_view(journal_key k, std::string_view v)
-        : key_(k), length_(static_cast<std::uint32_t>(v.size())), text_(v.data()) {}
+        : key_(k), form_(form::name), length_(static_cast<std::uint32_t>(v.size())), text_(v.data()) {}
     journal_detail_view(journal_key k, const char* v) : journal_detail_view(k, std::string_view(v)) {}
     journal_detail_view(journal_key k, const std::string& v)
         : key_(k), form_(form::passing), length_(static_cast<std::uint32_t>(v.size())), text_(v.data()) {}
@@ -126,11 +131,11 @@ public:
 
 private:
     enum class form : std::uint8_t { name, number, passing };
-    journal_key key_ = journal_key("n");
-    form form_ = form::name;
-    std::uint32_t length_ = 0;  // a name's
+    journal_key key_;
+    form form_;
+    std::uint32_t length_;  // a name's
     union {
-        std::int64_t number_ = 0;
+        std::int64_t number_;
         const char* text_;
     };
 };
@@ -140,6 +145,7 @@ class journal_details {
 public:
     static constexpr std::size_t capacity = 4;
 
+    // Plain bytes, as the details are: value-initialise ({}) to start empty.
     journal_details() = default;
     journal_details(std::initializer_list<journal_detail_view> given) : journal_details(std::span(given)) {}
     // Keeps lasting copies; details past `capacity` are not kept.
@@ -166,14 +172,16 @@ public:
     bool operator==(const journal_details& other) const;
 
 private:
-    std::array<journal_detail_view, capacity> items_{};
-    std::uint8_t size_ = 0;
+    std::array<journal_detail_view, capacity> items_;
+    std::uint8_t size_;
 };
 
-// Something a step of the pass did, at the game minute it happened.
+// Something a step of the pass did, at the game minute it happened. Plain
+// bytes, copied as one block into the journal, its saved rows' queue and the
+// away report: make one with braces, `{minute, kind, {details...}}` or `{}`.
 struct journal_event {
-    std::int32_t minute = 0;
-    journal_kind kind = journal_kind::day;
+    std::int32_t minute;
+    journal_kind kind;
     journal_details details;
     bool operator==(const journal_event&) const = default;
 
@@ -188,6 +196,8 @@ struct journal_event {
         return d != nullptr ? d->value() : std::string();
     }
 };
+
+static_assert(std::is_trivial_v<journal_event>, "events are copied as blocks of bytes");
 
 // The details as saved and printed: `key=value` pairs separated by spaces.
 std::string details_text(const journal_event& event);

@@ -205,7 +205,6 @@ void journal::keep_pass_in_order() {
     }
     // Then merged with the ordered ones, which go first among equals, in
     // blocks: each event is copied once.
-    events_.reserve(events_.size() + told.size());
     std::size_t next = 0;
     for (const std::uint64_t key : order_) {
         const journal_event& e = told[key & 0xffff'ffffU];

@@ -17,7 +17,7 @@ struct game;
 // Something the player hears of while playing: an event of a pass, or an
 // achievement paid (which is no event of the journal).
 struct journal_news {
-    journal_event event;
+    journal_event event{};
     bool achievement = false;
 };
 
