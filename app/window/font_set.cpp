@@ -88,6 +88,23 @@ platform::result add_font(ImFontAtlas& atlas, const std::filesystem::path& name,
     return platform::result::success();
 }
 
+// ImGui keeps each font's advances in an array indexed by code point, up to
+// the highest glyph: U+FFFD, the fallback, makes it 65 534 floats a font for
+// some 350 letters. A code point past the array's end is given the fallback's
+// advance, which is what every entry after the last real letter holds, so
+// those entries can go and every width stays as it was.
+void trim_advances(ImFont& font) {
+    ImVector<float>& advances = font.IndexAdvanceX;
+    int kept = advances.Size;
+    while (kept > 0 && advances[kept - 1] == font.FallbackAdvanceX) --kept;
+    if (kept == advances.Size) return;
+    ImVector<float> trimmed;  // a copy of just that size: shrinking in place keeps the memory
+    trimmed.reserve(kept);
+    trimmed.resize(kept);
+    for (int i = 0; i < kept; ++i) trimmed[i] = advances[i];
+    advances.swap(trimmed);
+}
+
 }  // namespace
 
 #ifndef DURNHOLLOW_FONT_DIR
@@ -133,6 +150,7 @@ platform::result font_set::load(const std::filesystem::path& regular, const std:
     if (auto r = add_font(atlas, bold, bold_file, sizes_, bold_); !r) return r;
     if (!atlas.Build()) return platform::result::failure("The font atlas cannot be built");
     atlas.TexID = texture;
+    for (ImFont* font : atlas.Fonts) trim_advances(*font);
     // The glyphs are built: the files' bytes are not needed again (a new
     // scale reads them anew). The pixels go once they are on the GPU.
     atlas.ClearInputData();

@@ -31,6 +31,31 @@ TEST_F(font_set_test, every_letter_of_the_games_languages_is_in_every_font) {
     }
 }
 
+// Text is measured by each character's advance and drawn from its glyph: the
+// two must agree for every code point, a letter's own glyph or the fallback's
+// for one the fonts do not have, at every scale.
+TEST_F(font_set_test, every_character_is_measured_as_wide_as_the_glyph_it_is_drawn_with) {
+    for (const int percent : {platform::default_interface_scale, 200}) {
+        font_set scaled;
+        ASSERT_TRUE(scaled.load(font_set::default_regular(), font_set::default_bold(), percent));
+        for (int f = 0; f < scaled.atlas().Fonts.Size; ++f) {
+            const ImFont* font = scaled.atlas().Fonts[f];
+            SCOPED_TRACE("font " + std::to_string(f) + ", " + std::to_string(font->FontSize) + " px at " +
+                         std::to_string(percent) + "%");
+            ASSERT_NE(font->FallbackGlyph, nullptr);
+            EXPECT_EQ(font->FindGlyph(static_cast<ImWchar>(U'\uFFFD')), font->FallbackGlyph);
+            int differing = 0;
+            for (unsigned c = 0; c <= 0xFFFF; ++c) {
+                const auto ch = static_cast<ImWchar>(c);
+                if (font->GetCharAdvance(ch) != font->FindGlyph(ch)->AdvanceX && ++differing <= 5)
+                    ADD_FAILURE() << "U+" << std::hex << c << " is measured " << font->GetCharAdvance(ch)
+                                  << " but drawn " << font->FindGlyph(ch)->AdvanceX << " wide";
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 // A larger scale is rasterised larger, not blown up, with every letter; the
 // files' bytes are gone once the atlas is built, and a font that cannot be
 // read leaves the fonts that were.
