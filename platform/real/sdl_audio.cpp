@@ -84,8 +84,7 @@ int mixer_level(int level) {
 
 }  // namespace
 
-sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log)
-    : sdl_audio(std::move(sounds_dir), log, sdl_mixer_library::standard_soname) {}
+sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log) : sdl_audio(std::move(sounds_dir), log, "") {}
 
 sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log, std::string mixer_soname)
     : sounds_dir_(std::move(sounds_dir)), log_(log), mixer_soname_(std::move(mixer_soname)) {}
@@ -96,8 +95,10 @@ sdl_audio::sdl_audio(std::filesystem::path sounds_dir, log& log, std::string mix
 bool sdl_audio::open_device() {
     if (device_tried_) return device_open_;
     device_tried_ = true;
-    // Loaded here, with the device: after the first frame, by the first sound.
-    auto mixer = std::make_unique<sdl_mixer_library>(mixer_soname_);
+    // A mixer library is loaded here, with the device: after the first frame,
+    // by the first sound.
+    auto mixer = mixer_soname_.empty() ? std::make_unique<sdl_mixer_library>()
+                                       : std::make_unique<sdl_mixer_library>(mixer_soname_);
     if (!mixer->error().empty()) {
         log_.info("no sound: the sound mixer cannot be loaded (" + mixer->error() + "); the game plays silently");
         return false;
@@ -385,8 +386,12 @@ void sdl_audio::start_waiting() {
     if (!start_when_open_ || closed_for_exit_) return;
     start_when_open_ = false;
     if (!open_device()) return;
+    // All in the same buffer, as they were asked for together: the audio
+    // thread, running since the device opened, waits until they are.
+    if (device_id_ != 0) SDL_LockAudioDevice(device_id_);
     for (auto& [id, s] : sources_)
         if (s.state == sound_state::playing) start(s, false);
+    if (device_id_ != 0) SDL_UnlockAudioDevice(device_id_);
 }
 
 bool sdl_audio::silent() {

@@ -15,13 +15,13 @@ namespace platform {
 
 struct sdl_mixer_library;
 
-// Sound sources on SDL2_mixer, one mixer channel each. Clips are
-// "<sounds_dir>/<clip>.ogg" or ".wav", decoded once, when a source first
-// plays one, and shared. Making a source only looks for its file: a screen
+// Sound sources on the game's own mixer (or SDL2_mixer's library), one mixer
+// channel each. Clips are "<sounds_dir>/<clip>.ogg" or ".wav", decoded once,
+// when a source first plays one, and shared. Making a source only looks for its file: a screen
 // that is built opens no sound device and decodes nothing. The device opens
 // with the first settle after a source was first played (the frame loop
 // settles once each frame is shown), and the sources played meanwhile start
-// then; the mixer library itself is loaded only then. Music, the clips under
+// then; a mixer library is loaded only then. Music, the clips under
 // "music/" that are .ogg files, is streamed instead: each source decodes its
 // own file a little at a time while it plays, so a long track costs neither
 // the memory of its samples nor a wait to decode it. Without a sound device
@@ -33,9 +33,13 @@ struct sdl_mixer_library;
 // of silence; a muted sound that would end by itself ends at once.
 class sdl_audio final : public audio {
 public:
+    // SDL2_mixer's library, which can mix in place of the game's own mixer.
+    static constexpr const char* mixer_library = "libSDL2_mixer-2.0.so.0";
+
     sdl_audio(std::filesystem::path sounds_dir, log& log);
-    // With the mixer library of that name: a missing one leaves the game
-    // silent, saying why, as a missing device does.
+    // With the mixer library of that name in place of the game's own mixer
+    // (empty: the own one): a missing one leaves the game silent, saying
+    // why, as a missing device does.
     sdl_audio(std::filesystem::path sounds_dir, log& log, std::string mixer_soname);
     ~sdl_audio() override;
     sdl_audio(const sdl_audio&) = delete;
@@ -118,7 +122,7 @@ private:
     const std::filesystem::path sounds_dir_;
     log& log_;
     const std::string mixer_soname_;
-    std::unique_ptr<sdl_mixer_library> mix_;  // loaded with the device
+    std::unique_ptr<sdl_mixer_library> mix_;  // made with the device
     bool device_tried_ = false;
     bool sdl_audio_started_ = false;
     bool device_open_ = false;

@@ -1,25 +1,29 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/real/shared_library.h"
 
 namespace platform {
 
-// The SDL2_mixer functions the game's audio calls, from the library opened
-// when the first sound needs the device. Linked, the mixer and its codecs
-// (FluidSynth and the many libraries it brings) were loaded and relocated at
-// every start, before the first frame, for sounds that come after it.
+// The mixer functions the game's audio calls: the game's own (channel_mixer),
+// or SDL2_mixer's, from the library opened when the first sound needs the
+// device. Linked, that library and its codecs (FluidSynth and the many
+// libraries it brings) were loaded and relocated at every start, before the
+// first frame, for sounds that come after it; opened, they still take a few
+// MiB for as long as the game plays, to mix a few channels.
 struct sdl_mixer_library {
-    static constexpr const char* standard_soname = "libSDL2_mixer-2.0.so.0";
-
-    explicit sdl_mixer_library(std::string soname = standard_soname);
+    // The game's own mixer: nothing to load.
+    sdl_mixer_library();
+    // The library of that name.
+    explicit sdl_mixer_library(std::string soname);
 
     // Empty when every function below is bound.
-    const std::string& error() const { return library.error(); }
+    const std::string& error() const;
 
-    shared_library library;
+    std::optional<shared_library> library;  // none for the game's own mixer
     decltype(&Mix_Init) Init = nullptr;
     decltype(&Mix_Quit) Quit = nullptr;
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
