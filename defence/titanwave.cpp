@@ -6,6 +6,7 @@
 #include "core/rings.h"
 #include "core/saturating.h"
 #include "defence/defencetable.h"
+#include "defence/gameovertold.h"
 #include "defence/guardbattle.h"
 #include "defence/ringfalls.h"
 #include "defence/wallbattle.h"
@@ -57,7 +58,9 @@ void titanwave(game& g, const tick_pass& pass) {
         ringfalls(g);
         if (ring != innermost_ring)
             pass.report(first, journal_kind::ring, {ring_name(ring), {"change", "fell"}});
-        else if (screen)  // without a screen the breach is found again by the next pass
+        else if (screen && pass.journal != nullptr && first_fall_of_run(g))
+            // Without a screen the breach is found again by the next pass, and
+            // so it is by every pass while the messages play: told once a run.
             pass.report(first, journal_kind::gameover, {{"day", s.getInt("day")}});
     } else {
         const std::int32_t prisms_before = s.getInt("prism");

@@ -36,13 +36,19 @@ struct breached_game {
         game.store().setString("lang", "fr");  // chosen, or the tutorial sends the player to choose
         game.open("SampleScene 1");
         game.run(2);
+        breach(T, day);
+    }
+
+    // The game at `minute`, on day `day`, its inner ring breached in the south.
+    void breach(std::int32_t minute, std::int32_t day) {
         statestore& s = game.store();
-        s.setInt("startepoch", T + 1 - (day - 1) * 1440);
+        s.setInt("startepoch", minute + 1 - (day - 1) * 1440);
+        s.setInt("lastepochminutes", minute);  // its clock running
         s.setString("wall", "inner");
         s.setInt("atwar", 1);
         s.setString("titanlocation", "South");
         s.setInt("titancount", 40);
-        s.setInt("titanwhenattack", T);
+        s.setInt("titanwhenattack", minute);
         s.setInt("stationaryguardsouth", 0);
         s.setInt("wallsouth", 0);
         s.setInt("prism", 120);
@@ -158,6 +164,32 @@ TEST(defence_gameover, a_second_copy_replaces_the_message_and_the_first_to_finis
     EXPECT_EQ(b.game.store().getInt("population"), 5);
     EXPECT_EQ(b.screens_opened(), 0);
     EXPECT_EQ(shown(b.game), "");
+}
+
+TEST(defence_gameover, the_journal_hears_of_the_fall_once_however_often_the_breach_is_found_again) {
+    breached_game b(7);
+    ASSERT_TRUE(b.until_shown(T + 1, perished(7)));
+    // The next minute's pass finds the breach again, and so does the first
+    // pass on another screen when the player leaves this one.
+    b.game.online(T + 2);
+    b.game.run(1.5);
+    b.game.open("SampleScene 1");
+    ASSERT_TRUE(b.until_shown(T + 3, perished(7)));
+
+    std::vector<std::int32_t> falls;
+    for (const journal_event& e : b.game.runtime->events().events())
+        if (e.kind == journal_kind::gameover) falls.push_back(e.minute);
+    EXPECT_EQ(falls, std::vector<std::int32_t>{T + 1});
+
+    // The next run's fall is its own.
+    b.game.run(11.1);
+    ASSERT_EQ(b.game.store().getString("wall"), "outer");
+    b.breach(T + 3, 2);
+    ASSERT_TRUE(b.until_shown(T + 4, perished(2)));
+    falls.clear();
+    for (const journal_event& e : b.game.runtime->events().events())
+        if (e.kind == journal_kind::gameover) falls.push_back(e.minute);
+    EXPECT_EQ(falls, (std::vector<std::int32_t>{T + 1, T + 4}));
 }
 
 struct wipe_case {
