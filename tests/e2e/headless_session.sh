@@ -32,13 +32,16 @@ wait_for_file() {
 # says on fd 3 when it is ready; a number already taken makes it exit, and
 # another is tried. (Letting many Xvfbs scan for a free number from 0 at once,
 # as parallel tests do, can leave one reporting a display no client can
-# open.) Sets xvfb_pid and display.
+# open.) It never resets: by default an X server starts afresh whenever its
+# last client leaves, and a client that comes meanwhile (the game, just after
+# an xdotool call or an earlier game) is refused, "x11 not available". Sets
+# xvfb_pid and display.
 start_xvfb() {
     local attempt number
     for attempt in $(seq 20); do
         number=$((1000 + RANDOM % 30000))
         rm -f "$work/display"
-        Xvfb ":$number" -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$number" -displayfd 3 -screen 0 720x1280x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 100); do
             [[ -s $work/display ]] && { display=:$(tr -dc '0-9' <"$work/display"); return 0; }

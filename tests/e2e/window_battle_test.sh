@@ -13,17 +13,18 @@ prepare_city "$battle_minute" \
     "set atwar 1" "set titancount 420" "set titanwhenattack $((battle_minute - 5))" "sets titanlocation East"
 start_timeserver "$battle_minute"
 # One run of the battle, as NAME: the game's own screenshot of what it drew,
-# and the window captured from the screen meanwhile, the marker throbbing.
-# The middle wall is the lit one, and the battle burns at its east side, in
-# both.
+# and the window captured from the screen once it has (the battle is drawn
+# then, however slow the start), the marker throbbing. The middle wall is the
+# lit one, and the battle burns at its east side, in both.
+readonly battle_limit=30
 watch_battle() {
     local name=$1 drawn=$work/$1.png shown=$work/$1-shown.png
-    start_game "$name-run.log" 6 --screenshot "$drawn" --screenshot-after 3
+    start_game "$name-run.log" "$battle_limit" --screenshot "$drawn" --screenshot-after 3
     find_window
-    sleep 1.5
+    await_line "Screenshot saved to $drawn\$" "its own screenshot $name"
     DISPLAY=$display import -window "$game_window" "$shown" 2>>"$work/identify.log" ||
         fail "cannot capture the game window from the screen"
-    finish_game 6
+    close_game "$battle_limit"
     check_screenshot "$drawn" "$name"
     for shot in "$drawn" "$shown"; do
         is_colour "the lit middle wall" 280 423 "r > 170 && g > 130 && b < 120"

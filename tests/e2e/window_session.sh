@@ -146,17 +146,40 @@ run_game() {
     finish_game "$2"
 }
 
+# Fails, with the game's exit status, if the game started by start_game has
+# ended; WHAT is what it should have done first.
+game_still_runs() {
+    kill -0 "$game_pid" 2>/dev/null && return 0
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    fail "the game quit (exit status $status) before $1"
+}
+
 # Waits for the running game's window (game_window) and its first frames.
 find_window() {
     [[ -n $game_window ]] && return 0
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
         game_window=$(DISPLAY=$display xdotool search --name '^Durnhollow$' 2>/dev/null | head -n 1) || true
         [[ -n $game_window ]] && break
-        kill -0 "$game_pid" 2>/dev/null || fail "the game quit before its window showed"
+        game_still_runs "its window showed"
         sleep 0.1
     done
-    [[ -n $game_window ]] || fail "no game window appeared within 10 s"
+    [[ -n $game_window ]] || fail "no game window appeared within 60 s"
     sleep 1.5 # its first frames
+}
+
+# Waits for the running game to log a line matching PATTERN (a grep
+# pattern), however long a loaded machine takes, up to a minute; WHAT names
+# it in failures.
+await_line() {
+    local pattern=$1 what=$2 deadline=$((SECONDS + 60))
+    until grep -q "$pattern" "$game_log"; do
+        game_still_runs "$what"
+        ((SECONDS < deadline)) || fail "the game did not log $what within 60 s"
+        sleep 0.1
+    done
 }
 
 # Clicks the running game's window at canvas point X Y (the 720x1280 layout),
