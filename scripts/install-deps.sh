@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld
-  libsdl2-dev libsdl2-mixer-dev libvorbis-dev libimgui-dev libstb-dev libgl1-mesa-dri
+  libsdl2-dev libx11-dev libsdl2-mixer-dev libvorbis-dev libimgui-dev libstb-dev libgl1-mesa-dri
   libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev libssl-dev zlib1g-dev nlohmann-json3-dev libsqlite3-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   clang-format clang-tidy fonts-dejavu-core librsvg2-bin sox abcmidi fluidsynth timgm6mb-soundfont xdg-utils xvfb xauth xfonts-base dbus dbus-tests imagemagick xdotool x11-utils openbox

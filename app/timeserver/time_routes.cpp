@@ -44,7 +44,8 @@ bool time_routes::answer(httplib::Stream& stream, bool last, bool& closed) {
     return answered;
 }
 
-time_routes::time_routes(const minute_clock& clock) {
+time_routes::time_routes(const minute_clock& clock, std::chrono::seconds keep_alive) {
+    set_keep_alive_timeout(static_cast<time_t>(keep_alive.count()));
     // Everything is answered here, before the library's own routing, which
     // would refuse a bodiless POST as malformed.
     set_pre_routing_handler([&clock](const httplib::Request& request, httplib::Response& response) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <httplib.h>
 
+#include <chrono>
+
 #include "app/timeserver/minute_clock.h"
 
 namespace timeserver {
@@ -9,7 +11,9 @@ namespace timeserver {
 // writing. The connections themselves are ours (see time_server).
 class time_routes final : public httplib::Server {
 public:
-    explicit time_routes(const minute_clock& clock);
+    // keep_alive: how long a connection waits for its next request, as the
+    // answers tell the client.
+    time_routes(const minute_clock& clock, std::chrono::seconds keep_alive);
 
     // Reads one request from stream and answers it. closed is set when the
     // connection must end after this answer; last asks for that. False when

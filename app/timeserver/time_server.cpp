@@ -125,7 +125,7 @@ platform::result time_server::bind() {
         }
     }
     if (!routes_) {
-        routes_ = std::make_unique<time_routes>(clock_);
+        routes_ = std::make_unique<time_routes>(clock_, options_.keep_alive_idle);
     }
     if (wake_read_ < 0) {
         int ends[2];

@@ -28,7 +28,11 @@ struct timeserver_options {
     // time to send it, and a kept-alive client that goes quiet is let go soon.
     std::chrono::milliseconds request_timeout{2000};  // from connecting, or the last answer, to a whole request
     std::chrono::milliseconds write_timeout{5000};    // for each wait for room to write the answer
-    std::chrono::milliseconds keep_alive_idle{1000};
+    // A kept-alive connection waits this long for the next request, and every
+    // answer says so (Keep-Alive: timeout=...). Longer than the game's second
+    // between requests, so that its connection lasts; a shorter wait lost
+    // the race with the game's next request every other time.
+    std::chrono::seconds keep_alive_idle{5};
     // For a connection over its address's cap: a whole request at once, or it goes.
     std::chrono::milliseconds crowded_request_timeout{250};
     int requests_per_connection = 100;

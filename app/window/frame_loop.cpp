@@ -5,9 +5,11 @@
 #include <iostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/game_runtime.h"
 #include "app/play_recorder.h"
+#include "app/window/event_wait.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/key_mapping.h"
@@ -45,10 +47,12 @@ bool is_input(const SDL_Event& e) {
 
 // Unless something moves, the loop sleeps until an event or whatever falls
 // due first: what the game waits for (the tick loop's second, a message's
-// end), the timed screenshot, quitting. An answer to a request is an event
-// of its own (answers_wake), so requests out are no reason to look early.
-frame_pacer::outlook next_wake(game_runtime& runtime, const redraw_policy& redraw, const window_options& options,
-                               bool screenshot_pending, bool answers_wake) {
+// end), the HTTP transfers' own times, the timed screenshot, quitting. Where
+// the transfers' sockets end the wait, requests out are no reason to look
+// early.
+frame_pacer::outlook next_wake(double now, game_runtime& runtime, const platform::curl_http_client& http,
+                               const redraw_policy& redraw, const window_options& options, bool screenshot_pending,
+                               bool answers_wake) {
     const game_runtime::wake game = runtime.next_wake();
     frame_pacer::outlook ahead;
     ahead.busy = redraw.live();
@@ -60,36 +64,9 @@ frame_pacer::outlook next_wake(game_runtime& runtime, const redraw_policy& redra
     };
     if (options.quit_after) due_at(*options.quit_after);
     if (screenshot_pending) due_at(options.screenshot_after);
+    if (const long http_ms = http.due_in_ms(); http_ms >= 0) due_at(now + static_cast<double>(http_ms) / 1000.0);
     return ahead;
 }
-
-// The HTTP client's worker posts this when answers wait: the idle wait ends
-// at once, and the next frame takes them. The worker, and the libcurl it
-// loads, wait until the first frame is run.
-class answer_events {
-public:
-    explicit answer_events(platform::curl_http_client& http) : http_(http), type_(SDL_RegisterEvents(1)) {
-        http_.hold(true);
-        if (type_ == static_cast<Uint32>(-1)) return;
-        http_.on_answer([type = type_] {
-            SDL_Event event{};
-            event.type = type;
-            SDL_PushEvent(&event);
-        });
-    }
-    ~answer_events() {
-        if (posted()) http_.on_answer(nullptr);
-    }
-    void first_frame_run() { http_.hold(false); }
-    answer_events(const answer_events&) = delete;
-    answer_events& operator=(const answer_events&) = delete;
-
-    bool posted() const { return type_ != static_cast<Uint32>(-1); }
-
-private:
-    platform::curl_http_client& http_;
-    const Uint32 type_;
-};
 
 }  // namespace
 
@@ -122,7 +99,8 @@ void frame_loop::run() {
     frame_pacer pacer(60.0);
     redraw_policy redraw;
     std::string shown_warning;
-    answer_events answers(on_.world.http);
+    platform::curl_http_client& http = on_.world.http;  // held until the first frame has run
+    event_wait events(window->handle(), [&http](std::vector<pollfd>& into) { http.wait_points(into); });
 
     for (bool running = true; running;) {
         bool input = false;
@@ -205,13 +183,15 @@ void frame_loop::run() {
             if (options.first_frame_exit) break;
         }
         if (options.quit_after && now >= *options.quit_after) break;
-        if (frames_run_ == 1) answers.first_frame_run();
+        if (frames_run_ == 1) http.hold(false);
 
         const bool screenshot_pending = !options.screenshot_file.empty() && !screenshot_saved_ && !screenshot_failed_;
-        const frame_pacer::outlook ahead = next_wake(runtime, redraw, options, screenshot_pending, answers.posted());
         on_.world.audio.settle();  // a sound that ended lets the audio thread sleep
         log.flush();               // the frame's lines, before a sleep: no thread wakes for them
-        pacer.wait(seconds(), ahead);
+        const double sleep_from = seconds();
+        const frame_pacer::outlook ahead =
+            next_wake(sleep_from, runtime, http, redraw, options, screenshot_pending, events.sockets_end_waits());
+        pacer.wait(sleep_from, ahead, events);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/event_wait.h"
+
 namespace durnhollow {
 
 frame_pacer::frame_pacer(double frames_per_second) : period_(1.0 / frames_per_second) {}
@@ -32,11 +34,11 @@ frame_pacer::pause frame_pacer::next_pause(double now, const outlook& ahead) {
     return {static_cast<std::uint32_t>(std::ceil((until - now) * 1000.0 - 1e-3)) + 1, true};
 }
 
-void frame_pacer::wait(double now, const outlook& ahead) {
+void frame_pacer::wait(double now, const outlook& ahead, event_wait& events) {
     const pause p = next_pause(now, ahead);
     if (p.ms == 0) return;
     if (p.ends_on_event)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(p.ms));  // null: the event is left in the queue
+        events.wait(p.ms);
     else
         SDL_Delay(p.ms);
 }

@@ -4,6 +4,8 @@
 
 namespace durnhollow {
 
+class event_wait;
+
 // Paces the frame loop. While something moves on the screen, or the player is
 // at it, frames come at a steady rate: deadlines are counted from the
 // previous deadline, not from when the frame ended, so the rate does not
@@ -17,7 +19,7 @@ public:
     struct outlook {
         bool busy = false;                // something moves, or input came: every frame counts
         bool watched = false;             // busy only by a long animation, no input: the watched rate will do
-        bool requests_in_flight = false;  // their answers are looked for every request_poll_seconds
+        bool requests_in_flight = false;  // not ending a wait: their answers are looked for every request_poll_seconds
         std::optional<double> next_due;   // the earliest moment (seconds) something falls due
     };
     // How long to sleep after a frame.
@@ -26,10 +28,10 @@ public:
         bool ends_on_event = false;  // an idle wait: an event ends it early
     };
 
-    // The HTTP client is polled from the frame loop: while a request is out,
-    // an idle wait ends often enough to take its answer soon after it comes.
-    // A request just made goes out on the network at the next poll, so that
-    // one comes at once.
+    // Where an answer cannot end an idle wait (no display connection to wait
+    // on with the sockets), the wait ends often enough while a request is out
+    // to take its answer soon after it comes, and at once after a request
+    // is made.
     static constexpr double request_poll_seconds = 0.05;
     // With nothing known to fall due (a notification on the device clock,
     // a save that failed and is retried), the loop still looks now and then.
@@ -42,8 +44,9 @@ public:
 
     // The pause after a frame that ends at `now` seconds.
     pause next_pause(double now, const outlook& ahead);
-    // Sleeps through it; an event that ends an idle wait early stays queued.
-    void wait(double now, const outlook& ahead);
+    // Sleeps through it, an idle wait in `events`; an event that ends it
+    // early stays queued.
+    void wait(double now, const outlook& ahead, event_wait& events);
 
     double period() const { return period_; }
 

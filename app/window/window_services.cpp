@@ -27,6 +27,9 @@ window_services::window_services(const platform::settings& settings, platform::l
       services{log,      http,    audio,  notifications, browser,        random, clock,
                settings, adverts, review, clipboard,     settings_store, saves} {
     audio.set_volume(settings.volume);
+    // The first screen asks for the time before the window opens: nothing
+    // goes out, and libcurl is not loaded, until the window's first frame.
+    http.hold(true);
 }
 
 }  // namespace durnhollow

@@ -1,13 +1,11 @@
 #pragma once
+#include <poll.h>
+
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -17,14 +15,15 @@
 
 namespace platform {
 
-// HTTP GET over libcurl, on a worker thread of its own: the caller's thread
-// never blocks and never waits on the network. The worker starts with the
-// first poll() after a request, unless held (a program still starting up may
-// fork, and then no other thread should be about); its first act is loading the HTTP
-// library (http_library_file), so neither the program's start nor its first
-// frame pays for libcurl. Should the library not load, every request fails
-// with the reason, as an unreachable server would. The worker sleeps while
-// nothing runs, and wakes the caller (on_answer) only when an answer is in.
+// HTTP GET over libcurl, on the caller's thread and never blocking it: a
+// request goes out when it is started, and the answer is taken by the
+// poll() after its socket is ready. The caller's own wait sleeps on the
+// transfers' sockets and time (wait_points, due_in_ms), so that no thread
+// wakes for a request but the caller, and it only for the answer. The HTTP
+// library (http_library_file) is loaded with the first request that goes
+// out, so neither the program's start nor its first frame pays for libcurl.
+// Should it not load, every request fails with the reason, as an unreachable
+// server would.
 class curl_http_client final : public http_client {
 public:
     static constexpr std::size_t default_body_cap = 4096;
@@ -43,39 +42,32 @@ public:
     void poll(std::vector<http_response>& finished) override;
     void cancel(request_id id) override;
 
-    // While held, poll() starts no worker and requests wait: a window holds
-    // it until its first frame is shown, so that loading libcurl competes
-    // with nothing the player waits for. Letting go starts the worker at
-    // once if a request waits.
+    // While held, requests wait and nothing is loaded or sent: a window
+    // holds it until its first frame is shown, so that loading libcurl
+    // competes with nothing the player waits for (and a program still
+    // starting up may fork). Letting go sends what waits at once.
     void hold(bool held);
 
-    // Called on the worker each time answers wait for poll(); it must be
-    // quick and safe from any thread (an event posted to the caller's loop).
-    // An empty one stops the calls: none is made once this returns.
-    void on_answer(std::function<void()> wake);
+    // What a caller's wait sleeps on for the transfers under way: their
+    // sockets (added to `into`), and the milliseconds until poll() must run
+    // whatever they do (0: an answer is in; negative: no such time).
+    void wait_points(std::vector<pollfd>& into) const;
+    long due_in_ms() const;
 
 private:
-    void work();
-    void start_worker();  // under mutex_
-    // The worker's turn: what was asked since the last one. Under mutex_.
-    bool asked() const { return stopping_ || !to_start_.empty() || !to_cancel_.empty(); }
+    void send_waiting();
+    void fail(request_id id, std::string error);
 
     const http_limits limits_;
     const std::vector<std::filesystem::path> library_places_;
     request_id last_id_ = 0;
-    std::unordered_set<request_id> live_;  // started, neither answered nor cancelled (caller's thread only)
-
-    std::mutex mutex_;
-    std::condition_variable asked_;  // the worker sleeps on it while nothing runs
-    std::vector<std::pair<request_id, std::string>> to_start_;
-    std::vector<request_id> to_cancel_;
-    std::vector<http_response> answered_;
-    http_transfers* waiting_in_ = nullptr;  // the worker sleeps in its wait()
-    bool stopping_ = false;
+    std::unordered_set<request_id> live_;                      // started, neither answered nor cancelled
+    std::vector<std::pair<request_id, std::string>> waiting_;  // started while held
+    std::vector<http_response> failed_;                        // refused before they went out, for the next poll()
     bool held_ = false;
-    std::mutex wake_mutex_;  // apart, so that a caller woken by wake_ finds mutex_ free
-    std::function<void()> wake_;
-    std::thread worker_;  // last: it uses everything above
+    bool opened_ = false;   // the library was looked for
+    std::string unusable_;  // why there are no transfers
+    std::unique_ptr<http_transfers> transfers_;
 };
 
 }  // namespace platform

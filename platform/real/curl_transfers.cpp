@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace platform {
@@ -56,9 +58,46 @@ std::size_t curl_transfers::keep_body(char* data, std::size_t size, std::size_t 
     return bytes;
 }
 
+int curl_transfers::on_socket(void* /*easy*/, int socket, int what, void* self, void* /*socket_data*/) {
+    auto& sockets = static_cast<curl_transfers*>(self)->sockets_;
+    if (what == CURL_POLL_REMOVE) {
+        sockets.erase(socket);
+        return 0;
+    }
+    short events = 0;
+    if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
+    if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
+    sockets[socket] = events;
+    return 0;
+}
+
+int curl_transfers::on_timer(void* /*multi*/, long timeout_ms, void* self) {
+    auto& due = static_cast<curl_transfers*>(self)->due_;
+    if (timeout_ms < 0)
+        due.reset();
+    else
+        due = steady::now() + std::chrono::milliseconds(timeout_ms);
+    return 0;
+}
+
 curl_transfers::curl_transfers(const http_limits& limits) : limits_(limits) {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (initialised == CURLE_OK) multi_ = curl_multi_init();
+    if (initialised != CURLE_OK) return;
+    CURLM* multi = curl_multi_init();
+    if (multi == nullptr) return;
+    CURLMcode code = CURLM_OK;
+    const auto set = [&](CURLMoption option, auto value) {
+        if (code == CURLM_OK) code = curl_multi_setopt(multi, option, value);
+    };
+    set(CURLMOPT_SOCKETFUNCTION, &on_socket);
+    set(CURLMOPT_SOCKETDATA, static_cast<void*>(this));
+    set(CURLMOPT_TIMERFUNCTION, &on_timer);
+    set(CURLMOPT_TIMERDATA, static_cast<void*>(this));
+    if (code != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return;
+    }
+    multi_ = multi;
 }
 
 curl_transfers::~curl_transfers() {
@@ -101,13 +140,15 @@ std::string curl_transfers::start(request_id id, const std::string& url) {
         return curl_multi_strerror(added);
     t->multi = multi_;
     running_.emplace(id, std::move(t));
+    // The request goes out now (on a kept connection, all of it), so that
+    // the next wake is its answer.
+    act(CURL_SOCKET_TIMEOUT, 0);
     return {};
 }
 
-void curl_transfers::perform(std::vector<http_response>& finished) {
-    if (running_.empty()) return;
+void curl_transfers::act(int socket, int events) {
     int still_running = 0;
-    curl_multi_perform(as_multi(multi_), &still_running);
+    curl_multi_socket_action(as_multi(multi_), socket, events, &still_running);
 
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(as_multi(multi_), &left)) {
@@ -129,21 +170,48 @@ void curl_transfers::perform(std::vector<http_response>& finished) {
         } else {
             response.error = t->error[0] != '\0' ? t->error : curl_easy_strerror(code);
         }
-        finished.push_back(std::move(response));
+        ended_.push_back(std::move(response));
         running_.erase(t->id);  // t is gone after this
     }
 }
 
+void curl_transfers::perform(std::vector<http_response>& finished) {
+    if (!running_.empty()) {
+        // Which sockets are ready, asked without waiting: the caller's wait
+        // may have ended for something else, or not have run at all.
+        std::vector<pollfd> ready;
+        wait_points(ready);
+        if (!ready.empty() && ::poll(ready.data(), ready.size(), 0) > 0) {
+            for (const pollfd& p : ready) {
+                if (p.revents == 0) continue;
+                int events = 0;
+                // A hang-up is read as such: curl finds the end of the stream.
+                if ((p.revents & (POLLIN | POLLHUP | POLLERR)) != 0) events |= CURL_CSELECT_IN;
+                if ((p.revents & POLLOUT) != 0) events |= CURL_CSELECT_OUT;
+                if ((p.revents & POLLERR) != 0) events |= CURL_CSELECT_ERR;
+                act(p.fd, events);
+            }
+        }
+        if (due_ && *due_ <= steady::now()) act(CURL_SOCKET_TIMEOUT, 0);
+    }
+    std::move(ended_.begin(), ended_.end(), std::back_inserter(finished));
+    ended_.clear();
+}
+
 void curl_transfers::cancel(request_id id) {
     running_.erase(id);
+    std::erase_if(ended_, [id](const http_response& r) { return r.id == id; });
 }
 
-void curl_transfers::wait(int max_ms) {
-    if (multi_ != nullptr) curl_multi_poll(as_multi(multi_), nullptr, 0, max_ms, nullptr);
+void curl_transfers::wait_points(std::vector<pollfd>& into) const {
+    for (const auto& [socket, events] : sockets_) into.push_back({socket, events, 0});
 }
 
-void curl_transfers::wake() {
-    if (multi_ != nullptr) curl_multi_wakeup(as_multi(multi_));
+long curl_transfers::due_in_ms() const {
+    if (!ended_.empty()) return 0;
+    if (!due_) return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due_ - steady::now()).count();
+    return left < 0 ? 0 : static_cast<long>(left);
 }
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+#include <poll.h>
+
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -23,21 +25,26 @@ struct http_limits {
     std::size_t body_cap;
 };
 
-// GET transfers, all driven from one thread but for wake().
+// GET transfers, all driven from the one thread that owns them, without
+// blocking: its own wait (a window's event wait) sleeps on the sockets and
+// the time they name, then perform() moves on what is ready.
 class http_transfers {
 public:
     virtual ~http_transfers() = default;
-    // Starts a GET of url as request `id`: empty, or why it cannot start.
+    // Starts a GET of url as request `id`, sending what it can at once:
+    // empty, or why it cannot start.
     virtual std::string start(request_id id, const std::string& url) = 0;
     virtual void cancel(request_id id) = 0;
-    // Whether a transfer is under way.
+    // Whether a transfer is under way or its answer waits for perform().
     virtual bool running() const = 0;
-    // Moves every transfer on; those that ended go into finished.
+    // Moves on every transfer whose socket is ready or whose time came;
+    // those that ended go into finished. Never blocks.
     virtual void perform(std::vector<http_response>& finished) = 0;
-    // Sleeps until a transfer can move on, wake() is called or max_ms pass.
-    virtual void wait(int max_ms) = 0;
-    // Ends a wait() now or the next one at once; from any thread.
-    virtual void wake() = 0;
+    // The sockets the transfers wait on, with what for (poll's events).
+    virtual void wait_points(std::vector<pollfd>& into) const = 0;
+    // Milliseconds until perform() must run whatever the sockets do (a
+    // time-out, a retry, an answer already in: 0); negative for never.
+    virtual long due_in_ms() const = 0;
 };
 
 // The URL's scheme (lower case) and host as curl connects to it (numbers
@@ -56,7 +63,7 @@ struct http_library {
 
 // Bumped whenever http_library or http_transfers changes, so that a stale
 // library is refused with a message instead of called wrongly.
-inline constexpr int http_library_version = 1;
+inline constexpr int http_library_version = 2;
 // The library's one exported function: extern "C" const http_library* NAME().
 inline constexpr const char* http_library_entry = "durnhollow_http_library";
 

@@ -298,6 +298,58 @@ TEST(time_server, a_refused_request_with_a_body_still_gets_its_405_and_the_next_
     EXPECT_EQ(ended.find("HTTP/1.1 405"), 0u) << ended.substr(0, 200);
 }
 
+// A client asking once a second, as the game does, keeps its connection for
+// as long as the answers say, and no longer.
+TEST(time_server, a_kept_alive_connection_waits_as_long_as_its_answers_say) {
+    struct case_t {
+        const char* name;
+        std::chrono::seconds keep_alive;
+        std::chrono::milliseconds pause;  // between the answer and the next request
+        bool answered;
+    };
+    const case_t cases[] = {
+        {"the game's second, and more", timeserver_options{}.keep_alive_idle, std::chrono::milliseconds(1500), true},
+        {"past the time it said", std::chrono::seconds(1), std::chrono::milliseconds(2500), false},
+    };
+    const std::string get = "GET " + std::string(time_server::time_path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        timeserver_options options;
+        options.keep_alive_idle = c.keep_alive;
+        running_server running{options};
+        ASSERT_TRUE(running.bound()) << running.bound().error;
+        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(static_cast<std::uint16_t>(running.server().port()));
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+        // One whole answer: its headers and the minute's eight digits.
+        const auto answer = [s] {
+            std::string got;
+            char buffer[4096];
+            while (got.find("\r\n\r\n") == std::string::npos || got.size() < got.find("\r\n\r\n") + 4 + 8) {
+                pollfd watched{s, POLLIN, 0};
+                if (::poll(&watched, 1, 5000) <= 0) break;
+                const ssize_t n = ::recv(s, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                got.append(buffer, static_cast<std::size_t>(n));
+            }
+            return got;
+        };
+        ASSERT_EQ(::send(s, get.data(), get.size(), MSG_NOSIGNAL), static_cast<ssize_t>(get.size()));
+        const std::string first = answer();
+        EXPECT_EQ(first.find("HTTP/1.1 200"), 0u) << first;
+        EXPECT_NE(first.find("Keep-Alive: timeout=" + std::to_string(c.keep_alive.count()) + ","), std::string::npos)
+            << first;
+        std::this_thread::sleep_for(c.pause);
+        const bool sent = ::send(s, get.data(), get.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(get.size());
+        const std::string second = sent ? answer() : std::string();
+        EXPECT_EQ(second.find("HTTP/1.1 200") == 0, c.answered) << second;
+        ::close(s);
+    }
+}
+
 // The server's end of a connection, found among this process's descriptors
 // by its peer: the client's own address.
 int server_end_of(int client) {

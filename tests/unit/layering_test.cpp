@@ -68,8 +68,9 @@ name_set with(name_set base, const name_set& more) {
 
 const std::map<std::string, folder_rule>& rules() {
     static const std::map<std::string, folder_rule> table = [] {
-        const name_set posix = {"arpa/inet.h", "dlfcn.h",    "fcntl.h",       "pthread.h",   "pwd.h",      "spawn.h",
-                                "sys/file.h",  "sys/stat.h", "sys/timerfd.h", "sys/types.h", "sys/wait.h", "unistd.h"};
+        const name_set posix = {"arpa/inet.h", "dlfcn.h",    "fcntl.h",    "poll.h",     "pthread.h",
+                                "pwd.h",       "spawn.h",    "sys/file.h", "sys/stat.h", "sys/timerfd.h",
+                                "sys/types.h", "sys/wait.h", "unistd.h"};
         std::map<std::string, folder_rule> t;
         // The outside world: interfaces, and their real and fake sides.
         t["platform"] = {{}, {}};

@@ -4,19 +4,21 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "platform/real/curl_http_client.h"
-#include "tests/unit/thread_wakeups.h"
 
 namespace {
 
@@ -30,8 +32,10 @@ using platform::request_id;
 class curl_http_client_test : public testing::Test {
 protected:
     void SetUp() override {
-        server_.Get("/ok",
-                    [](const httplib::Request&, httplib::Response& r) { r.set_content("minute 42", "text/plain"); });
+        server_.Get("/ok", [this](const httplib::Request&, httplib::Response& r) {
+            ++asked_;
+            r.set_content("minute 42", "text/plain");
+        });
         server_.Get("/broken", [](const httplib::Request&, httplib::Response& r) {
             r.status = 500;
             r.set_content("the clock fell over", "text/plain");
@@ -88,7 +92,30 @@ protected:
         return std::nullopt;
     }
 
+    // Sleeps as the window does, on what the client names, until the answer
+    // to id is in: no polling on a timer of the test's own.
+    static http_response wait_on_sockets_for(curl_http_client& client, request_id id) {
+        for (;;) {
+            std::vector<pollfd> points;
+            client.wait_points(points);
+            const long due = client.due_in_ms();
+            EXPECT_TRUE(!points.empty() || due >= 0) << "a request out, and nothing to wait on";
+            if (points.empty() && due < 0) return {};
+            ::poll(points.data(), points.size(), static_cast<int>(due));
+            std::vector<http_response> finished;
+            client.poll(finished);
+            for (http_response& r : finished)
+                if (r.id == id) return std::move(r);
+        }
+    }
+
+    static std::size_t threads_running() {
+        const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+        return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+    }
+
     httplib::Server server_;
+    std::atomic<int> asked_{0};  // requests for /ok the server read
     std::thread thread_;
     int port_ = 0;
     std::mutex mutex_;
@@ -234,45 +261,38 @@ TEST_F(curl_http_client_test, a_cancelled_request_never_answers) {
     EXPECT_EQ(wait_for(client, slow, 800ms), std::nullopt);
 }
 
-TEST_F(curl_http_client_test, the_worker_calls_only_once_an_answer_waits_and_sleeps_while_nothing_runs) {
-    curl_http_client client;
-    std::mutex calls_mutex;
-    std::condition_variable called;
-    int calls = 0;
-    client.on_answer([&] {
-        const std::lock_guard lock(calls_mutex);
-        ++calls;
-        called.notify_all();
-    });
+// The window's one thread drives the requests: a request goes out as it is
+// made (over the connection kept from the last one), its answer is found by
+// sleeping on the sockets the client names, and once it is in the client
+// names nothing, so that an idle wait sleeps on. No thread is started.
+TEST_F(curl_http_client_test, requests_run_on_the_callers_thread_woken_only_by_their_sockets) {
+    curl_http_client client(10s, 10s);
+    // Once the server has answered, all its threads are up.
+    ASSERT_TRUE(httplib::Client("127.0.0.1", port_).Get("/broken"));
+    const std::size_t threads_before = threads_running();
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         const request_id id = client.start_get(url("/ok"));
-        std::vector<http_response> finished;
-        client.poll(finished);  // the first one starts the worker
-        {
-            std::unique_lock lock(calls_mutex);
-            ASSERT_TRUE(called.wait_for(lock, 10s, [&] { return calls >= round; }));
-            EXPECT_EQ(calls, round);
+        if (round > 1) {
+            // Sent by start_get itself: the server reads it with no poll() in between.
+            const auto give_up = std::chrono::steady_clock::now() + 10s;
+            while (asked_ < round && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(1ms);
+            EXPECT_EQ(asked_, round);
         }
-        // Called: the answer is there for the next poll, nothing to wait for.
-        client.poll(finished);
-        ASSERT_EQ(finished.size(), 1u);
-        EXPECT_EQ(finished[0].id, id);
-        EXPECT_EQ(finished[0].body, "minute 42");
+        const http_response r = wait_on_sockets_for(client, id);
+        // Not a time-out: the sockets woke the wait, not the client's timer.
+        EXPECT_TRUE(r.received) << r.error;
+        EXPECT_EQ(r.body, "minute 42");
+        std::vector<pollfd> points;
+        client.wait_points(points);
+        EXPECT_TRUE(points.empty());
+        EXPECT_LT(client.due_in_ms(), 0);
     }
-    // Between requests the worker sleeps: not one wake-up in a while.
-    std::this_thread::sleep_for(50ms);
-    const std::optional<long> asleep = voluntary_sleeps("http worker");
-    ASSERT_TRUE(asleep.has_value());
-    std::this_thread::sleep_for(400ms);
-    EXPECT_EQ(voluntary_sleeps("http worker"), asleep);
-    client.on_answer(nullptr);
-    const std::lock_guard lock(calls_mutex);
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(threads_running(), threads_before);
 }
 
 // A window holds the client until its first frame is shown: nothing goes
-// out, no worker runs, and letting go sends what waits at once.
+// out, nothing is waited on, and letting go sends what waits at once.
 TEST_F(curl_http_client_test, a_held_client_starts_nothing_until_let_go) {
     curl_http_client client;
     client.hold(true);
@@ -280,10 +300,14 @@ TEST_F(curl_http_client_test, a_held_client_starts_nothing_until_let_go) {
     std::vector<http_response> finished;
     for (int frame = 0; frame < 20; ++frame) {
         client.poll(finished);
+        std::vector<pollfd> points;
+        client.wait_points(points);
+        EXPECT_TRUE(points.empty());
+        EXPECT_LT(client.due_in_ms(), 0);
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(finished.empty());
-    EXPECT_EQ(voluntary_sleeps("http worker"), std::nullopt);
+    EXPECT_EQ(asked_, 0);
     client.hold(false);
     std::optional<http_response> r;
     const auto give_up = std::chrono::steady_clock::now() + 10s;
