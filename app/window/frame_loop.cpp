@@ -64,7 +64,8 @@ frame_pacer::outlook next_wake(double now, game_runtime& runtime, const platform
     };
     if (options.quit_after) due_at(*options.quit_after);
     if (screenshot_pending) due_at(options.screenshot_after);
-    if (const long http_ms = http.due_in_ms(); http_ms >= 0) due_at(now + static_cast<double>(http_ms) / 1000.0);
+    if (const long http_ms = http.due_in_ms(); game.requests_in_flight && http_ms >= 0)
+        due_at(now + static_cast<double>(http_ms) / 1000.0);
     return ahead;
 }
 

@@ -71,15 +71,6 @@ int curl_transfers::on_socket(void* /*easy*/, int socket, int what, void* self, 
     return 0;
 }
 
-int curl_transfers::on_timer(void* /*multi*/, long timeout_ms, void* self) {
-    auto& due = static_cast<curl_transfers*>(self)->due_;
-    if (timeout_ms < 0)
-        due.reset();
-    else
-        due = steady::now() + std::chrono::milliseconds(timeout_ms);
-    return 0;
-}
-
 curl_transfers::curl_transfers(const http_limits& limits) : limits_(limits) {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (initialised != CURLE_OK) return;
@@ -91,8 +82,6 @@ curl_transfers::curl_transfers(const http_limits& limits) : limits_(limits) {
     };
     set(CURLMOPT_SOCKETFUNCTION, &on_socket);
     set(CURLMOPT_SOCKETDATA, static_cast<void*>(this));
-    set(CURLMOPT_TIMERFUNCTION, &on_timer);
-    set(CURLMOPT_TIMERDATA, static_cast<void*>(this));
     if (code != CURLM_OK) {
         curl_multi_cleanup(multi);
         return;
@@ -192,7 +181,7 @@ void curl_transfers::perform(std::vector<http_response>& finished) {
                 act(p.fd, events);
             }
         }
-        if (due_ && *due_ <= steady::now()) act(CURL_SOCKET_TIMEOUT, 0);
+        if (curl_timer_ms() == 0) act(CURL_SOCKET_TIMEOUT, 0);
     }
     std::move(ended_.begin(), ended_.end(), std::back_inserter(finished));
     ended_.clear();
@@ -203,15 +192,24 @@ void curl_transfers::cancel(request_id id) {
     std::erase_if(ended_, [id](const http_response& r) { return r.id == id; });
 }
 
+long curl_transfers::curl_timer_ms() const {
+    long ms = -1;
+    if (curl_multi_timeout(as_multi(multi_), &ms) != CURLM_OK) return -1;
+    return ms;
+}
+
+// Nothing is named while no transfer runs: a kept connection waits for the
+// next request on its own, and a timer of curl's with nothing to time must
+// not keep the caller awake.
 void curl_transfers::wait_points(std::vector<pollfd>& into) const {
+    if (running_.empty()) return;
     for (const auto& [socket, events] : sockets_) into.push_back({socket, events, 0});
 }
 
 long curl_transfers::due_in_ms() const {
     if (!ended_.empty()) return 0;
-    if (!due_) return -1;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due_ - steady::now()).count();
-    return left < 0 ? 0 : static_cast<long>(left);
+    if (running_.empty()) return -1;
+    return curl_timer_ms();
 }
 
 }  // namespace platform

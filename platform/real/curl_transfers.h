@@ -1,8 +1,6 @@
 #pragma once
-#include <chrono>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,7 +11,7 @@ namespace platform {
 
 // GET transfers over libcurl's multi interface, driven by its sockets: curl
 // names the sockets it waits on and when its timer falls due, and is moved
-// on only when one of them is ready. Only http and https, no redirects,
+// on only when one of them is ready or the time has come. Only http and https, no redirects,
 // certificate checks on, a time limit and a cap on the body so that a bad
 // endpoint can neither stall nor flood the game. Connections are kept for
 // the next request. Lives in the loaded HTTP library.
@@ -35,22 +33,22 @@ public:
     long due_in_ms() const override;
 
 private:
-    using steady = std::chrono::steady_clock;
     struct transfer;
     static std::size_t keep_body(char* data, std::size_t size, std::size_t count, void* user);
     static int on_socket(void* easy, int socket, int what, void* self, void* socket_data);
-    static int on_timer(void* multi, long timeout_ms, void* self);
 
     // Lets curl act on a socket (or on its timer: CURL_SOCKET_TIMEOUT),
     // then takes the transfers that ended into ended_.
     void act(int socket, int events);
+    // Milliseconds until curl's next timer, asked of curl itself so that it
+    // is never stale; negative for none.
+    long curl_timer_ms() const;
 
     const http_limits limits_;
     void* multi_ = nullptr;  // CURLM*, kept out of this header
     std::unordered_map<request_id, std::unique_ptr<transfer>> running_;
-    std::vector<http_response> ended_;       // for the next perform()
-    std::map<int, short> sockets_;           // what curl waits for on each, as poll's events
-    std::optional<steady::time_point> due_;  // curl's timer
+    std::vector<http_response> ended_;  // for the next perform()
+    std::map<int, short> sockets_;      // what curl waits for on each, as poll's events
 };
 
 }  // namespace platform

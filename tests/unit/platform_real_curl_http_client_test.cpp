@@ -63,7 +63,9 @@ protected:
         port_ = server_.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // bind_to_any_port already listens: early connections wait in its backlog.
+        // bind_to_any_port already listens: early connections wait in its
+        // backlog. A stop() before the loop runs would be lost, though.
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
     }
 
     void TearDown() override {
@@ -243,6 +245,11 @@ TEST_F(curl_http_client_test, network_failures_carry_the_reason) {
         ASSERT_TRUE(r.has_value());
         EXPECT_FALSE(r->received);
         EXPECT_THAT(r->error, testing::HasSubstr(c.says));
+        // Ended, some within start_get itself: nothing left to wake the caller for.
+        std::vector<pollfd> points;
+        client.wait_points(points);
+        EXPECT_TRUE(points.empty());
+        EXPECT_LT(client.due_in_ms(), 0);
     }
 }
 
