@@ -17,6 +17,7 @@
 #include "bench/interleaved.h"
 #include "bench/ratio_reporter.h"
 #include "engine/host.h"
+#include "journal/runningtimers.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
 #include "state/keyschema.h"
@@ -121,8 +122,8 @@ constexpr std::int64_t batch = 32;
 // One engine frame on the screen (input, due waits, every frame step, kept
 // objects, animations; the store's commit, with nothing to write, is not part
 // of it) against as many reads of a plain hash map as the frame makes.
-void screen_frame(benchmark::State& state, std::string_view name) {
-    screen_rig rig(name);
+void screen_frame(benchmark::State& state, std::string_view name, const std::function<void(statestore&)>& given) {
+    screen_rig rig(name, given);
     if (!rig.opened || !rig.loaded || rig.runtime.host().current() == nullptr) {
         state.SkipWithError(("the screen " + std::string(name) + " did not open").c_str());
         return;
@@ -144,6 +145,15 @@ void screen_frame(benchmark::State& state, std::string_view name) {
     t.report(state);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * batch);
     put_counters(state, counts);
+}
+
+// Every building upgrading, an hour to go: the economy panel's timer bars
+// all shown.
+void every_upgrade_running(statestore& s) {
+    for (const running_timer& t : timers::upgrades) {
+        s.setInt(t.running, 1);
+        s.setInt(t.ends, start + 60);
+    }
 }
 
 constexpr std::int32_t year = 525'600;
@@ -215,9 +225,14 @@ int main(int argc, char** argv) {
     durnhollow::bench::ratio_reporter reporter({});
     for (const std::string_view name : screens) {
         const std::string frame_name = "BM_screen_frame_vs_floor/" + std::string(name);
-        benchmark::RegisterBenchmark(frame_name.c_str(), screen_frame, name)->UseManualTime();
+        benchmark::RegisterBenchmark(frame_name.c_str(), screen_frame, name, nullptr)->UseManualTime();
         reporter.add({std::string(name) + " frame / hash-map floor", frame_name, 2.0});
     }
+    benchmark::RegisterBenchmark("BM_screen_frame_vs_floor/Economy_upgrading", screen_frame, screen_names::economy,
+                                 every_upgrade_running)
+        ->UseManualTime();
+    reporter.add({"Economy, every building upgrading, frame / hash-map floor",
+                  "BM_screen_frame_vs_floor/Economy_upgrading", 2.0});
     benchmark::RegisterBenchmark("BM_away_report_frame_vs_map", away_report_frame, false)->UseManualTime();
     reporter.add({"map with a year's away report / map, a frame", "BM_away_report_frame_vs_map", 2.0});
     benchmark::RegisterBenchmark("BM_away_report_opening_vs_map", away_report_frame, true)->UseManualTime();

@@ -11,7 +11,9 @@ namespace durnhollow {
 timer_watch::timer_watch(game& g) : g_(g) {}
 
 void timer_watch::update(float /*seconds*/) {
+    if (recorded_at_ == g_.store.revision()) return;
     record(g_.store);
+    recorded_at_ = g_.store.revision();
 }
 
 void timer_watch::record(statestore& s) {

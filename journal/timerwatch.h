@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "engine/component.h"
 #include "state/game.h"
 
@@ -14,6 +17,8 @@ class timer_watch : public engine::component {
 public:
     explicit timer_watch(game& g);
 
+    // Records only after the store changed (a pass, a handler, a load): in
+    // a frame that changed nothing, no timer can have started or moved.
     void update(float seconds) override;
 
     // The step itself, for the frames of a screen and for tests.
@@ -21,6 +26,7 @@ public:
 
 private:
     game& g_;
+    std::optional<std::uint64_t> recorded_at_;  // the store's revision after the last record
 };
 
 }  // namespace durnhollow

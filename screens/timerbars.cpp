@@ -19,15 +19,19 @@ timer_bars::timer_bars(game& g, engine::screen& screen) : g_(g), screen_(screen)
 timer_bars& timer_bars::add(std::string_view name, const running_timer& timer) {
     const std::string track(name);
     bars_.emplace_back(progress_bar(screen_.need(track), screen_.need(track + "fill")), timer);
+    shown_at_.reset();
     return *this;
 }
 
 void timer_bars::start() {
+    shown_at_.reset();
     update(0.0f);
 }
 
 void timer_bars::update(float /*seconds*/) {
     const statestore& s = g_.store;
+    if (shown_at_ == s.revision()) return;
+    shown_at_ = s.revision();
     std::optional<std::int32_t> now;
     for (auto& [bar, timer] : bars_) {
         if (!timer.runs(s)) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,7 +20,8 @@ namespace durnhollow {
 void add_timer_bar(layout_rows& rows, std::string_view name, engine::rect box, std::string_view parent = {});
 
 // The timer bars of a panel, fed in one frame step: the minute is read once
-// a frame for all of them, and each timer's keys once.
+// for all of them, and each timer's keys once, in a frame after the store
+// changed (the bars are worked out from the store alone).
 class timer_bars : public engine::component {
 public:
     timer_bars(game& g, engine::screen& screen);
@@ -33,6 +36,7 @@ private:
     game& g_;
     engine::screen& screen_;
     std::vector<std::pair<progress_bar, running_timer>> bars_;
+    std::optional<std::uint64_t> shown_at_;  // the store's revision the bars show
 };
 
 // The panel's bars, fed from the frame step of this point in the screen's

@@ -89,6 +89,7 @@ void statestore::set_row(std::size_t row, platform::stored_value value) {
 }
 
 void statestore::clear() {
+    ++revision_;
     std::fill(row_ints_.begin(), row_ints_.end(), 0);
     for (std::string& text : row_texts_) text.clear();
     std::fill(row_bits_.begin(), row_bits_.end(), 0);
@@ -154,6 +155,7 @@ std::string statestore::getString(store_key key, const std::string& fallback) co
 }
 
 void statestore::mark_row(int row) {
+    ++revision_;
     std::uint8_t& bits = row_bits_[static_cast<std::size_t>(row)];
     if ((bits & present_bit) == 0) {
         bits |= present_bit;
@@ -165,6 +167,7 @@ void statestore::mark_row(int row) {
 }
 
 void statestore::mark_loose(const change& c) {
+    ++revision_;
     // A loose key is counted by its map.
     c.loose->present = true;
     if (c.loose->dirty) return;
@@ -234,6 +237,7 @@ void statestore::set_own_int(std::string_view name, std::int32_t value) {
     }
     const auto [it, added] = own_.try_emplace(std::string(name), value);
     if (!added && it->second == value) return;
+    ++revision_;
     it->second = value;
     if (std::find(own_dirty_.begin(), own_dirty_.end(), name) == own_dirty_.end()) own_dirty_.emplace_back(name);
 }

@@ -61,6 +61,11 @@ public:
     std::int32_t own_int(std::string_view name, std::int32_t fallback) const;
     void set_own_int(std::string_view name, std::int32_t value);
 
+    // Counts the changes to the keys and the game's own entries (a write that
+    // changes a value, a load, a wipe): whatever is worked out from them
+    // alone still holds while this reads the same.
+    std::uint64_t revision() const { return revision_; }
+
     // Inspection (tools and tests): the value in whichever kind it has.
     std::optional<platform::stored_value> find(std::string_view key) const;
     std::vector<std::string> sorted_keys() const;
@@ -154,6 +159,7 @@ private:
     std::vector<std::string> row_texts_;
     std::vector<std::uint8_t> row_bits_;
     std::size_t present_rows_ = 0;
+    std::uint64_t revision_ = 0;
     loose_map loose_;
     std::vector<change> dirty_;
     std::vector<platform::local_notification> scheduled_;

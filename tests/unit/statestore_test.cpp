@@ -11,6 +11,7 @@
 
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/memory_persistence.h"
+#include "state/ownkeys.h"
 #include "state/readonce.h"
 
 namespace durnhollow {
@@ -163,6 +164,46 @@ TEST(statestore, commits_only_what_changed_and_nothing_when_nothing_did) {
     ASSERT_TRUE(reopened.load());
     EXPECT_EQ(reopened.getInt("prism"), 40);
     EXPECT_EQ(reopened.getInt("food"), 0);
+}
+
+// What is worked out from the store alone is kept while its revision reads
+// the same: every change to a key or an own entry moves it, and a write of
+// the value already held does not.
+TEST(statestore, the_revision_moves_with_every_change_and_with_no_same_value_write) {
+    platform::memory_persistence disk;
+    statestore s(&disk);
+    s.setInt("food", 5000);
+    s.setString("titanlocation", "North");
+    s.setInt(std::string("fodo"), 3);  // kept by name, and reported
+    s.set_own_int(own_keys::report_back[0], 7);
+    ASSERT_TRUE(s.commit());
+    struct row {
+        const char* what;
+        void (*act)(statestore&);
+        bool moves;
+    };
+    const row rows[] = {
+        {"the same integer", [](statestore& t) { t.setInt("food", 5000); }, false},
+        {"the same text", [](statestore& t) { t.setString("titanlocation", "North"); }, false},
+        {"the same loose key", [](statestore& t) { t.setInt(std::string("fodo"), 3); }, false},
+        {"the same own entry", [](statestore& t) { t.set_own_int(own_keys::report_back[0], 7); }, false},
+        {"a read", [](statestore& t) { (void)t.getInt("food"); }, false},
+        {"a commit", [](statestore& t) { (void)t.commit(); }, false},
+        {"an integer changed", [](statestore& t) { t.setInt("food", 4000); }, true},
+        {"an addition", [](statestore& t) { t.addInt("food", 1); }, true},
+        {"a text changed", [](statestore& t) { t.setString("titanlocation", "East"); }, true},
+        {"a loose key changed", [](statestore& t) { t.setInt(std::string("fodo"), 4); }, true},
+        {"an own entry changed", [](statestore& t) { t.set_own_int(own_keys::report_back[0], 8); }, true},
+        {"an own entry made", [](statestore& t) { t.set_own_int(own_keys::report_back[1], 0); }, true},
+        {"the saved game loaded", [](statestore& t) { (void)t.load(); }, true},
+        {"everything wiped", [](statestore& t) { t.deleteAll(); }, true},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::uint64_t before = s.revision();
+        r.act(s);
+        EXPECT_EQ(s.revision() != before, r.moves);
+    }
 }
 
 TEST(statestore, a_failed_commit_keeps_the_changes_for_the_next_one) {

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host.h"
 #include "journal/runningtimers.h"
 #include "journal/timerwatch.h"
+#include "platform/fake/fake_platform.h"
+#include "state/game.h"
 #include "state/ownkeys.h"
 #include "state/statestore.h"
 
@@ -61,6 +64,45 @@ TEST(timer_watch, keeps_the_minute_a_timer_was_first_seen_with_its_end) {
     s.setInt(research.ends, 900);
     timer_watch::record(s);
     EXPECT_EQ(kept_of(s, research).until, timer_not_seen);
+    EXPECT_TRUE(s.take_key_faults().empty());
+}
+
+// On a screen, the watch reads the timers only in a frame after the store
+// changed, and then records as the step itself does.
+TEST(timer_watch, a_frame_reads_the_timers_only_after_the_store_changed) {
+    platform::fake_platform world{1};
+    statestore s;
+    engine::host host{world.http, world.log};
+    game g{s, host, world.os};
+    timer_watch watch(g);
+    const running_timer& farms = timers::upgrades[0];
+    s.setInt(farms.running, 1);
+    s.setInt(farms.ends, 280);
+    s.setInt("epochminutes", 100);
+    watch.update(0.0f);
+    EXPECT_EQ(kept_of(s, farms).started, 100);
+
+    const std::uint64_t reads = s.accesses().reads;
+    watch.update(0.0f);
+    EXPECT_EQ(s.accesses().reads, reads) << "a frame that changed nothing reads no key";
+
+    // A minute on, then the timer restarted: each is seen in the next frame.
+    s.setInt("epochminutes", 150);
+    watch.update(0.0f);
+    EXPECT_EQ(kept_of(s, farms).started, 100);
+    s.setInt(farms.ends, 400);
+    watch.update(0.0f);
+    EXPECT_EQ(kept_of(s, farms).started, 150);
+    EXPECT_EQ(kept_of(s, farms).until, 400);
+
+    // Wiped and begun again at the same minutes: recorded afresh.
+    s.deleteAll();
+    s.setInt(farms.running, 1);
+    s.setInt(farms.ends, 400);
+    s.setInt("epochminutes", 150);
+    watch.update(0.0f);
+    EXPECT_EQ(kept_of(s, farms).started, 150);
+    EXPECT_EQ(kept_of(s, farms).until, 400);
     EXPECT_TRUE(s.take_key_faults().empty());
 }
 
