@@ -28,6 +28,7 @@ awaypuppeteer::awaypuppeteer(game& g, engine::screen& screen, lines_sink lines, 
       time_(screen.need("awaytime")),
       totals_(screen.need("awaytotals")),
       close_(screen.need("awayclose")),
+      cover_(screen.find("loading")),
       lines_(std::move(lines)),
       options_(std::move(opts)) {
     engine::register_actions<awaypuppeteer>(screen, "awaypuppeteer", *this, actions);
@@ -41,6 +42,12 @@ bool awaypuppeteer::is_open() const {
 void awaypuppeteer::update(float /*seconds*/) {
     const journal* j = journal_of(g_);
     if (j == nullptr) return;
+    // While the clock is out of reach the loading cover hides the screen:
+    // the report waits under it, unclosed, rather than float over it.
+    if (cover_ != nullptr && cover_->visible()) {
+        if (is_open()) engine::show(panel_, false);
+        return;
+    }
     const bool tutorial_done = g_.store.getInt("tutorialstep") >= finished_stage;
     if (is_open() && shown_ != j->away_count()) fill();
     if (!is_open() && options_.opens_by_itself && j->away_waiting() && tutorial_done) open();

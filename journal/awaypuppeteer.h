@@ -14,7 +14,8 @@ namespace durnhollow {
 // its events with their time of day and how long ago, and its totals. It
 // opens by itself on a screen with the clock once a report waits (never
 // while the tutorial runs: its first steps keep the screen), and on demand
-// from the journal; it closes with its button or Escape.
+// from the journal; it closes with its button or Escape. It waits under the
+// screen's loading cover while the clock is out of reach.
 //
 // Widgets: awaypanel (the group), awaytitle, awaytime, awaytotals, awayclose.
 class awaypuppeteer : public engine::component {
@@ -45,6 +46,7 @@ private:
     engine::widget* time_;
     engine::widget* totals_;
     engine::widget* close_;
+    engine::widget* cover_;  // the screen's loading cover, where it has one
     lines_sink lines_;
     options options_;
     std::uint64_t shown_ = 0;  // the away report shown, by its count

@@ -117,6 +117,21 @@ TEST(away_panel, waits_for_the_tutorial_to_end) {
     EXPECT_TRUE(g.shown("awaypanel"));
 }
 
+TEST(away_panel, waits_under_the_loading_cover_while_the_clock_is_out_of_reach) {
+    journal_game g;
+    g.at_minute(T + 30);
+    ASSERT_TRUE(g.shown("awaypanel"));
+    g.game.world.http.go_offline();
+    g.game.run(2);
+    ASSERT_TRUE(g.shown("loading"));
+    EXPECT_FALSE(g.shown("awaypanel"));
+    // Not closed: it comes back with the clock.
+    g.at_minute(T + 31);
+    EXPECT_FALSE(g.shown("loading"));
+    EXPECT_TRUE(g.shown("awaypanel"));
+    EXPECT_EQ(g.text("awaytime"), "30 minutes");
+}
+
 TEST(journal_screen, whats_next_opens_the_forecast_and_back_returns_to_the_journal) {
     journal_game g;
     g.open(std::string(screen_names::journal));
