@@ -20,6 +20,7 @@
 #include "app/window/font_set.h"
 #include "app/window/frame_loop.h"
 #include "app/window/game_start.h"
+#include "app/window/heap_policy.h"
 #include "app/window/picture_cache.h"
 #include "app/window/picture_reader.h"
 #include "app/window/resource_dir.h"
@@ -328,6 +329,7 @@ int run(const platform::settings& settings, const window_options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    durnhollow::use_lean_heap();
     const std::vector<std::string> args(argv + 1, argv + argc);
     // These two work whatever state the settings file is in.
     for (const auto& arg : args) {
