@@ -57,19 +57,9 @@ text_size() {
     awk -v name="$1" '$1 == name { print $11 }' "$boxes_file"
 }
 
-# Opens a screen with the widget OPENER, checks and shoots it, and leaves it
-# with BACK (more back buttons may follow, for a screen two steps away).
-visit() {
-    local scale=$1 opener=$2 shown=$3
-    shift 3
-    click_widget "$opener"
-    check_layout "$shown at $scale %"
-    [[ ${shown_screen,,} == "$shown" ]] || fail "$opener opened the screen $shown_screen, not $shown"
-    snap "${shown}_$scale"
-    for back in "$@"; do click_widget "$back"; done
-}
-
-# Presses widget NAME as click_widget does, without waiting after it.
+# Presses widget NAME as click_widget does, without waiting after it; the
+# game had logged pressed_at lines then.
+pressed_at=0
 press_widget() {
     local name=$1 x y w h
     read_boxes
@@ -79,7 +69,65 @@ press_widget() {
     read -r w h < <(DISPLAY=$display xdotool getwindowgeometry --shell "$game_window" |
         awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
     read -r x y < <(canvas_to "$x" "$y" "$w" "$h")
+    pressed_at=$(wc -l <"$game_log")
     DISPLAY=$display xdotool mousemove --window "$game_window" "$x" "$y" click 1 || fail "xdotool could not press $name"
+}
+
+# Whether a screen with the clock, shown since log line FROM, has had its
+# first tick, which writes its minute in place of "loading...": the tick logs
+# the clock's time a second after the one its start logged (the screen left
+# may have logged a last one just before).
+clock_ticked() {
+    awk -v from="$1" 'NR > from && /OnCoroutine: / { if (first == "") first = $NF; else if ($NF >= first + 0.9) ok = 1 }
+        END { exit !ok }' "$game_log"
+}
+
+# Waits for the screen a press of PRESSED (after log line FROM) led to, drawn:
+# the screen NAME (in lower case) with "is", any screen but NAME with "not".
+# A screen is drawn once no loading cover shows, its clock (if it has one)
+# has ticked, and two reads of its boxes in a row agree, its texts measured
+# on a frame of its own; a minute is the limit, however loaded the machine.
+await_drawn() {
+    local relation=$1 name=$2 pressed=$3 from=$4 previous=$work/boxes.before deadline=$((SECONDS + 60))
+    rm -f "$previous"
+    while ((SECONDS < deadline)); do
+        read_boxes
+        if awk '$1 == "loading" && $7 == 1 { found = 1 } END { exit !found }' "$boxes_file"; then
+            rm -f "$previous"
+        elif [[ $relation == is && ${shown_screen,,} == "$name" || $relation == not && $shown_screen != "$name" ]]; then
+            if [[ $relation == is ]] && awk '$1 == "Date" { found = 1 } END { exit !found }' "$boxes_file" &&
+                ! clock_ticked "$from"; then
+                rm -f "$previous"
+                sleep 0.1
+                continue
+            fi
+            cmp -s "$boxes_file" "$previous" && return 0
+            cp "$boxes_file" "$previous"
+        else
+            rm -f "$previous"
+        fi
+    done
+    if [[ $relation == is ]]; then
+        fail "$pressed led to the screen $shown_screen, not $name (or it kept loading, or its boxes never held still)"
+    fi
+    fail "$pressed left the screen $name showing for a minute"
+}
+
+# Opens a screen with the widget OPENER, checks and shoots it once it is
+# drawn, and leaves it with BACK (more back buttons may follow, for a screen
+# two steps away), each time waiting for the next screen to be drawn.
+visit() {
+    local scale=$1 opener=$2 shown=$3 back left
+    shift 3
+    press_widget "$opener"
+    await_drawn is "$shown" "$opener" "$pressed_at"
+    check_layout "$shown at $scale %"
+    snap "${shown}_$scale"
+    for back in "$@"; do
+        left=$shown_screen
+        press_widget "$back"
+        await_drawn not "$left" "$back" "$pressed_at"
+    done
 }
 
 # Presses BUTTON on the shown screen, which raises a message over it (WHAT),
