@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/saturating.h"
 #include "core/tickpass.h"
@@ -18,28 +19,31 @@ namespace durnhollow {
 
 namespace {
 
-std::int64_t guards_everywhere(const statestore& s) {
-    std::int64_t guards = s.getInt("stationaryguard");
-    for (const wave_direction& d : wave_directions) guards += s.getInt(d.guards);
-    return guards;
+// The totals of an away report, in the order they are shown. Each is read
+// from its key in total_keys, but the guards: those standing and those on
+// every wall, summed.
+constexpr auto total_names =
+    std::to_array<std::string_view>({"food", "wood", "steel", "prisms", "manpower", "stability", "guards", "slain"});
+static_assert(total_names.size() == away_report::totals_kept);
+constexpr std::size_t guards_total = 6;
+
+template <std::size_t... wall>
+constexpr auto keys_of_totals(std::index_sequence<wall...>) {
+    return std::to_array<store_key>({"food", "wood", "steel", "prism", "manpower", "stability", "stationaryguard",
+                                     wave_directions[wall].guards..., "totaltitanskilled"});
 }
+constexpr auto total_keys = keys_of_totals(std::make_index_sequence<wave_directions.size()>());
 
-struct total_row {
-    std::string_view name;
-    std::int64_t (*read)(const statestore& s);
-};
-
-// The totals of an away report, in the order they are shown.
-constexpr std::array<total_row, 8> total_rows = {{
-    {"food", [](const statestore& s) -> std::int64_t { return s.getInt("food"); }},
-    {"wood", [](const statestore& s) -> std::int64_t { return s.getInt("wood"); }},
-    {"steel", [](const statestore& s) -> std::int64_t { return s.getInt("steel"); }},
-    {"prisms", [](const statestore& s) -> std::int64_t { return s.getInt("prism"); }},
-    {"manpower", [](const statestore& s) -> std::int64_t { return s.getInt("manpower"); }},
-    {"stability", [](const statestore& s) -> std::int64_t { return s.getInt("stability"); }},
-    {"guards", guards_everywhere},
-    {"slain", [](const statestore& s) -> std::int64_t { return s.getInt("totaltitanskilled"); }},
-}};
+// What the totals stand at, all read in one go.
+std::array<std::int64_t, total_names.size()> totals_of(const statestore& s) {
+    std::array<std::int32_t, total_keys.size()> read{};
+    s.getInts(total_keys, read);
+    std::array<std::int64_t, total_names.size()> totals{};
+    for (std::size_t i = 0; i < guards_total; ++i) totals[i] = read[i];
+    for (std::size_t k = guards_total; k + 1 < read.size(); ++k) totals[guards_total] += read[k];
+    totals.back() = read.back();
+    return totals;
+}
 
 std::uint32_t achievements_paid(const statestore& s) {
     std::uint32_t paid = 0;
@@ -169,10 +173,9 @@ void journal::announce_wave(const game& g, const tick_pass& pass) {
 
 void journal::pass_begins(const game& g, const tick_pass& pass) {
     forget_heard();
-    totals_before_.clear();
+    totals_before_.reset();
     // Only a time away shows totals; a pass while playing reads none.
-    if (pass.minutes_passed >= away_minutes)
-        for (const total_row& t : total_rows) totals_before_.push_back(t.read(g.store));
+    if (pass.minutes_passed >= away_minutes) totals_before_ = totals_of(g.store);
     // A wave announced before this pass may be fought and gone by its end.
     announce_wave(g, pass);
 }
@@ -243,16 +246,17 @@ void journal::pass_ends(const game& g, const tick_pass& pass) {
     forget_heard();
     const std::span<const journal_event> heard(events_.data() + first, events_.size() - first);
     if (!heard.empty()) g.store.append_journal(heard);
-    if (pass.minutes_passed >= away_minutes && totals_before_.size() == total_rows.size()) {
+    if (pass.minutes_passed >= away_minutes && totals_before_) {
         if (!last_away_) last_away_.emplace();
         away_report& away = *last_away_;
         away.minutes = pass.minutes_passed;
         away.until = pass.now_minute;
         away.events.assign(heard.begin(), heard.end());
         away.totals.clear();
-        for (std::size_t i = 0; i < total_rows.size(); ++i) {
-            const std::int64_t change = total_rows[i].read(g.store) - totals_before_[i];
-            if (change != 0) away.totals.push_back({total_rows[i].name, change});
+        const auto totals = totals_of(g.store);
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            const std::int64_t change = totals[i] - (*totals_before_)[i];
+            if (change != 0) away.totals.push_back({total_names[i], change});
         }
         away_closed_ = false;
         ++away_count_;

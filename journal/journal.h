@@ -24,6 +24,8 @@ struct journal_news {
 // What one long pass did: the minutes it covered, its events in order and
 // the totals that changed.
 struct away_report {
+    // How many totals a report can show.
+    static constexpr std::size_t totals_kept = 8;
     struct total {
         std::string_view name;
         std::int64_t change = 0;
@@ -88,7 +90,8 @@ private:
     std::vector<journal_event> events_;
     std::size_t first_ = 0;
     std::vector<std::uint64_t> order_;  // reused by keep_pass_in_order
-    std::vector<std::int64_t> totals_before_;
+    // What the away report's totals stood at before a long pass.
+    std::optional<std::array<std::int64_t, away_report::totals_kept>> totals_before_;
     std::optional<away_report> last_away_;
     // The attack minute of the last wave announced, so each is told once.
     std::optional<std::int32_t> announced_;

@@ -133,13 +133,25 @@ platform::result statestore::load() {
 std::int32_t statestore::getInt(store_key key, std::int32_t fallback) const {
     ++accesses_.reads;
     if (const int row = row_of(key); row >= 0) {
-        const auto r = static_cast<std::size_t>(row);
-        return (row_bits_[r] & (present_bit | text_bit)) == present_bit ? row_ints_[r] : fallback;
+        return row_int(static_cast<std::size_t>(row), fallback);
     }
     const cell* c = loose_cell(key);
     if (c == nullptr || !c->present) return fallback;
     const auto* value = std::get_if<std::int32_t>(&c->value);
     return value != nullptr ? *value : fallback;
+}
+
+void statestore::getInts(std::span<const store_key> keys, std::span<std::int32_t> out) const {
+    const std::size_t n = std::min(keys.size(), out.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int row = keys[i].known_index();
+        if (row < 0) {
+            out[i] = getInt(keys[i]);
+            continue;
+        }
+        ++accesses_.reads;
+        out[i] = row_int(static_cast<std::size_t>(row), 0);
+    }
 }
 
 std::string statestore::getString(store_key key, const std::string& fallback) const {

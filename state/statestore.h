@@ -46,6 +46,9 @@ public:
 
     std::int32_t getInt(store_key key) const { return getInt(key, 0); }
     std::int32_t getInt(store_key key, std::int32_t fallback) const;
+    // What getInt gives for each key (each counted as one read), in one
+    // call: for a handful of keys always read together.
+    void getInts(std::span<const store_key> keys, std::span<std::int32_t> out) const;
     void setInt(store_key key, std::int32_t value);
     std::string getString(store_key key) const { return getString(key, std::string()); }
     std::string getString(store_key key, const std::string& fallback) const;
@@ -146,6 +149,10 @@ private:
     change loose_for_write(const store_key& key);
     void mark_row(int row);
     void mark_loose(const change& c);
+    // The row's integer, or `fallback` when it holds none.
+    std::int32_t row_int(std::size_t row, std::int32_t fallback) const {
+        return (row_bits_[row] & (present_bit | text_bit)) == present_bit ? row_ints_[row] : fallback;
+    }
     platform::stored_value row_value(std::size_t row) const;
     void set_row(std::size_t row, platform::stored_value value);
     void clear();

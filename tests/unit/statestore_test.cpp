@@ -77,6 +77,30 @@ TEST(statestore, a_name_made_at_run_time_finds_its_own_row_and_no_other) {
     EXPECT_EQ(find_key("no such key of the game"), nullptr);
 }
 
+TEST(statestore, keys_read_together_read_as_each_alone_and_count_as_many_reads) {
+    statestore s;
+    s.setInt("food", 12);
+    s.setInt("wood", -3);
+    s.setString("wall", "outer");
+    const std::string made = "steel";
+    s.setInt(made, 7);
+    const std::string unknown = "fodo";
+    // Set, absent, a text key, a name made at run time, and one outside the table.
+    const std::vector<store_key> keys = {"food", "wood", "prism", "wall", made, unknown};
+    std::vector<std::int32_t> together(keys.size(), -1);
+    const auto before = s.accesses().reads;
+    s.getInts(keys, together);
+    EXPECT_EQ(s.accesses().reads - before, keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i].name());
+        EXPECT_EQ(together[i], s.getInt(keys[i]));
+    }
+    EXPECT_EQ(together[0], 12);
+    EXPECT_EQ(together[4], 7);
+    // The unknown name is a fault each time it is read, together or alone.
+    EXPECT_EQ(s.take_key_faults().size(), 2U);
+}
+
 // An old file may hold a value of the other kind in a key of the table: it is
 // kept as it was until the game writes that key, and reads as the default.
 TEST(statestore, a_stored_value_of_the_other_kind_is_kept_until_written) {
