@@ -155,8 +155,18 @@ std::string journal_words::fill(std::string_view id, const Value& value_of) cons
             break;
         }
         out += rest.substr(0, open);
-        const std::string value = value_of(rest.substr(open + 1, close - open - 1));
-        out += is_number(value) ? grouped(std::stoll(value)) : value;
+        const std::string_view inside = rest.substr(open + 1, close - open - 1);
+        const std::size_t bar = inside.find('|');
+        const std::string value = value_of(inside.substr(0, bar));
+        if (bar == std::string_view::npos) {
+            out += is_number(value) ? grouped(std::stoll(value)) : value;
+        } else {
+            // The words that agree with the number: one|many.
+            const std::string_view forms = inside.substr(bar + 1);
+            const std::size_t second = forms.find('|');
+            out += value == "1" ? forms.substr(0, second)
+                                : (second == std::string_view::npos ? forms : forms.substr(second + 1));
+        }
         rest.remove_prefix(close + 1);
     }
     return out;

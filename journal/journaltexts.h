@@ -6,7 +6,8 @@ namespace durnhollow {
 
 // Every text the journal shows a player, in the tutorial's six languages: one
 // row a text and a language. `{name}` stands for an event's detail of that
-// name (or a number the caller gives). A text missing in a language is said
+// name (or a number the caller gives); `{name|one|many}` for the words that
+// agree with it, `one` when it is 1. A text missing in a language is said
 // in English. The names of buildings, troops and technologies stay English,
 // as the game's buttons do in every language.
 struct journaltext {
@@ -73,19 +74,19 @@ inline constexpr auto journaltexts = std::to_array<journaltext>({
     {"decree", "ru", "Указ завершён: {decree}"},
     {"decree", "es", "Decreto terminado: {decree}"},
 
-    {"guards", "eng", "{count} guards reached the {direction} wall"},
+    {"guards", "eng", "{count} {count|guard|guards} reached the {direction} wall"},
     {"guards", "in", "{count} penjaga tiba di tembok {direction}"},
-    {"guards", "fr", "{count} gardes ont atteint le mur {direction}"},
-    {"guards", "pt", "{count} guardas chegaram à muralha {direction}"},
+    {"guards", "fr", "{count} {count|garde a atteint|gardes ont atteint} le mur {direction}"},
+    {"guards", "pt", "{count} {count|guarda chegou|guardas chegaram} à muralha {direction}"},
     {"guards", "ru", "{count} стражей прибыли к стене: {direction}"},
-    {"guards", "es", "{count} guardias llegaron a la muralla {direction}"},
+    {"guards", "es", "{count} {count|guardia llegó|guardias llegaron} a la muralla {direction}"},
 
-    {"battle", "eng", "The {direction} wall's guards slew {slain} titans; {lost} guards fell"},
+    {"battle", "eng", "The {direction} wall's guards slew {slain} {slain|titan|titans}; {lost} {lost|guard|guards} fell"},
     {"battle", "in", "Penjaga tembok {direction} membunuh {slain} titan; {lost} penjaga gugur"},
-    {"battle", "fr", "Les gardes du mur {direction} ont tué {slain} titans ; {lost} gardes sont tombés"},
-    {"battle", "pt", "Os guardas da muralha {direction} mataram {slain} titãs; {lost} guardas caíram"},
+    {"battle", "fr", "Les gardes du mur {direction} ont tué {slain} {slain|titan|titans} ; {lost} {lost|garde est tombé|gardes sont tombés}"},
+    {"battle", "pt", "Os guardas da muralha {direction} mataram {slain} {slain|titã|titãs}; {lost} {lost|guarda caiu|guardas caíram}"},
     {"battle", "ru", "Стражи стены ({direction}) убили титанов: {slain}; пало стражей: {lost}"},
-    {"battle", "es", "Los guardias de la muralla {direction} mataron {slain} titanes; cayeron {lost} guardias"},
+    {"battle", "es", "Los guardias de la muralla {direction} mataron {slain} {slain|titán|titanes}; {lost|cayó|cayeron} {lost} {lost|guardia|guardias}"},
 
     {"wall", "eng", "The titans battered the {direction} wall; its strength is {strength}"},
     {"wall", "in", "Para titan menggempur tembok {direction}; kekuatannya {strength}"},

@@ -290,14 +290,46 @@ TEST(journal_words, says_spans_times_and_numbers) {
     EXPECT_EQ(journal_words("xx").lang(), "eng");
 }
 
+TEST(journal_words, one_titan_or_guard_is_said_in_the_singular) {
+    const journal_event one_each{T, journal_kind::battle, {{"direction", "North"}, {"slain", 1}, {"lost", 1}}};
+    const journal_event many{T, journal_kind::battle, {{"direction", "North"}, {"slain", 1840}, {"lost", 2}}};
+    const journal_event one_guard{T, journal_kind::guards, {{"direction", "East"}, {"count", 1}}};
+    const struct {
+        const char* lang;
+        const journal_event& event;
+        const char* said;
+    } cases[] = {
+        {"eng", one_each, "The north wall's guards slew 1 titan; 1 guard fell"},
+        {"eng", many, "The north wall's guards slew 1 840 titans; 2 guards fell"},
+        {"eng", one_guard, "1 guard reached the east wall"},
+        {"fr", one_each, "Les gardes du mur nord ont tué 1 titan ; 1 garde est tombé"},
+        {"fr", many, "Les gardes du mur nord ont tué 1 840 titans ; 2 gardes sont tombés"},
+        {"fr", one_guard, "1 garde a atteint le mur est"},
+        {"pt", one_each, "Os guardas da muralha norte mataram 1 titã; 1 guarda caiu"},
+        {"pt", one_guard, "1 guarda chegou à muralha leste"},
+        {"es", one_each, "Los guardias de la muralla norte mataron 1 titán; cayó 1 guardia"},
+        {"es", many, "Los guardias de la muralla norte mataron 1 840 titanes; cayeron 2 guardias"},
+        {"es", one_guard, "1 guardia llegó a la muralla este"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.said);
+        EXPECT_EQ(journal_words(c.lang).sentence(c.event), c.said);
+    }
+}
+
 // Each text in each language names the same details as its English, so no
 // translation shows a hole or a stray brace.
 TEST(journal_words, every_translation_names_the_details_its_english_does) {
+    // The details named, each once: a word that agrees with a number
+    // ({count|guard|guards}) names the number's detail again.
     const auto names = [](std::string_view text) {
         std::vector<std::string> out;
-        for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1))
-            out.emplace_back(text.substr(open, text.find('}', open) - open + 1));
+        for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+            const std::string_view inside = text.substr(open + 1, text.find('}', open) - open - 1);
+            out.emplace_back(inside.substr(0, inside.find('|')));
+        }
         std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
         return out;
     };
     for (const journaltext& t : journaltexts) {
