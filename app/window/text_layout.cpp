@@ -13,6 +13,14 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+bool is_separator(char c) {
+    return c == '/';
+}
+
+bool is_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 }  // namespace
 
 text_layout text_layout::make(const ImFont& font, float pixels, std::string_view text, float wrap_width) {
@@ -40,6 +48,27 @@ text_layout text_layout::make(const ImFont& font, float pixels, std::string_view
         while (p < e && !is_blank(*p)) ++p;
         return p;
     };
+    // A file path wider than a whole line would be set too small to read:
+    // it is cut after a separator instead, as much of it as fits staying on
+    // the line that starts at `line`. None fits: where the path starts the
+    // line, it is cut at its first separator all the same; otherwise the
+    // line ends at `otherwise`. A word of no letters ("12/40") is no path.
+    const auto path_cut = [&](const char* line, const char* word, const char* word_e, const char* otherwise) {
+        if (std::none_of(word, word_e, is_letter)) return otherwise;
+        const char* first = nullptr;
+        const char* best = nullptr;
+        for (const char* c = word + 1; c + 1 < word_e; ++c) {
+            // After a separator, not between two ("http://").
+            if (!is_separator(c[0]) || is_separator(c[1])) continue;
+            const char* cut = c + 1;
+            if (first == nullptr) first = cut;
+            if (measure(line, cut) > wrap_width) break;
+            best = cut;
+        }
+        if (best != nullptr) return best;
+        if (line == word && first != nullptr) return first;
+        return otherwise;
+    };
 
     const char* p = text.data();
     const char* const end = text.data() + text.size();
@@ -51,14 +80,23 @@ text_layout text_layout::make(const ImFont& font, float pixels, std::string_view
             const char* s = p;
             while (s < paragraph_end) {
                 // Words join the line while it fits; the first one always,
-                // however wide, for a word is never cut.
+                // however wide, for a word is never cut. A path wider than
+                // a whole line is the one exception (see path_cut).
                 const char* line_end = word_end(s, paragraph_end);
-                for (;;) {
-                    const char* next = skip_blanks(line_end, paragraph_end);
-                    if (next == paragraph_end) break;
-                    const char* next_end = word_end(next, paragraph_end);
-                    if (measure(s, next_end) > wrap_width) break;
-                    line_end = next_end;
+                if (measure(s, line_end) > wrap_width) {
+                    line_end = path_cut(s, s, line_end, line_end);
+                } else {
+                    for (;;) {
+                        const char* next = skip_blanks(line_end, paragraph_end);
+                        if (next == paragraph_end) break;
+                        const char* next_end = word_end(next, paragraph_end);
+                        if (measure(s, next_end) <= wrap_width) {
+                            line_end = next_end;
+                            continue;
+                        }
+                        if (measure(next, next_end) > wrap_width) line_end = path_cut(s, next, next_end, line_end);
+                        break;
+                    }
                 }
                 add(s, line_end);
                 s = skip_blanks(line_end, paragraph_end);  // a wrapped line starts at its word

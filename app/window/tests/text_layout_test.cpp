@@ -62,6 +62,44 @@ TEST_F(text_layout_test, words_and_numbers_are_never_broken_inside) {
     }
 }
 
+// A file path wider than a whole line is cut after its separators, so that
+// a message naming it keeps its size; nothing else with a slash is cut.
+TEST_F(text_layout_test, a_path_wider_than_a_line_is_cut_after_its_separators) {
+    const std::string path = "/home/player/.config/durnhollow/settings.ini";
+    struct row {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;  // empty: only checked as below
+    };
+    const row rows[] = {
+        {path, 150.0f, {}},
+        {"The volume could not be saved for next time: cannot write " + path + ": the disk is full", 220.0f, {}},
+        {"12/40 2147483647/2147483647", 60.0f, {"12/40", "2147483647/2147483647"}},  // no letters: no path
+        {"a/b " + path, 1000.0f, {"a/b " + path}},                                   // it fits: whole
+        {"http://127.0.0.1:9/time", 120.0f, {}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const auto l = make(r.text, r.width);
+        if (!r.lines.empty()) {
+            EXPECT_EQ(texts(l), r.lines);
+            continue;
+        }
+        ASSERT_GT(l.lines.size(), 1u);
+        std::string joined;
+        for (const auto& line : l.lines) {
+            EXPECT_LE(line.width, r.width) << line.text;
+            EXPECT_FALSE(line.text.ends_with(":/")) << "never between the slashes of //";
+            // A line cut inside the path ends at a separator and goes on
+            // with no blank; any other ends at a blank.
+            joined += (joined.empty() || joined.ends_with("/") ? "" : " ") + std::string(line.text);
+        }
+        EXPECT_EQ(joined, r.text);  // nothing lost, nothing doubled
+        const auto pick = [this](float pixels) -> const ImFont& { return *fonts.pick(pixels, false); };
+        EXPECT_FLOAT_EQ(text_layout::fit(pick, 20.0f, r.text, r.width, 1000.0f, true).pixels, 20.0f) << "not shrunk";
+    }
+}
+
 TEST_F(text_layout_test, text_too_big_for_its_room_shrinks_until_it_fits) {
     struct row {
         const char* text;
