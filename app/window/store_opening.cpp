@@ -1,6 +1,7 @@
 #include "app/window/store_opening.h"
 
 #include <iostream>
+#include <vector>
 
 #include "platform/real/store_recovery.h"
 
@@ -28,10 +29,11 @@ store_opening::opened store_opening::open(const std::filesystem::path& file, con
     std::string problem = out.outcome.error;
     constexpr std::string_view untouched = "; the file was left untouched";
     if (problem.ends_with(untouched)) problem.resize(problem.size() - untouched.size());
-    const auto offer = platform::store_recovery::newest_sound(backups);
-    if (offer) {
-        for (const std::string& why : offer->passed_over) note(notes, "A backup was passed over: " + why);
-    }
+    // Whether one is offered or none is, the operator hears why each
+    // backup was refused.
+    std::vector<std::string> refused;
+    const auto offer = platform::store_recovery::newest_sound(backups, refused);
+    for (const std::string& why : refused) note(notes, "A backup was refused: " + why);
     if (!offer) {
         out.outcome = platform::result::failure(problem + ". No sound backup was found in " + backups.string() +
                                                 " to restore it from.");

@@ -292,13 +292,6 @@ result plain_companions(const std::filesystem::path& file, std::array<bool, wal_
     return result::success();
 }
 
-// One line, whatever SQLite's report holds ("*** in database main ***\n...").
-std::string one_line(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    return text;
-}
-
 result writable(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     if (access(file.c_str(), R_OK | W_OK) != 0)
@@ -456,7 +449,8 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
         return refuse(result::failure(sqlite_failure(db, checked, file, reading ? "read" : "open")),
                       unreadable(checked));
     }
-    if (check != "ok") return refuse(result::failure(untouched(file, "it is damaged (" + one_line(check) + ")")), true);
+    if (check != "ok")
+        return refuse(result::failure(untouched(file, "it is damaged (" + store_failure::one_line(check) + ")")), true);
     const std::optional<std::string> version = single_text(db, "PRAGMA user_version");
     if (!version || std::stoll(*version) > store_version)
         return refuse(result::failure(untouched(file, "it was written by a newer version of Durnhollow")));
@@ -469,9 +463,10 @@ std::unique_ptr<sqlite_store> sqlite_store::open(const std::filesystem::path& fi
     if (const int checked = first_text(db, unsound_row_sql().c_str(), unsound_key); checked != SQLITE_OK)
         return refuse(result::failure(sqlite_failure(db, checked, file, "read")), unreadable(checked));
     if (!unsound_key.empty()) {
-        return refuse(result::failure(untouched(file, "it is damaged (the key \"" + one_line(unsound_key) +
-                                                          "\" holds no 32-bit integer or text of its kind)")),
-                      true);
+        return refuse(
+            result::failure(untouched(file, "it is damaged (the key \"" + store_failure::one_line(unsound_key) +
+                                                "\" holds no 32-bit integer or text of its kind)")),
+            true);
     }
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -556,7 +551,7 @@ result sqlite_store::open_own_table() {
         if (const int checked = first_text(db_, unsound_own_row_sql().c_str(), unsound); checked != SQLITE_OK)
             return result::failure(sqlite_failure(db_, checked, file_, "read"));
         if (!unsound.empty())
-            return result::failure(untouched(file_, "it is damaged (the entry \"" + one_line(unsound) +
+            return result::failure(untouched(file_, "it is damaged (the entry \"" + store_failure::one_line(unsound) +
                                                         "\" of the game's own holds no 32-bit integer or text)"));
     }
     const std::pair<statement*, const char*> own[] = {

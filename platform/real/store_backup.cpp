@@ -80,7 +80,8 @@ result store_backup::check(const std::filesystem::path& file) {
         return result::failure("the backup " + file.string() + " was written by a newer version of Durnhollow");
     const std::string check = first_text(c.db, "PRAGMA integrity_check(1)", code);
     if (code != SQLITE_OK) return result::failure(failure(c.db, code, file, "read"));
-    if (check != "ok") return result::failure("the backup " + file.string() + " is damaged (" + check + ")");
+    if (check != "ok")
+        return result::failure("the backup " + file.string() + " is damaged (" + store_failure::one_line(check) + ")");
     return result::success();
 }
 

@@ -53,4 +53,10 @@ std::string store_failure::message(kind what, const std::filesystem::path& file,
     return head + detail;
 }
 
+std::string store_failure::one_line(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
+}
+
 }  // namespace platform

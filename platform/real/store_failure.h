@@ -19,6 +19,9 @@ public:
     // detail the underlying error text.
     static std::string message(kind what, const std::filesystem::path& file, const std::string& doing,
                                const std::string& detail);
+    // SQLite's report on one line, whatever it holds ("*** in database main
+    // ***\n..."): a message is one line of the log.
+    static std::string one_line(std::string text);
 };
 
 }  // namespace platform

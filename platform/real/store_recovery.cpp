@@ -54,16 +54,14 @@ result copy_synced(const std::filesystem::path& from, const std::filesystem::pat
 
 }  // namespace
 
-std::optional<store_recovery::offer> store_recovery::newest_sound(const std::filesystem::path& folder) {
-    offer found;
+std::optional<store_recovery::offer> store_recovery::newest_sound(const std::filesystem::path& folder,
+                                                                  std::vector<std::string>& refused) {
     for (const backup_rotation::listed& b : backup_rotation::in(folder)) {
         if (result sound = store_backup::check(b.file); !sound) {
-            found.passed_over.push_back(sound.error);
+            refused.push_back(sound.error);
             continue;
         }
-        found.backup = b.file;
-        found.unix_seconds = b.unix_seconds;
-        return found;
+        return offer{b.file, b.unix_seconds};
     }
     return std::nullopt;
 }

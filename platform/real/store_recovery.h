@@ -18,12 +18,12 @@ public:
     struct offer {
         std::filesystem::path backup;
         std::int64_t unix_seconds = 0;
-        // The newer backups that failed their check, and why.
-        std::vector<std::string> passed_over;
     };
 
-    // The newest backup in folder that passes its check; nullopt when none does.
-    static std::optional<offer> newest_sound(const std::filesystem::path& folder);
+    // The newest backup in folder that passes its check; nullopt when none
+    // does. Each newer one that fails it is added to refused: its file and
+    // the check it failed.
+    static std::optional<offer> newest_sound(const std::filesystem::path& folder, std::vector<std::string>& refused);
 
     // "Restore the game of 24 December, 21:00", in the player's local time.
     static std::string caption(std::int64_t unix_seconds);

@@ -214,11 +214,12 @@ TEST(store_recovery, a_damaged_store_is_moved_aside_and_the_newest_sound_backup_
     EXPECT_EQ(sqlite_store::open(g.file, outcome, nullptr, &recoverable), nullptr);
     EXPECT_TRUE(recoverable) << outcome.error;
 
-    const auto offer = store_recovery::newest_sound(g.backups);
+    std::vector<std::string> refused;
+    const auto offer = store_recovery::newest_sound(g.backups, refused);
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->backup, g.backup_at(christmas_evening - hour));
-    ASSERT_EQ(offer->passed_over.size(), 1U);
-    EXPECT_THAT(offer->passed_over[0], HasSubstr(g.backup_at(christmas_evening).string()));
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_THAT(refused[0], HasSubstr(g.backup_at(christmas_evening).string()));
 
     std::filesystem::path moved_to;
     const result restored = store_recovery::restore(g.file, offer->backup, christmas_evening + 60, moved_to);
@@ -232,11 +233,15 @@ TEST(store_recovery, a_damaged_store_is_moved_aside_and_the_newest_sound_backup_
 
 TEST(store_recovery, no_backup_is_offered_when_none_is_sound_and_the_caption_names_its_date) {
     saved_game g;
-    EXPECT_FALSE(store_recovery::newest_sound(g.backups));  // no folder at all
+    std::vector<std::string> refused;
+    EXPECT_FALSE(store_recovery::newest_sound(g.backups, refused));  // no folder at all
+    EXPECT_TRUE(refused.empty());
     { g.open(); }
     g.back_up(christmas_evening);
     damage(g.backup_at(christmas_evening));
-    EXPECT_FALSE(store_recovery::newest_sound(g.backups));
+    EXPECT_FALSE(store_recovery::newest_sound(g.backups, refused));
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_THAT(refused[0], HasSubstr(g.backup_at(christmas_evening).string()));
 
     const char* zone = std::getenv("TZ");
     const std::string was = zone != nullptr ? zone : "";

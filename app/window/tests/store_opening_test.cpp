@@ -135,15 +135,29 @@ TEST(store_opening, without_a_sound_backup_or_for_another_refusal_nobody_is_aske
         SCOPED_TRACE("no sound backup");
         saved_game g;
         damage(g.file);
-        damage(g.backups / platform::backup_rotation::file_name(g.backed_up_at));
+        const std::filesystem::path damaged_backup = g.backups / platform::backup_rotation::file_name(g.backed_up_at);
+        damage(damaged_backup);
+        // An older one that is no saved game at all.
+        const std::filesystem::path foreign = g.backups / platform::backup_rotation::file_name(g.backed_up_at - 3600);
+        std::ofstream(foreign) << "not a saved game";
         const std::string damaged = bytes_of(g.file);
+        platform::recording_log log;
         const store_opening::opened opened =
-            store_opening::open(g.file, g.backups, christmas_evening, nullptr, player.ask());
+            store_opening::open(g.file, g.backups, christmas_evening, &log, player.ask());
         EXPECT_FALSE(opened.store);
         EXPECT_FALSE(opened.declined);
         EXPECT_THAT(opened.outcome.error, HasSubstr("No sound backup was found in " + g.backups.string()));
         EXPECT_EQ(bytes_of(g.file), damaged);
         EXPECT_TRUE(g.set_aside().empty());
+        // One warning for each backup refused, naming it and why, newest first.
+        std::vector<std::string> warned;
+        for (const auto& line : log.lines())
+            if (line.level == platform::log_level::warning) warned.push_back(line.text);
+        ASSERT_EQ(warned.size(), 2u);
+        EXPECT_THAT(warned[0], HasSubstr(damaged_backup.string()));
+        EXPECT_THAT(warned[0], HasSubstr("damaged"));
+        EXPECT_THAT(warned[0], Not(HasSubstr("\n"))) << "SQLite's report, on the one line";
+        EXPECT_THAT(warned[1], HasSubstr(foreign.string()));
     }
     {
         SCOPED_TRACE("held by another game");
