@@ -140,7 +140,10 @@ void frame_loop::run() {
             saved ? std::string() : "The game cannot be saved: " + saved.error + "\nIt keeps trying.";
         const bool screenshot_due = !options.screenshot_file.empty() && !screenshot_saved_ && !screenshot_failed_ &&
                                     now >= options.screenshot_after;
-        if (screenshot_due || snap) redraw.invalidate();
+        if (screenshot_due || snap) {
+            redraw.invalidate();
+            window->show_whole();  // into the back buffer, where the picture is read
+        }
 
         const engine::screen* shown = runtime.host().current();
         redraw_policy::frame_facts facts;
@@ -181,6 +184,7 @@ void frame_loop::run() {
                 }
             }
             window->present();
+            if (window->shown()) ++frames_shown_;
             if (options.first_frame_exit) break;
         }
         if (options.quit_after && now >= *options.quit_after) break;

@@ -45,6 +45,8 @@ public:
     double seconds() const;
     long frames_run() const { return frames_run_; }
     long frames_drawn() const { return frames_drawn_; }
+    // Those drawn that put anything on the screen: the others changed no pixel.
+    long frames_shown() const { return frames_shown_; }
     bool screenshot_saved() const { return screenshot_saved_; }
     bool screenshot_failed() const { return screenshot_failed_; }
 
@@ -57,6 +59,7 @@ private:
     bool screenshot_failed_ = false;
     long frames_run_ = 0;
     long frames_drawn_ = 0;
+    long frames_shown_ = 0;
 
     // The fonts rasterised again for a new interface scale, before the frame
     // that draws with it.

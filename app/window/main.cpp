@@ -318,6 +318,9 @@ int run(const platform::settings& settings, const window_options& options) {
     // How much of the time the screen stood still: the idle cost's measure.
     log.info("Frames: " + std::to_string(loop.frames_run()) + " run, " + std::to_string(loop.frames_drawn()) +
              " drawn in " + std::to_string(static_cast<long>(loop.seconds())) + " s");
+    // Of those drawn, the ones that changed a pixel: only they cost the GL anything.
+    log.info("Frames shown: " + std::to_string(loop.frames_shown()) + " of the " + std::to_string(loop.frames_drawn()) +
+             " drawn");
     if (!options.screenshot_file.empty() && !loop.screenshot_saved()) {
         if (!loop.screenshot_failed()) log.warning("No screenshot was taken: the game closed before it was due");
         return 1;

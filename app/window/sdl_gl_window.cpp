@@ -283,6 +283,19 @@ void sdl_gl_window::render(engine::color clear) {
     drawable_size(w, h);
     // Compared every frame, so that the next one is compared with this one.
     const frame_damage::box damage = damage_.compare(frame);
+    const bool same_clear = clear.r == shown_clear_.r && clear.g == shown_clear_.g && clear.b == shown_clear_.b &&
+                            clear.a == shown_clear_.a;
+    if (damage.empty() && !exposed_ && same_clear && w == shown_width_ && h == shown_height_) {
+        // The window shows this frame already. A software rasteriser would
+        // wake every one of its threads for a copy or a swap of it.
+        drawn_ = {};
+        shown_ = false;
+        return;
+    }
+    shown_ = true;
+    shown_width_ = w;
+    shown_height_ = h;
+    shown_clear_ = clear;
     bool kept = presenter_ != nullptr;
     if (presenter_ != nullptr && (w != back_width_ || h != back_height_)) {
         // The driver learns of a new window size only at a swap: one now
@@ -299,11 +312,11 @@ void sdl_gl_window::render(engine::color clear) {
         layered = layer_->bind(w, h, fresh);
         kept = layered && !fresh;
     }
-    const bool same_clear =
+    const bool same_kept_clear =
         clear.r == cleared_.r && clear.g == cleared_.g && clear.b == cleared_.b && clear.a == cleared_.a;
     const frame_damage::box whole = frame_damage::whole(frame);
     glViewport(0, 0, w, h);
-    if (!kept || !same_clear || damage == whole) {
+    if (!kept || !same_kept_clear || damage == whole) {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -322,6 +335,7 @@ void sdl_gl_window::render(engine::color clear) {
 }
 
 void sdl_gl_window::present() {
+    if (!shown_) return;
     if (presenter_ != nullptr) {
         int w = 0, h = 0;
         drawable_size(w, h);
@@ -330,6 +344,7 @@ void sdl_gl_window::present() {
         return;
     }
     SDL_GL_SwapWindow(window_);
+    exposed_ = false;
 }
 
 void sdl_gl_window::show_empty(engine::color bars, engine::color canvas) {

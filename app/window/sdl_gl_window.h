@@ -46,7 +46,9 @@ public:
 
     // One drawn frame: begin, submit ImGui draw calls, render, then present.
     // What the frame drew the same as the one before is not drawn again: it
-    // is kept off screen, where only the pixels that changed are redrawn.
+    // is kept off screen, where only the pixels that changed are redrawn. A
+    // frame that changes no pixel, while the window still shows the last
+    // one, makes no GL call at all: no draw, no copy, no swap.
     void begin_frame();
     void render(engine::color clear);
     void present();
@@ -54,6 +56,11 @@ public:
     // the empty canvas the first frame draws, shown so that the window is
     // not left black behind the question.
     void show_empty(engine::color bars, engine::color canvas);
+    // Whether the last frame rendered put anything on the screen.
+    bool shown() const { return shown_; }
+    // The next frame is put on the screen whole, changed or not, and its
+    // pixels are left in the back buffer (a screenshot reads them there).
+    void show_whole() { exposed_ = true; }
 
     // Full screen on the desktop's own resolution, or back to the window.
     void toggle_fullscreen();
@@ -94,7 +101,14 @@ private:
     int back_width_ = 0;       // the back buffer's size, as the driver knows it
     int back_height_ = 0;
     engine::color cleared_{-1.0f, -1.0f, -1.0f, -1.0f};  // what the kept frame was cleared with
-    window_geometry windowed_;                           // the window as it was before full screen
+    // What the window shows: the last frame put on it, of this size and
+    // cleared with this colour, to which a frame that changes nothing adds
+    // nothing.
+    bool shown_ = false;
+    int shown_width_ = 0;
+    int shown_height_ = 0;
+    engine::color shown_clear_{-1.0f, -1.0f, -1.0f, -1.0f};
+    window_geometry windowed_;  // the window as it was before full screen
 };
 
 }  // namespace durnhollow

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,39 @@ TEST_F(frame_loop_test, a_new_interface_scale_is_rasterised_before_the_frame_tha
     EXPECT_EQ(loop->frames_drawn(), 1);
     EXPECT_EQ(fonts.percent(), 200);
     EXPECT_EQ(lines_with("Fonts rasterised for the interface scale of 200%").size(), 1U);
+}
+
+// Input keeps frames coming for a moment, though nothing on the screen
+// changes: those frames put nothing on it (no copy, no swap), and a
+// screenshot taken after them still holds the screen, the same picture as
+// one of its first frame.
+TEST_F(frame_loop_test, frames_that_change_no_pixel_show_nothing_and_leave_the_screenshot_whole) {
+    struct outcome {
+        std::string picture;
+        long drawn;
+        long shown;
+    };
+    const auto picture_after = [this](double seconds, const std::filesystem::path& file) {
+        options.screenshot_file = file.string();
+        options.screenshot_after = seconds;
+        options.quit_after = seconds + 0.3;
+        for (int i = 0; i < 5; ++i) {
+            SDL_Event lifted{};  // a key let go: input, which changes nothing
+            lifted.type = SDL_KEYUP;
+            lifted.key.keysym.sym = SDLK_F9;
+            EXPECT_EQ(SDL_PushEvent(&lifted), 1) << SDL_GetError();
+        }
+        const auto loop = run();
+        EXPECT_TRUE(loop->screenshot_saved());
+        std::ifstream in(file, std::ios::binary);
+        return outcome{std::string(std::istreambuf_iterator<char>(in), {}), loop->frames_drawn(), loop->frames_shown()};
+    };
+    const outcome first = picture_after(0.0, dir / "first.png");
+    const outcome later = picture_after(0.8, dir / "later.png");
+    ASSERT_FALSE(first.picture.empty());
+    EXPECT_EQ(later.picture, first.picture);
+    EXPECT_GT(later.drawn, 5) << "the input kept no frames coming";
+    EXPECT_LE(later.shown, 2) << "frames that changed nothing were put on the screen";
 }
 
 // The window closed: the loop ends before it runs the game another frame.
