@@ -23,8 +23,13 @@ start_timeserver "$geometry_minute"
 # It ends with the display, should the test stop early.
 DISPLAY=$display openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-sleep 1
-kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start on the test display"
+# It manages the display once it has named its check window on the root.
+wm_deadline=$((SECONDS + 60))
+until DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start on the test display"
+    ((SECONDS < wm_deadline)) || fail "openbox did not manage the test display within 60 s"
+    sleep 0.1
+done
 
 # The running window's inside on the display, "W H X Y", and where its frame
 # stands, "X,Y" (the window manager's title bar and border around it).

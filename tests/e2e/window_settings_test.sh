@@ -12,24 +12,27 @@ prepare_city "$battle_minute" \
     "sets wall middle" "set wallnorth 100" "set walleast 64" "set wallsouth 100" "set wallwest 92" \
     "set atwar 1" "set titancount 420" "set titanwhenattack $((battle_minute - 5))" "sets titanlocation East"
 
+# Each run is shot and closed once its clicks are done, however long a
+# loaded machine takes over them.
+readonly settings_limit=60
+
 # --- The first press on the reset only asks.
 start_timeserver "$battle_minute"
-shot=$work/settings.png
-start_game settings-run.log 9 --screenshot "$shot" --screenshot-after 6
+start_game settings-run.log "$settings_limit"
 click_widget settingsbutton "the settings button"
 click_widget resetbutton "Reset the game..."
-finish_game 9
-check_screenshot "$shot" settings_reset_asked
+snap settings_reset_asked
 is_colour "the second, red reset button" 120 850 "r > 110 && g < 70 && b < 60"
+close_game "$settings_limit"
 read_store prism tutorialstep atwar
 expect_key tutorialstep 999 "the reset was only asked for"
 
 # --- Asked twice, the reset wipes the game in the middle of the battle.
-start_game reset-run.log 8
+start_game reset-run.log "$settings_limit"
 click_widget settingsbutton "the settings button"
 click_widget resetbutton "Reset the game..."
 click_widget resetgamebutton "Reset the game"
-finish_game 8
+close_game "$settings_limit"
 read_store prism tutorialstep atwar food wall
 expect_key prism 120 "prisms outlive a reset"
 expect_key tutorialstep 0 "a new game starts the tutorial again"
