@@ -137,6 +137,13 @@ switches() {
         awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { sum += $2 } END { printf "%.0f", sum }'
 }
 
+# The preemptions among them (the involuntary switches): a loaded machine's
+# share, not a sleep the program chose.
+preemptions() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^nonvoluntary_ctxt_switches:/ { sum += $2 } END { printf "%.0f", sum }'
+}
+
 # Context switches of each thread, a line "NAME COUNT" each (a thread's
 # name is its own, spaces made underscores; threads of one name add up).
 thread_switches() {
@@ -204,17 +211,21 @@ city_store() {
 # the threads that woke at all).
 measure_span() {
     local pid=$1 seconds=$2 before after woke_before woke_after threads_before threads_after
+    local preempted_before preempted_after
     before=$(cpu_ns "$pid")
     woke_before=$(switches "$pid")
+    preempted_before=$(preemptions "$pid")
     threads_before=$(thread_switches "$pid")
     sleep "$seconds"
     threads_after=$(thread_switches "$pid")
+    preempted_after=$(preemptions "$pid")
     woke_after=$(switches "$pid")
     after=$(cpu_ns "$pid")
     span_threads=$(join <(echo "$threads_before") <(echo "$threads_after") |
         awk -v s="$seconds" '$3 > $2 { printf "%s%s %.1f", sep, $1, ($3 - $2) / s; sep = ", " }')
     span_cpu=$(awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.3f", 100 * t / 1e9 / s }')
     span_wakeups=$(awk -v n=$((woke_after - woke_before)) -v s="$seconds" 'BEGIN { printf "%.1f", n / s }')
+    span_preempted=$(awk -v n=$((preempted_after - preempted_before)) -v s="$seconds" 'BEGIN { printf "%.1f", n / s }')
 }
 
 # Runs the game on stored game NAME for the settle time and SECONDS more,
@@ -225,7 +236,7 @@ stored_game_run() {
     local name=$1 seconds=$2 line
     shift 2
     "$game" --data-dir "$work/data/$name" --time-endpoint "$endpoint" --log-level none \
-        --quit-after $((settle_seconds + seconds + 1)) "$@" >>"$work/game.log" 2>&1 </dev/null &
+        --quit-after $((settle_seconds + seconds + 2)) "$@" >>"$work/game.log" 2>&1 </dev/null &
     window_pid=$!
     sleep "$settle_seconds"
     kill -0 "$window_pid" 2>/dev/null || fail "the $name game exited during the settle time"
@@ -352,6 +363,7 @@ echo "measuring the idle main screen: ${idle_seconds} s, muted..." >&2
 settled_drawn=
 stored_game_rate main "$idle_seconds" --music-muted on --sound-muted on
 muted_cpu=$span_cpu muted_wakeups=$span_wakeups muted_fps=$span_fps muted_threads=$span_threads
+muted_preempted=$span_preempted
 
 # name, bare, game, unit, target ratio
 row() {
@@ -392,7 +404,7 @@ stored_table=$(
 )
 echo
 echo "$stored_table"
-echo "(main screen, muted: wake-ups a second by thread: ${muted_threads:-none})"
+echo "(main screen, muted: wake-ups a second by thread: ${muted_threads:-none}; preemptions among them: ${muted_preempted} a second)"
 echo "(stored games past the tutorial, the main screen muted unless its song is on; frames counted by the game over the measured time; the bare" \
     "window at the battle's rate drew $floor_fps a second; medians of $battle_runs turns of ${battle_seconds} s each)"
 table+=$'\n'$stored_table
