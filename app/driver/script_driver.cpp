@@ -361,7 +361,7 @@ bool script_driver::queue_draws(const std::string& rest, const std::string& line
     bool any = false;
     while (values >> token) {
         std::int32_t value = 0;
-        if (!parse_int(token, value)) return fail("draws needs whole numbers: " + line);
+        if (!parse_int(token, value)) return fail("draws needs 32-bit whole numbers: " + line);
         world_->random.queue(value);
         any = true;
     }
@@ -536,7 +536,7 @@ bool script_driver::print_journal(const std::string& rest, const std::string& li
     const auto& events = runtime_->events().events();
     std::int32_t last = static_cast<std::int32_t>(events.size());
     if (!rest.empty() && (!parse_int(rest, last) || last < 1))
-        return fail("journal needs a number of events of at least 1: " + line);
+        return fail("journal takes one number of events, at least 1: " + line);
     out_ << journal_lines(events, static_cast<std::size_t>(last));
     return true;
 }

@@ -90,6 +90,25 @@ TEST(driver_script, a_key_the_game_has_no_name_for_ends_the_script_and_lists_tho
     EXPECT_EQ(play("key tab\nfocus\n").out, "focus: none\n");  // no screen opened: nowhere to go
 }
 
+TEST(driver_script, a_malformed_argument_is_told_for_what_it_is) {
+    const struct {
+        const char* line;
+        const char* said;
+    } cases[] = {
+        // -1 is a whole number: what is wrong is the one past 32 bits.
+        {"draws -1 99999999999", "error: draws needs 32-bit whole numbers: draws -1 99999999999"},
+        {"draws x", "error: draws needs 32-bit whole numbers: draws x"},
+        {"journal 0", "error: journal takes one number of events, at least 1: journal 0"},
+        {"journal 1 2", "error: journal takes one number of events, at least 1: journal 1 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const played p = play(std::string(c.line) + "\n");
+        EXPECT_EQ(p.status, 2);
+        EXPECT_EQ(p.out, std::string(c.said) + "\n");
+    }
+}
+
 TEST(driver_script, a_byte_order_mark_before_the_first_line_is_skipped_and_a_nul_is_an_error_never_echoed) {
     const played marked = play("\xEF\xBB\xBFset food 12\nget food\n");
     EXPECT_EQ(marked.status, 0) << marked.out;
