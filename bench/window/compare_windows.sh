@@ -101,9 +101,25 @@ first_frame_ms() {
     elapsed_ms=$(((ended - started) / 1000000))
 }
 
+# What process PID holds resident now, by mapping (a library's file name,
+# [heap], [anonymous] ...), a line "NAME KIB" each, into FILE.
+resident_by_mapping() {
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF > 5 ? $6 : "[anonymous]"; sub(/.*\//, "", name) }
+         /^Rss:/ { kib[name] += $2 }
+         END { for (n in kib) print n, kib[n] }' "/proc/$1/smaps" 2>/dev/null | sort >"$2"
+}
+
+# The mappings that hold the most more than they do in the bare window, KiB,
+# at the end of each one's memory run: "NAME +KIB, ..." (at most eight).
+resident_above_bare() {
+    join -a 2 -e 0 -o 0,1.2,2.2 "$work/resident-bare" "$work/resident-$1" |
+        awk '{ d = $3 - $2; if (d >= 256) print d, $1 }' | sort -rn | head -n 8 |
+        awk '{ printf "%s%s +%d", sep, $2, $1; sep = ", " }'
+}
+
 # Peak resident memory (VmHWM, KiB) of a run shown for SETTLE_SECONDS, into
 # peak_kib: the start, the first frames and whatever the first screen reads
-# once it stands.
+# once it stands. What it holds then, by mapping, goes to $work/resident-WHICH.
 peak_run() {
     local which=$1 peak
     local -a cmd
@@ -113,6 +129,7 @@ peak_run() {
     sleep "$settle_seconds"
     kill -0 "$window_pid" 2>/dev/null || fail "$which exited during the settle time"
     peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$window_pid/status")
+    resident_by_mapping "$window_pid" "$work/resident-$which"
     wait "$window_pid" || fail "$which exited with an error after its memory run"
     window_pid=
     [[ $peak =~ ^[0-9]+$ ]] || fail "no VmHWM for $which"
@@ -389,6 +406,9 @@ table=$(
 )
 echo "$table"
 echo "(start-up: median of $startup_runs interleaved runs; memory: VmHWM ${settle_seconds} s after the start; CPU: percent of one core)"
+for which in new returning; do
+    echo "(memory, $which player, resident above the bare window in KiB: $(resident_above_bare "$which"))"
+done
 printf '%-28s %12s %12s\n' "libraries at exec" "${exec_libraries[bare]}" "${exec_libraries[game]}"
 printf '%-28s %12s %12s\n' "libraries mapped, idle" "${idle_libraries[bare]}" "${idle_libraries[game]}"
 
