@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace durnhollow {
 
@@ -156,6 +157,17 @@ public:
         const std::size_t n = std::min(given.size(), capacity);
         for (std::size_t i = 0; i < n; ++i) items_[i] = given[i].lasting();
         size_ = static_cast<std::uint8_t>(n);
+    }
+
+    // The same, detail by detail: each is copied where its form is known.
+    template <std::size_t N>
+    [[gnu::always_inline]] void assign(const journal_detail_view (&given)[N]) {
+        static_assert(N <= capacity, "an event keeps at most journal_details::capacity details");
+        [&]<std::size_t... i>(std::index_sequence<i...>) {
+            ((items_[i] = given[i].lasting()), ...);
+        }
+        (std::make_index_sequence<N>());
+        size_ = static_cast<std::uint8_t>(N);
     }
 
     // False, keeping nothing, when the details are full.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/journalevent.h"
@@ -26,23 +27,17 @@ public:
 
     // What a step did at `minute`. The details are copied; a name given as
     // a std::string is made lasting, so the caller's may go at once.
-    // Always inlined: the details are then built straight into the event,
-    // never through a copy on the caller's stack.
+    // Always inlined, detail by detail: each detail is then built straight
+    // into the event, its form known where it is made.
+    template <std::size_t N>
     [[gnu::always_inline]] void report(std::int32_t minute, journal_kind kind,
-                                       std::span<const journal_detail_view> details) {
-        if (count_ == heard_.size()) make_room();
-        journal_event& e = heard_[count_];
-        e.minute = minute;
-        e.kind = kind;
-        e.details.assign(details);
-        // Most steps report their minutes in order, but not every step comes
-        // after the one before in time: only the events after the first that
-        // fell back need finding a place at the end.
-        if (in_order_ == count_ && minute >= last_minute_) {
-            ++in_order_;
-            last_minute_ = minute;
-        }
-        ++count_;
+                                       const journal_detail_view (&details)[N]) {
+        next_event(minute, kind).details.assign(details);
+        heard_one(minute);
+    }
+    void report(std::int32_t minute, journal_kind kind, std::span<const journal_detail_view> details) {
+        next_event(minute, kind).details.assign(details);
+        heard_one(minute);
     }
 
 protected:
@@ -57,10 +52,31 @@ protected:
     }
 
 private:
-    void make_room() { heard_.resize(std::max<std::size_t>(64, heard_.size() * 2)); }
+    [[gnu::always_inline]] journal_event& next_event(std::int32_t minute, journal_kind kind) {
+        if (count_ == room_) make_room();
+        journal_event& e = heard_[count_];
+        e.minute = minute;
+        e.kind = kind;
+        return e;
+    }
+    [[gnu::always_inline]] void heard_one(std::int32_t minute) {
+        // Most steps report their minutes in order, but not every step comes
+        // after the one before in time: only the events after the first that
+        // fell back need finding a place at the end.
+        if (in_order_ == count_ && minute >= last_minute_) {
+            ++in_order_;
+            last_minute_ = minute;
+        }
+        ++count_;
+    }
+    [[gnu::noinline, gnu::cold]] void make_room() {
+        heard_.resize(std::max<std::size_t>(64, heard_.size() * 2));
+        room_ = heard_.size();
+    }
 
     // Room for the events; only the first count_ were heard.
     std::vector<journal_event> heard_;
+    std::size_t room_ = 0;  // heard_.size()
     std::size_t count_ = 0;
     std::size_t in_order_ = 0;
     std::int32_t last_minute_ = std::numeric_limits<std::int32_t>::min();
