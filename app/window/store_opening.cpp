@@ -29,12 +29,17 @@ store_opening::opened store_opening::open(const std::filesystem::path& file, con
     std::string problem = out.outcome.error;
     constexpr std::string_view untouched = "; the file was left untouched";
     if (problem.ends_with(untouched)) problem.resize(problem.size() - untouched.size());
-    // Whether one is offered or none is, the operator hears why each
-    // backup was refused.
+    // The operator hears why each backup was refused, once: when none is
+    // sound, or as the one offered is restored. Not at a refused offer: the
+    // window's start opens the game a first time away from the player,
+    // answering no, and asks them in a second opening.
     std::vector<std::string> refused;
     const auto offer = platform::store_recovery::newest_sound(backups, refused);
-    for (const std::string& why : refused) note(notes, "A backup was refused: " + why);
+    const auto tell_refused = [&] {
+        for (const std::string& why : refused) note(notes, "A backup was refused: " + why);
+    };
     if (!offer) {
+        tell_refused();
         out.outcome = platform::result::failure(problem + ". No sound backup was found in " + backups.string() +
                                                 " to restore it from.");
         return out;
@@ -45,6 +50,7 @@ store_opening::opened store_opening::open(const std::filesystem::path& file, con
         out.outcome = platform::result::failure(problem + ". The game was not restored.");
         return out;
     }
+    tell_refused();
     if (platform::result restored =
             platform::store_recovery::restore(file, offer->backup, unix_seconds, out.moved_aside);
         !restored) {

@@ -127,6 +127,28 @@ TEST(store_opening, a_damaged_game_is_offered_its_backup_and_moved_aside_only_wh
     }
 }
 
+// The window opens the game first away from the player, answering no, then
+// asks them in a second opening: a newer backup refused on the way to the
+// one restored is told once, as the restore is made.
+TEST(store_opening, a_backup_refused_before_the_one_restored_is_told_once) {
+    saved_game g;
+    const std::filesystem::path newer = g.backups / platform::backup_rotation::file_name(g.backed_up_at + 1800);
+    ASSERT_TRUE(platform::store_backup::make(g.file, newer).ok);
+    damage(newer);
+    damage(g.file);
+    platform::recording_log log;
+    asked probe{false, {}, {}};
+    asked player{true, {}, {}};
+    EXPECT_TRUE(store_opening::open(g.file, g.backups, christmas_evening, &log, probe.ask()).declined);
+    const store_opening::opened opened = store_opening::open(g.file, g.backups, christmas_evening, &log, player.ask());
+    ASSERT_TRUE(opened.store) << opened.outcome.error;
+    std::vector<std::string> refused;
+    for (const auto& line : log.lines())
+        if (line.text.starts_with("A backup was refused: ")) refused.push_back(line.text);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_THAT(refused[0], HasSubstr(newer.string()));
+}
+
 // Nothing to offer, or a refusal a backup does not mend: the player is not
 // asked, and the file is left as it is.
 TEST(store_opening, without_a_sound_backup_or_for_another_refusal_nobody_is_asked_and_nothing_moves) {
