@@ -38,8 +38,8 @@ void forecastpuppeteer::refresh() {
         engine::show(when_[i], shown);
         if (!shown) continue;
         engine::write(what_[i], due_caption(due[i]));
-        engine::write(when_[i],
-                      day_and_clock_words(due[i].minute, offset) + " \xC2\xB7 " + time_left_words(due[i].minute, now));
+        engine::write(when_[i], day_and_clock_words(due[i].minute, offset, now) + " \xC2\xB7 " +
+                                    time_left_words(due[i].minute, now));
     }
     if (due.empty())
         engine::write(more_, "Nothing is under way");

@@ -153,6 +153,7 @@ std::string time_left_words(std::int64_t minute, std::int64_t now) {
 namespace {
 
 struct civil_minute {
+    int year;
     unsigned day;
     unsigned month;  // 1 to 12
     int hour;
@@ -163,8 +164,8 @@ civil_minute civil(std::int64_t epoch_minute) {
     const std::int64_t days = epoch_minute >= 0 ? epoch_minute / 1440 : (epoch_minute - 1439) / 1440;
     const std::int64_t in_day = epoch_minute - days * 1440;
     const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
-    return {static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()), static_cast<int>(in_day / 60),
-            static_cast<int>(in_day % 60)};
+    return {static_cast<int>(date.year()), static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
+            static_cast<int>(in_day / 60), static_cast<int>(in_day % 60)};
 }
 
 constexpr std::array<const char*, 12> month_names = {"January",   "February", "March",    "April",
@@ -180,9 +181,11 @@ std::string clock_words(std::int64_t minute, std::int64_t offset_minutes) {
     return text;
 }
 
-std::string day_and_clock_words(std::int64_t minute, std::int64_t offset_minutes) {
+std::string day_and_clock_words(std::int64_t minute, std::int64_t offset_minutes, std::int64_t now) {
     const civil_minute c = civil(minute + offset_minutes);
-    return std::to_string(c.day) + " " + month_names[c.month - 1] + " at " + clock_words(minute, offset_minutes);
+    std::string day = std::to_string(c.day) + " " + month_names[c.month - 1];
+    if (c.year != civil(now + offset_minutes).year) day += " " + std::to_string(c.year);
+    return day + " at " + clock_words(minute, offset_minutes);
 }
 
 }  // namespace durnhollow

@@ -25,8 +25,9 @@ std::string duration_words(std::int64_t minutes);
 // "in 2 days 3 hours", or "now" once due.
 std::string time_left_words(std::int64_t minute, std::int64_t now);
 // The time of day "14:20", and the day with it "27 December at 14:20", of a
-// game minute shifted by the player's offset from UTC.
+// game minute shifted by the player's offset from UTC. The day names its year
+// ("8 July 3927 at 09:00") when that is not the year of `now`.
 std::string clock_words(std::int64_t minute, std::int64_t offset_minutes);
-std::string day_and_clock_words(std::int64_t minute, std::int64_t offset_minutes);
+std::string day_and_clock_words(std::int64_t minute, std::int64_t offset_minutes, std::int64_t now);
 
 }  // namespace durnhollow

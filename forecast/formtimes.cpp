@@ -32,7 +32,7 @@ void formtimes::update(float) {
             distance && *distance >= 1 ? expedition_back(now, *distance) : std::nullopt;
         if (back) {
             engine::write(expedition_back_,
-                          "back on " + day_and_clock_words(*back, offset) + ", " + time_left_words(*back, now));
+                          "back on " + day_and_clock_words(*back, offset, now) + ", " + time_left_words(*back, now));
             expedition_back_->style().text_color =
                 static_cast<std::int64_t>(*back) - now > far_minutes ? warning_ : usual_;
         } else {

@@ -71,6 +71,7 @@ TEST(forecast_screens, the_army_orders_say_when_the_scouts_are_back_and_the_guar
         {"19", "back on 20 February at 00:30, in 3 hours 10 minutes", false},
         {"4320", "back on 21 March at 21:20, in 30 days", false},
         {"4321", "back on 21 March at 21:30, in 30 days", true},
+        {"60000", "back on 12 April 2026 at 13:20, in 416 days 16 hours", true},
     };
     for (const typed_case& c : cases) {
         SCOPED_TRACE(c.distance);

@@ -200,8 +200,14 @@ TEST(forecast, words_for_the_time_left_and_the_time_of_day) {
     EXPECT_EQ(time_left_words(T + 125, T), "in 2 hours 5 minutes");
     // 2026-12-27 14:20 UTC, seen ten hours ahead of UTC and one behind.
     const std::int64_t minute = 29'973'020;
-    EXPECT_EQ(day_and_clock_words(minute, 0), "27 December at 14:20");
-    EXPECT_EQ(day_and_clock_words(minute, 600), "28 December at 00:20");
+    EXPECT_EQ(day_and_clock_words(minute, 0, minute), "27 December at 14:20");
+    EXPECT_EQ(day_and_clock_words(minute, 600, minute), "28 December at 00:20");
+    // Another year is named, including one the offset alone crosses into.
+    const std::int64_t new_years_eve = minute + 4 * 1440 + 9 * 60;  // 31 December 23:20
+    EXPECT_EQ(day_and_clock_words(new_years_eve + 60, 0, minute), "1 January 2027 at 00:20");
+    EXPECT_EQ(day_and_clock_words(new_years_eve, 60, minute), "1 January 2027 at 00:20");
+    EXPECT_EQ(day_and_clock_words(minute, 0, new_years_eve + 60), "27 December 2026 at 14:20");
+    EXPECT_EQ(day_and_clock_words(minute + 694'097LL * 1440, 0, minute), "13 May 3927 at 14:20");
     EXPECT_EQ(clock_words(minute, -60), "13:20");
 }
 
