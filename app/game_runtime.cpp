@@ -3,6 +3,7 @@
 #include "defence/firstwave.h"
 #include "feedback/Toast.h"
 #include "feedback/notificationrules.h"
+#include "screens/layouttable.h"
 #include "screens/screencatalog.h"
 #include "widgets/keys_help_panel.h"
 
@@ -80,6 +81,11 @@ void game_runtime::commit() {
 game_runtime::wake game_runtime::next_wake() {
     wake next;
     next.requests_in_flight = host_.timeline().pending_requests() > 0;
+    if (next.requests_in_flight) {
+        const engine::screen* shown = host_.current();
+        const engine::widget* cover = shown != nullptr ? shown->find(std::string(loading_cover.name)) : nullptr;
+        next.clock_awaited = cover != nullptr && cover->active();
+    }
     next.at = host_.timeline().next_deadline();
     if (const Toast* shown = Toast::Instance(host_); shown != nullptr && shown->isToasting()) {
         const double ends = host_.now() + static_cast<double>(shown->duration() - shown->counter());

@@ -36,6 +36,9 @@ public:
         std::optional<double> at;
         // A request is out: its answer needs a frame when it lands.
         bool requests_in_flight = false;
+        // The loading cover is up, the game waiting for the clock: an answer
+        // is wanted the moment it lands.
+        bool clock_awaited = false;
     };
 
     game_runtime(platform::services& os, platform::persistence& backing, options opts);

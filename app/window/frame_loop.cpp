@@ -9,6 +9,7 @@
 
 #include "app/game_runtime.h"
 #include "app/play_recorder.h"
+#include "app/window/answer_batching.h"
 #include "app/window/event_wait.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_pacer.h"
@@ -49,10 +50,11 @@ bool is_input(const SDL_Event& e) {
 // due first: what the game waits for (the tick loop's second, a message's
 // end), the HTTP transfers' own times, the timed screenshot, quitting. Where
 // the transfers' sockets end the wait, requests out are no reason to look
-// early.
+// early; and an answer that can wait for the next wake is not waited on
+// (`answers_wait` says so to the sockets given to the event wait).
 frame_pacer::outlook next_wake(double now, game_runtime& runtime, const platform::curl_http_client& http,
                                const redraw_policy& redraw, const window_options& options, bool screenshot_pending,
-                               bool answers_wake) {
+                               bool answers_wake, std::vector<pollfd>& sockets, bool& answers_wait) {
     const game_runtime::wake game = runtime.next_wake();
     frame_pacer::outlook ahead;
     ahead.busy = redraw.live();
@@ -64,8 +66,12 @@ frame_pacer::outlook next_wake(double now, game_runtime& runtime, const platform
     };
     if (options.quit_after) due_at(*options.quit_after);
     if (screenshot_pending) due_at(options.screenshot_after);
-    if (const long http_ms = http.due_in_ms(); game.requests_in_flight && http_ms >= 0)
-        due_at(now + static_cast<double>(http_ms) / 1000.0);
+    const long http_ms = http.due_in_ms();
+    sockets.clear();
+    http.wait_points(sockets);
+    answers_wait = answers_wake && game.requests_in_flight && !game.clock_awaited &&
+                   answer_batching::answers_can_wait({now, ahead.busy, ahead.next_due, http_ms, &sockets});
+    if (game.requests_in_flight && http_ms >= 0 && !answers_wait) due_at(now + static_cast<double>(http_ms) / 1000.0);
     return ahead;
 }
 
@@ -101,7 +107,11 @@ void frame_loop::run() {
     redraw_policy redraw;
     std::string shown_warning;
     platform::curl_http_client& http = on_.world.http;  // held until the first frame has run
-    event_wait events(window->handle(), [&http](std::vector<pollfd>& into) { http.wait_points(into); });
+    bool answers_wait = false;
+    std::vector<pollfd> sockets;
+    event_wait events(window->handle(), [&http, &answers_wait](std::vector<pollfd>& into) {
+        if (!answers_wait) http.wait_points(into);
+    });
 
     for (bool running = true; running;) {
         bool input = false;
@@ -194,8 +204,8 @@ void frame_loop::run() {
         on_.world.audio.settle();  // a sound that ended lets the audio thread sleep
         log.flush();               // the frame's lines, before a sleep: no thread wakes for them
         const double sleep_from = seconds();
-        const frame_pacer::outlook ahead =
-            next_wake(sleep_from, runtime, http, redraw, options, screenshot_pending, events.sockets_end_waits());
+        const frame_pacer::outlook ahead = next_wake(sleep_from, runtime, http, redraw, options, screenshot_pending,
+                                                     events.sockets_end_waits(), sockets, answers_wait);
         pacer.wait(sleep_from, ahead, events);
     }
 }
