@@ -28,7 +28,7 @@ struct channel {
 
 struct device {
     SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec played{};  // the format the device plays
     std::vector<channel> channels;
     std::vector<Uint8> scratch;  // a channel's bytes as its effects change them
     void (*post_mix)(void*, Uint8*, int) = nullptr;
@@ -78,12 +78,12 @@ const Uint8* through_effects(int index, const Uint8* bytes, int length) {
 }
 
 void add(Uint8* stream, const Uint8* bytes, int length, int volume) {
-    SDL_MixAudioFormat(stream, bytes, mixer.spec.format, static_cast<Uint32>(length), volume);
+    SDL_MixAudioFormat(stream, bytes, mixer.played.format, static_cast<Uint32>(length), volume);
 }
 
 // The audio thread's callback: silence, then each channel added in turn.
 void mix(void* /*unused*/, Uint8* stream, int length) {
-    std::memset(stream, mixer.spec.silence, static_cast<std::size_t>(length));
+    std::memset(stream, mixer.played.silence, static_cast<std::size_t>(length));
     for (int i = 0; i < static_cast<int>(mixer.channels.size()); ++i) {
         channel& c = mixer.channels[static_cast<std::size_t>(i)];
         if (c.paused || c.left <= 0) continue;
@@ -137,11 +137,11 @@ Uint8* read_vorbis(const char* file, Uint32& length) {
     const vorbis_info* info = ov_info(&vorbis, -1);
     SDL_AudioStream* convert = info == nullptr ? nullptr
                                                : SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
-                                                                    static_cast<int>(info->rate), mixer.spec.format,
-                                                                    mixer.spec.channels, mixer.spec.freq);
+                                                                    static_cast<int>(info->rate), mixer.played.format,
+                                                                    mixer.played.channels, mixer.played.freq);
     bool failed = convert == nullptr;
     if (!failed) {
-        std::vector<char> piece(static_cast<std::size_t>(mixer.spec.samples) * 2 *
+        std::vector<char> piece(static_cast<std::size_t>(mixer.played.samples) * 2 *
                                 static_cast<std::size_t>(info->channels));
         int section = 0;
         for (;;) {
@@ -168,18 +168,18 @@ Uint8* read_vorbis(const char* file, Uint32& length) {
 
 // A WAV file's samples in the device's format, as read_vorbis gives them.
 Uint8* read_wave(const char* file, Uint32& length) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* samples = nullptr;  // SDL_malloc'd, as the chunk's samples are
-    if (SDL_LoadWAV(file, &spec, &samples, &length) == nullptr) return nullptr;
-    if (spec.format == mixer.spec.format && spec.channels == mixer.spec.channels && spec.freq == mixer.spec.freq)
+    if (SDL_LoadWAV(file, &wave, &samples, &length) == nullptr) return nullptr;
+    if (wave.format == mixer.played.format && wave.channels == mixer.played.channels && wave.freq == mixer.played.freq)
         return samples;
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, mixer.spec.format, mixer.spec.channels,
-                          mixer.spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, mixer.played.format, mixer.played.channels,
+                          mixer.played.freq) < 0) {
         SDL_free(samples);
         return nullptr;
     }
-    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frame = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
     convert.len = static_cast<int>(length / frame * frame);
     convert.buf = static_cast<Uint8*>(SDL_calloc(1, static_cast<std::size_t>(convert.len) * convert.len_mult));
     if (convert.buf == nullptr) {
@@ -226,7 +226,7 @@ int OpenAudio(int frequency, Uint16 format, int channels, int chunksize) {
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(
         nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (id == 0) return -1;
-    mixer.spec = got;
+    mixer.played = got;
     mixer.channels.assign(MIX_CHANNELS, channel{});
     mixer.scratch.assign(got.size, 0);
     mixer.id = id;
@@ -244,9 +244,9 @@ void CloseAudio() {
 
 int QuerySpec(int* frequency, Uint16* format, int* channels) {
     if (mixer.id == 0) return 0;
-    if (frequency != nullptr) *frequency = mixer.spec.freq;
-    if (format != nullptr) *format = mixer.spec.format;
-    if (channels != nullptr) *channels = mixer.spec.channels;
+    if (frequency != nullptr) *frequency = mixer.played.freq;
+    if (format != nullptr) *format = mixer.played.format;
+    if (channels != nullptr) *channels = mixer.played.channels;
     return 1;
 }
 

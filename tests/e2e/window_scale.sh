@@ -24,7 +24,7 @@ mkdir -p "${settings_file%/*}"
 
 # Checks the shown screen's boxes by the rule above; WHERE names it. With
 # TEXTS_ONLY, only that its texts fit: for a panel over the screen, whose
-# widgets stand over the screen's by design.
+# widgets are meant to stand over the screen's.
 check_layout() {
     local where=$1 texts_only=${2:-} faults
     read_boxes
