@@ -342,24 +342,27 @@ int HaltChannel(int channel) {
     return 0;
 }
 
-void Pause(int channel) {
+namespace {
+
+// Pausing and resuming touch only channels that are playing; -1 is all.
+void set_paused(int channel, bool paused) {
     const locked held;
     if (channel == -1) {
         for (auto& c : mixer.channels)
-            if (c.left > 0) c.paused = true;
+            if (c.left > 0) c.paused = paused;
     } else if (valid(channel) && mixer.channels[static_cast<std::size_t>(channel)].left > 0) {
-        mixer.channels[static_cast<std::size_t>(channel)].paused = true;
+        mixer.channels[static_cast<std::size_t>(channel)].paused = paused;
     }
 }
 
+}  // namespace
+
+void Pause(int channel) {
+    set_paused(channel, true);
+}
+
 void Resume(int channel) {
-    const locked held;
-    if (channel == -1) {
-        for (auto& c : mixer.channels)
-            if (c.left > 0) c.paused = false;
-    } else if (valid(channel) && mixer.channels[static_cast<std::size_t>(channel)].left > 0) {
-        mixer.channels[static_cast<std::size_t>(channel)].paused = false;
-    }
+    set_paused(channel, false);
 }
 
 int Paused(int channel) {
