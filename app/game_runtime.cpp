@@ -81,17 +81,18 @@ void game_runtime::commit() {
 game_runtime::wake game_runtime::next_wake() {
     wake next;
     next.requests_in_flight = host_.timeline().pending_requests() > 0;
-    if (next.requests_in_flight) {
-        const engine::screen* shown = host_.current();
-        const engine::widget* cover = shown != nullptr ? shown->find(std::string(loading_cover.name)) : nullptr;
-        next.clock_awaited = cover != nullptr && cover->active();
-    }
     next.at = host_.timeline().next_deadline();
     if (const Toast* shown = Toast::Instance(host_); shown != nullptr && shown->isToasting()) {
         const double ends = host_.now() + static_cast<double>(shown->duration() - shown->counter());
         if (!next.at || ends < *next.at) next.at = ends;
     }
     return next;
+}
+
+bool game_runtime::clock_awaited() const {
+    const engine::screen* shown = host_.current();
+    const engine::widget* cover = shown != nullptr ? shown->find(std::string(loading_cover.name)) : nullptr;
+    return cover != nullptr && cover->active();
 }
 
 }  // namespace durnhollow

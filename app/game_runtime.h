@@ -36,9 +36,6 @@ public:
         std::optional<double> at;
         // A request is out: its answer needs a frame when it lands.
         bool requests_in_flight = false;
-        // The loading cover is up, the game waiting for the clock: an answer
-        // is wanted the moment it lands.
-        bool clock_awaited = false;
     };
 
     game_runtime(platform::services& os, platform::persistence& backing, options opts);
@@ -66,6 +63,9 @@ public:
 
     // When the game next needs a frame of its own.
     wake next_wake();
+    // The loading cover is up, the game waiting for the clock: an answer is
+    // wanted the moment it lands.
+    bool clock_awaited() const;
 
     // Faults found since the last call (strict checking only), oldest first.
     std::vector<std::string> take_faults();

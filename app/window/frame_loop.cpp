@@ -69,8 +69,9 @@ frame_pacer::outlook next_wake(double now, game_runtime& runtime, const platform
     const long http_ms = http.due_in_ms();
     sockets.clear();
     http.wait_points(sockets);
-    answers_wait = answers_wake && game.requests_in_flight && !game.clock_awaited &&
-                   answer_batching::answers_can_wait({now, ahead.busy, ahead.next_due, http_ms, &sockets});
+    answers_wait = answers_wake && game.requests_in_flight &&
+                   answer_batching::answers_can_wait({now, ahead.busy, ahead.next_due, http_ms, &sockets}) &&
+                   !runtime.clock_awaited();
     if (game.requests_in_flight && http_ms >= 0 && !answers_wait) due_at(now + static_cast<double>(http_ms) / 1000.0);
     return ahead;
 }
@@ -109,8 +110,10 @@ void frame_loop::run() {
     platform::curl_http_client& http = on_.world.http;  // held until the first frame has run
     bool answers_wait = false;
     std::vector<pollfd> sockets;
-    event_wait events(window->handle(), [&http, &answers_wait](std::vector<pollfd>& into) {
-        if (!answers_wait) http.wait_points(into);
+    // The sockets next_wake found for this sleep: nothing runs the transfers
+    // between it and the wait, so they still hold.
+    event_wait events(window->handle(), [&sockets, &answers_wait](std::vector<pollfd>& into) {
+        if (!answers_wait) into.insert(into.end(), sockets.begin(), sockets.end());
     });
 
     for (bool running = true; running;) {
